@@ -1,0 +1,61 @@
+#include "Screen.h"
+
+#include "ScreenMetrics.h"
+#include "ScreenNavigator.h"
+
+Screen::Screen(Services &services, QVariant dataValue, QObject *parent)
+    : QObject(parent), m_services(services), m_dataValue(std::move(dataValue))
+{
+}
+
+Screen::~Screen() = default;
+
+void Screen::leave()
+{
+    m_left = true;
+    for (auto &task : m_tasks)
+        task->stop();
+    m_tasks.clear();
+}
+
+ScreenMetrics *Screen::metrics() const
+{
+    return &m_services.metrics;
+}
+
+PropertyStore &Screen::store() const
+{
+    return m_services.store;
+}
+
+void Screen::replaceWith(const QString &screen, const QVariant &data, Slide slide)
+{
+    // A screen that is not in the game must not leave the stack without this one.
+    if (!m_services.navigator.hasScreen(screen))
+        return;
+    m_services.navigator.pop(slide);
+    m_services.navigator.push(screen, data);
+}
+
+void Screen::pushOnTop(const QString &screen, const QVariant &data)
+{
+    m_services.navigator.push(screen, data);
+}
+
+ScheduledTask *Screen::startSingleShot(std::chrono::milliseconds delay, std::function<void()> callback)
+{
+    m_tasks.push_back(m_services.scheduler.singleShot(delay, [this, callback = std::move(callback)] {
+        if (!m_left)
+            callback();
+    }));
+    return m_tasks.back().get();
+}
+
+ScheduledTask *Screen::startRepeating(std::chrono::milliseconds interval, std::function<void()> callback)
+{
+    m_tasks.push_back(m_services.scheduler.repeating(interval, [this, callback = std::move(callback)] {
+        if (!m_left)
+            callback();
+    }));
+    return m_tasks.back().get();
+}

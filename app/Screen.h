@@ -1,0 +1,64 @@
+#pragma once
+
+#include "Scheduler.h"
+#include "ScreenMetrics.h"
+#include "Services.h"
+
+#include <QObject>
+#include <QVariant>
+#include <QtQml/qqmlregistration.h>
+
+#include <memory>
+#include <vector>
+
+class PropertyStore;
+
+// The slide a screen change is drawn with.
+enum class Slide { Forward, Back };
+
+// Base of every screen: the behaviour behind one QML look. The navigator builds
+// it with its data value, calls setUp() once it is on top, and leave() when it is
+// popped or covered; from then on its timers are stopped and taps are ignored.
+class Screen : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Screens are built by the navigator")
+    Q_PROPERTY(ScreenMetrics *metrics READ metrics CONSTANT)
+public:
+    Screen(Services &services, QVariant dataValue, QObject *parent = nullptr);
+    ~Screen() override;
+
+    // The screen's initialize handler: reads the store and its data value.
+    virtual void setUp() {}
+    // True when the screen handles the device's back key itself.
+    virtual bool backKeyPressed() { return false; }
+
+    void leave();
+    bool isLeft() const { return m_left; }
+
+    QVariant dataValue() const { return m_dataValue; }
+    ScreenMetrics *metrics() const;
+
+protected:
+    Services &services() const { return m_services; }
+    PropertyStore &store() const;
+
+    // This screen pops itself and the next one is pushed: the stack keeps its depth.
+    void replaceWith(const QString &screen, const QVariant &data = {}, Slide slide = Slide::Forward);
+    // The next screen goes on top; this one stays beneath it.
+    void pushOnTop(const QString &screen, const QVariant &data = {});
+
+    // Timers owned by the screen: they stop when it is left and never call into a left screen.
+    ScheduledTask *startSingleShot(std::chrono::milliseconds delay, std::function<void()> callback);
+    ScheduledTask *startRepeating(std::chrono::milliseconds interval, std::function<void()> callback);
+
+    // Taps arriving after the screen was left (during its slide out) change nothing.
+    bool acceptsInput() const { return !m_left; }
+
+private:
+    Services &m_services;
+    QVariant m_dataValue;
+    bool m_left = false;
+    std::vector<std::unique_ptr<ScheduledTask>> m_tasks;
+};

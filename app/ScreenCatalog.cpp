@@ -1,0 +1,17 @@
+#include "ScreenCatalog.h"
+
+#include "ScreenNames.h"
+#include "ScreenNavigator.h"
+#include "views/quibbet_esHomeView.h"
+
+namespace {
+QUrl look(const QString &screen)
+{
+    return QUrl(QStringLiteral("qrc:/Quibbet/views/%1.qml").arg(screen));
+}
+} // namespace
+
+void registerScreens(ScreenNavigator &navigator)
+{
+    navigator.registerScreen<quibbet_esHomeView>(ScreenName::home, look(ScreenName::home));
+}

@@ -1,0 +1,98 @@
+#include "app/Scheduler.h"
+#include "app/platform/KeepAwakeService.h"
+#include "app/platform/QtPlatform.h"
+#include "app/quibbet_es.h"
+
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QQmlExtensionPlugin>
+#include <QSocketNotifier>
+
+#include <cstdio>
+#include <cstdlib>
+
+#if defined(Q_OS_UNIX)
+#include <csignal>
+#include <sys/socket.h>
+#include <unistd.h>
+#endif
+
+Q_IMPORT_QML_PLUGIN(QuibbetPlugin)
+
+namespace {
+
+QtMessageHandler qtHandler = nullptr;
+
+// Until the window is up, a missing display is said in one line instead of Qt's warnings.
+void startUpMessages(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtFatalMsg && message.contains(QLatin1String("platform plugin"))) {
+        std::fputs("quibbet: cannot open a window: no usable display was found "
+                   "(is DISPLAY or WAYLAND_DISPLAY set to a running display server?)\n", stderr);
+        std::_Exit(1);
+    }
+    if (QByteArray(context.category ? context.category : "").startsWith("qt.qpa"))
+        return;
+    qtHandler(type, context, message);
+}
+
+#if defined(Q_OS_UNIX)
+int quitPipe[2] = {-1, -1};
+
+void onQuitSignal(int)
+{
+    const char byte = 1;
+    [[maybe_unused]] auto written = ::write(quitPipe[0], &byte, 1);
+}
+
+// A quit from the system (SIGTERM, Ctrl+C) ends the game normally, so the store is saved.
+void quitCleanlyOnSignals(QCoreApplication &app)
+{
+    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, quitPipe) != 0)
+        return;
+    auto *notifier = new QSocketNotifier(quitPipe[1], QSocketNotifier::Read, &app);
+    QObject::connect(notifier, &QSocketNotifier::activated, &app, &QCoreApplication::quit);
+    struct sigaction action = {};
+    action.sa_handler = onQuitSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    sigaction(SIGTERM, &action, nullptr);
+    sigaction(SIGINT, &action, nullptr);
+}
+#endif
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+#if defined(Q_OS_LINUX) && !defined(Q_OS_ANDROID)
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY")
+        && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+        std::fputs("quibbet: cannot open a window: no display is set (neither DISPLAY nor WAYLAND_DISPLAY); "
+                   "start the game from a desktop session\n", stderr);
+        return 1;
+    }
+#endif
+    qtHandler = qInstallMessageHandler(startUpMessages);
+
+    QGuiApplication app(argc, argv);
+    QGuiApplication::setApplicationName(QStringLiteral("quibbet"));
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("Quibbet"));
+    qInstallMessageHandler(qtHandler);
+#if defined(Q_OS_UNIX)
+    quitCleanlyOnSignals(app);
+#endif
+
+    QtScheduler scheduler;
+    QtRandomSource random;
+    QtSoundPlayer sounds;
+    DesktopBrowserOpener browser;
+    KeepAwakeService keepAwake;
+    quibbet_es game(Devices{scheduler, random, sounds, browser, keepAwake});
+    game.initialize();
+
+    QQmlApplicationEngine engine;
+    if (!game.show(engine))
+        return 1;
+    return app.exec();
+}

@@ -1,0 +1,108 @@
+#include "quibbet_es.h"
+
+#include "ScreenCatalog.h"
+#include "ScreenNames.h"
+
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+
+#ifndef QUIBBET_STORE_ID
+#define QUIBBET_STORE_ID "no.quibbet.game"
+#endif
+#ifndef QUIBBET_STORE_PAGE
+#define QUIBBET_STORE_PAGE "https://play.google.com/store/apps/details?id=no.quibbet.game"
+#endif
+
+const QUrl quibbet_es::mainLook(QStringLiteral("qrc:/Quibbet/app/Main.qml"));
+
+namespace {
+QString besideStore(const PropertyStore &store, const QString &name)
+{
+    return QFileInfo(store.filePath()).absolutePath() + QLatin1Char('/') + name;
+}
+} // namespace
+
+quibbet_es::quibbet_es(Devices devices, QObject *parent)
+    : QObject(parent),
+      m_devices(devices),
+      m_rating(besideStore(m_store, QStringLiteral("rating.json")), QUrl(QStringLiteral(QUIBBET_STORE_PAGE)),
+               devices.browser),
+      m_services{m_store, m_navigator, devices.scheduler, devices.random, devices.sounds, devices.browser,
+                 m_rating, m_metrics}
+{
+    m_navigator.setServices(&m_services);
+    registerScreens(m_navigator);
+
+    if (auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
+        connect(app, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+            if (state == Qt::ApplicationActive)
+                theActivateHandler();
+            else
+                theDeactivateHandler();
+        });
+        // Closing the window or a quit from the system is a normal end: nothing may be lost.
+        connect(app, &QCoreApplication::aboutToQuit, this, &quibbet_es::theDeactivateHandler);
+    }
+    connect(&m_navigator, &ScreenNavigator::quitRequested, QCoreApplication::instance(), &QCoreApplication::quit,
+            Qt::QueuedConnection);
+}
+
+quibbet_es::~quibbet_es() = default;
+
+void quibbet_es::initialize()
+{
+    m_devices.keepAwake.setKeepAwake(true);
+    setUpRatingPrompt();
+    m_navigator.push(ScreenName::home);
+    m_navigator.processPending();
+}
+
+void quibbet_es::setUpRatingPrompt()
+{
+    // One guard: the first step that fails ends the set-up, and the game runs on without it.
+    RatingPrompt &r = m_rating;
+    const std::function<bool()> steps[] = {
+        [&] { return r.isSupported() && r.setEventsUntilPrompt(7); },
+        [&] {
+            // The game does not react to the dialog's outcomes.
+            for (auto signal : {&RatingPrompt::dialogDisplayed, &RatingPrompt::dialogCancelled,
+                                &RatingPrompt::rateChosen, &RatingPrompt::laterChosen, &RatingPrompt::declineChosen})
+                if (!connect(&r, signal, this, [] {}))
+                    return false;
+            return true;
+        },
+        [&] { return r.setApplicationId(QStringLiteral(QUIBBET_STORE_ID)); },
+        [&] { return r.setDebugMode(false); },
+        [&] { return r.setAutoPrompt(true); },
+        [&] { return r.setDialogTitle(QStringLiteral("Din vurdering.")); },
+        [&] { return r.setDialogMessage(QStringLiteral("App gjennomgang? Ville være veldig hyggelig.")); },
+        [&] { return r.setButtonLabels(QStringLiteral("Ja"), QStringLiteral("Nei"), QStringLiteral("Ikke nå")); },
+        [&] { return r.reportLaunch(); },
+    };
+    for (const auto &step : steps)
+        if (!step())
+            return;
+}
+
+bool quibbet_es::show(QQmlApplicationEngine &engine)
+{
+    // The game's QML module is compiled into the program's resources.
+    engine.addImportPath(QStringLiteral("qrc:/"));
+    engine.setInitialProperties({{QStringLiteral("navigator"), QVariant::fromValue(&m_navigator)},
+                                 {QStringLiteral("metrics"), QVariant::fromValue(&m_metrics)},
+                                 {QStringLiteral("rating"), QVariant::fromValue(&m_rating)}});
+    engine.load(mainLook);
+    return !engine.rootObjects().isEmpty();
+}
+
+void quibbet_es::theDeactivateHandler()
+{
+    m_store.save();
+    m_devices.keepAwake.setKeepAwake(false);
+}
+
+void quibbet_es::theActivateHandler()
+{
+    m_devices.keepAwake.setKeepAwake(true);
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "Platform.h"
+#include "RatingPrompt.h"
+#include "ScreenMetrics.h"
+#include "ScreenNavigator.h"
+#include "Services.h"
+#include "store/PropertyStore.h"
+
+#include <QObject>
+#include <QUrl>
+
+#include <memory>
+
+class QQmlApplicationEngine;
+class Scheduler;
+
+// The device-facing parts the application runs on; the game passes real ones,
+// tests pass their own.
+struct Devices
+{
+    Scheduler &scheduler;
+    RandomSource &random;
+    SoundPlayer &sounds;
+    BrowserOpener &browser;
+    KeepAwake &keepAwake;
+};
+
+// The application object: owns the store and the stack of screens, keeps the
+// device awake while the game is in front, sets up the rating prompt, shows the
+// home screen first, and saves the store whenever the game leaves the foreground.
+class quibbet_es : public QObject
+{
+    Q_OBJECT
+public:
+    static const QUrl mainLook;
+
+    explicit quibbet_es(Devices devices, QObject *parent = nullptr);
+    ~quibbet_es() override;
+
+    // Start-up once the application object exists: awake, rating prompt, first screen.
+    void initialize();
+    // Loads the window; false when it could not be shown.
+    bool show(QQmlApplicationEngine &engine);
+
+    // The game left the foreground (or is closing): make every write permanent.
+    void theDeactivateHandler();
+    void theActivateHandler();
+
+    PropertyStore &store() { return m_store; }
+    ScreenNavigator &navigator() { return m_navigator; }
+    RatingPrompt &rating() { return m_rating; }
+    ScreenMetrics &metrics() { return m_metrics; }
+    Services &services() { return m_services; }
+
+private:
+    void setUpRatingPrompt();
+
+    Devices m_devices;
+    PropertyStore m_store;
+    ScreenMetrics m_metrics;
+    ScreenNavigator m_navigator;
+    RatingPrompt m_rating;
+    Services m_services;
+};

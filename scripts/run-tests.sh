@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Sets everything up on a fresh machine, builds the game and runs every test,
+# once under the C locale and once under Norwegian Bokmål.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+"$root/scripts/setup.sh" "$root/build"
+
+if ! locale -a 2>/dev/null | grep -qi '^nb_NO\.utf-\?8$'; then
+  sudo=""
+  [[ $(id -u) -eq 0 ]] || sudo="sudo"
+  $sudo localedef -i nb_NO -f UTF-8 nb_NO.UTF-8 || echo "run-tests: could not make the nb_NO.UTF-8 locale"
+fi
+
+jobs=$(nproc 2>/dev/null || echo 2)
+cd "$root/build"
+status=0
+for loc in C nb_NO.UTF-8; do
+  echo "== tests under LC_ALL=$loc"
+  LC_ALL=$loc LANG=$loc ctest --output-on-failure --parallel "$jobs" || status=1
+done
+exit $status

@@ -1,0 +1,50 @@
+import QtQuick
+import QtQuick.Controls.Basic
+
+// A button showing one of our pictures, with an optional text beside or below it.
+// Its accessible name is its text, or what it does when it shows no text.
+Button {
+    id: control
+
+    property string picture
+    property string accessibleName: text
+    property bool vertical: false
+    property real pictureSize: height * 0.7
+    property real fontSize: height * 0.3
+    property bool skinned: true
+
+    padding: 0
+    focusPolicy: Qt.NoFocus
+    Accessible.name: accessibleName
+    Accessible.role: Accessible.Button
+    Accessible.onPressAction: control.clicked()
+
+    contentItem: Item {
+        Grid {
+            anchors.centerIn: parent
+            columns: control.vertical ? 1 : 2
+            spacing: control.text.length > 0 ? control.pictureSize * 0.25 : 0
+            horizontalItemAlignment: Grid.AlignHCenter
+            verticalItemAlignment: Grid.AlignVCenter
+            Image {
+                source: control.picture.length > 0 ? Theme.picture(control.picture) : ""
+                width: control.pictureSize
+                height: control.pictureSize
+                sourceSize: Qt.size(width * Screen.devicePixelRatio, height * Screen.devicePixelRatio)
+                fillMode: Image.PreserveAspectFit
+                smooth: true
+            }
+            Text {
+                visible: control.text.length > 0
+                text: control.text
+                color: Theme.text
+                font.family: Theme.dr2
+                font.pixelSize: Math.max(1, control.fontSize)
+            }
+        }
+    }
+    background: SolidButtonSkin {
+        visible: control.skinned
+        backgroundOpacity: control.down ? 1.0 : Theme.chromeOpacity
+    }
+}

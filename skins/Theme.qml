@@ -1,0 +1,24 @@
+pragma Singleton
+import QtQuick
+
+// The one place for the game's look: colours, the two font faces and the skins' values.
+QtObject {
+    readonly property color background: "#004D40"
+    readonly property color text: "#FFFFFF"
+    readonly property color dimText: "#B2DFDB"
+    readonly property color accent: "#FFC107"
+    readonly property color chrome: "#00796B"
+    readonly property real chromeOpacity: 0.85
+    readonly property color actionBarChrome: "#00332B"
+    readonly property real actionBarOpacity: 1.0
+    readonly property color dialog: "#00695C"
+
+    // The display face for headings and big letters, and the clear text face.
+    readonly property string offTheDrugs: offTheDrugsFont.name
+    readonly property string dr2: dr2Font.name
+
+    readonly property FontLoader offTheDrugsFont: FontLoader { source: "qrc:/assets/fonts/ComicNeue-Bold.otf" }
+    readonly property FontLoader dr2Font: FontLoader { source: "qrc:/assets/fonts/Quicksand-Medium.ttf" }
+
+    function picture(name) { return "qrc:/assets/" + name + ".svg" }
+}

@@ -1,0 +1,93 @@
+#include "Categories.h"
+
+#include "PropertyStore.h"
+#include "StoreKeys.h"
+
+#include <QFile>
+
+QString BuiltInCategory::wordListKey() const
+{
+    return StoreKey::wordList(key);
+}
+
+namespace Categories {
+
+const QList<BuiltInCategory> &builtIn()
+{
+    static const QList<BuiltInCategory> table{
+        {QStringLiteral("Laender"), QStringLiteral("Land"), QStringLiteral("Land over hele verden"), QStringLiteral("laender")},
+        {QStringLiteral("Tiere"), QStringLiteral("Dyr"), QStringLiteral("Ord fra dyreverdenen"), QStringLiteral("tiere")},
+        {QStringLiteral("Promis"), QStringLiteral("Kjendiser"), QStringLiteral("Siste navn på kjendiser"), QStringLiteral("business")},
+        {QStringLiteral("Marken"), QStringLiteral("Merker"), QStringLiteral("Kjente merkenavn"), QStringLiteral("gegenstaende")},
+        {QStringLiteral("Nahrung"), QStringLiteral("Mat"), QStringLiteral("Spise og drikke"), QStringLiteral("nahrung")},
+        {QStringLiteral("Staedte"), QStringLiteral("Byer"), QStringLiteral("Berømte byer"), QStringLiteral("staedte")},
+        {QStringLiteral("Chemie"), QStringLiteral("Kjemi"), QStringLiteral("Kjemiske elementer"), QStringLiteral("chemie")},
+        {QStringLiteral("Sportler"), QStringLiteral("Sportsmann"), QStringLiteral("Kjente idrettsutøvere"), QStringLiteral("sportler")},
+        {QStringLiteral("Comics"), QStringLiteral("Tegneserier"), QStringLiteral("Tegneseriefigurer"), QStringLiteral("comics")},
+        {QStringLiteral("Musiker"), QStringLiteral("Musikere"), QStringLiteral("Kjente musikere"), QStringLiteral("musiker")},
+    };
+    return table;
+}
+
+const BuiltInCategory *byKey(const QString &key)
+{
+    for (const BuiltInCategory &category : builtIn())
+        if (category.key == key)
+            return &category;
+    return nullptr;
+}
+
+const BuiltInCategory *byDisplayName(const QString &displayName)
+{
+    for (const BuiltInCategory &category : builtIn())
+        if (category.displayName == displayName)
+            return &category;
+    return nullptr;
+}
+
+QString displayNameForKey(const QString &key)
+{
+    const BuiltInCategory *category = byKey(key);
+    return category ? category->displayName : QStringLiteral(" ");
+}
+
+QString ownDescription(const QString &name)
+{
+    return QStringLiteral("Din egen kategori: ") + name;
+}
+
+QStringList seedWords(const QString &categoryKey)
+{
+    QFile file(QStringLiteral(":/store/words/%1.txt").arg(StoreKey::wordList(categoryKey)));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    QStringList words;
+    for (const QString &line : QString::fromUtf8(file.readAll()).split(u'\n')) {
+        const QString word = line.trimmed();
+        if (!word.isEmpty())
+            words.append(word);
+    }
+    return words;
+}
+
+void seed(PropertyStore &store)
+{
+    if (!store.read(StoreKey::soundOn).isSet())
+        store.write(StoreKey::soundOn, StoreKey::soundOnValue);
+    // The order in which the lists are seeded; the chooser keeps the table's order.
+    static const QStringList seedOrder{
+        QStringLiteral("Chemie"), QStringLiteral("Sportler"), QStringLiteral("Comics"),
+        QStringLiteral("Musiker"), QStringLiteral("Laender"), QStringLiteral("Tiere"),
+        QStringLiteral("Promis"), QStringLiteral("Marken"), QStringLiteral("Nahrung"),
+        QStringLiteral("Staedte")};
+    for (const QString &key : seedOrder) {
+        // A value that is not a list reads as no list, so it is seeded like a missing one.
+        const QString listKey = StoreKey::wordList(key);
+        if (!store.read(listKey).isList())
+            store.write(listKey, makeTextList(seedWords(key)));
+    }
+    if (!store.read(StoreKey::ownCategoryNames).isList())
+        store.write(StoreKey::ownCategoryNames, makeTextList());
+}
+
+} // namespace Categories

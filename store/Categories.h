@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class PropertyStore;
+
+// One built-in category: its internal key, what the player sees, and its word list.
+struct BuiltInCategory
+{
+    QString key;          // names the category in store keys, e.g. "Tiere"
+    QString displayName;  // e.g. "Dyr"
+    QString description;  // the chooser's second line
+    QString icon;         // base name of the picture under assets/icons
+    QString wordListKey() const;
+};
+
+namespace Categories {
+// The ten built-in categories, in the order the chooser and the editor list them.
+const QList<BuiltInCategory> &builtIn();
+const BuiltInCategory *byKey(const QString &key);
+const BuiltInCategory *byDisplayName(const QString &displayName);
+// The display name of a built-in key; a single space for a key that is not one.
+QString displayNameForKey(const QString &key);
+
+// The icon of every own category.
+inline const QString ownIcon = QStringLiteral("eigene");
+QString ownDescription(const QString &name);
+
+// The words a built-in category ships with, as read from the game's resources.
+QStringList seedWords(const QString &categoryKey);
+
+// First-run seeding: writes the defaults and the built-in lists under every key
+// that has no value yet; saves nothing.
+void seed(PropertyStore &store);
+} // namespace Categories

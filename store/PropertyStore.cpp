@@ -1,0 +1,233 @@
+#include "PropertyStore.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+#include <cmath>
+
+namespace {
+
+constexpr auto formatName = "quibbet-store";
+constexpr int formatVersion = 1;
+// A list stored under a second key is written once and referred to from there.
+constexpr auto sharedListField = "sameListAs";
+// Larger magnitudes cannot come back from JSON's doubles exactly.
+constexpr double largestExactNumber = 9007199254740992.0; // 2^53
+
+const QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+
+std::optional<StoreValue> fromJson(const QJsonValue &json)
+{
+    switch (json.type()) {
+    case QJsonValue::String:
+        return StoreValue(json.toString());
+    case QJsonValue::Double: {
+        const double d = json.toDouble();
+        if (!std::isfinite(d) || std::trunc(d) != d || std::fabs(d) > largestExactNumber)
+            return std::nullopt;
+        return StoreValue(qint64(d));
+    }
+    case QJsonValue::Array: {
+        QStringList words;
+        const QJsonArray array = json.toArray();
+        words.reserve(array.size());
+        for (const QJsonValue &entry : array) {
+            if (!entry.isString())
+                return std::nullopt;
+            words.append(entry.toString());
+        }
+        return StoreValue(makeTextList(std::move(words)));
+    }
+    default:
+        return std::nullopt;
+    }
+}
+
+QString keepAsidePath(const QString &path)
+{
+    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss"));
+    QString candidate = path + QStringLiteral(".damaged-") + stamp;
+    for (int n = 2; QFileInfo::exists(candidate); ++n)
+        candidate = path + QStringLiteral(".damaged-") + stamp + QLatin1Char('-') + QString::number(n);
+    return candidate;
+}
+
+} // namespace
+
+bool StoreValue::isSet() const
+{
+    if (isText())
+        return !text().isEmpty();
+    if (isNumber())
+        return std::get<qint64>(m_value) != 0;
+    return hasValue();
+}
+
+std::optional<qint64> StoreValue::toWholeNumber() const
+{
+    if (isNumber())
+        return std::get<qint64>(m_value);
+    if (!isText())
+        return std::nullopt;
+    // Leading digits, as parseInt reads them: optional blanks and sign first.
+    const QString &t = std::get<QString>(m_value);
+    qsizetype i = 0;
+    while (i < t.size() && t.at(i).isSpace())
+        ++i;
+    bool negative = false;
+    if (i < t.size() && (t.at(i) == u'-' || t.at(i) == u'+'))
+        negative = t.at(i++) == u'-';
+    const qsizetype digitsStart = i;
+    qint64 value = 0;
+    for (; i < t.size() && t.at(i) >= u'0' && t.at(i) <= u'9'; ++i) {
+        if (value > (std::numeric_limits<qint64>::max() - 9) / 10)
+            return std::nullopt; // too large to be a counter
+        value = value * 10 + (t.at(i).unicode() - u'0');
+    }
+    if (i == digitsStart)
+        return std::nullopt;
+    return negative ? -value : value;
+}
+
+qint64 StoreValue::positiveOrZero() const
+{
+    const auto n = toWholeNumber();
+    return n && *n > 0 ? *n : 0;
+}
+
+bool operator==(const StoreValue &a, const StoreValue &b)
+{
+    if (a.isList() && b.isList())
+        return *a.list() == *b.list();
+    return a.m_value == b.m_value;
+}
+
+PropertyStore::PropertyStore(QString filePath, QObject *parent)
+    : QObject(parent), m_filePath(filePath.isEmpty() ? defaultFilePath() : std::move(filePath))
+{
+    load();
+}
+
+QString PropertyStore::defaultFilePath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
+           + QStringLiteral("/store.json");
+}
+
+StoreValue PropertyStore::read(const QString &key) const
+{
+    return m_values.value(key);
+}
+
+void PropertyStore::write(const QString &key, const StoreValue &value)
+{
+    m_unreadable.remove(key);
+    if (value.hasValue())
+        m_values.insert(key, value);
+    else
+        m_values.remove(key);
+}
+
+qint64 PropertyStore::raiseCounter(const QString &key)
+{
+    const qint64 current = read(key).positiveOrZero();
+    const qint64 next = current > 0 ? current + 1 : 1;
+    write(key, next);
+    save();
+    return next;
+}
+
+QStringList PropertyStore::keys() const
+{
+    QStringList all = m_values.keys();
+    all.sort();
+    return all;
+}
+
+void PropertyStore::load()
+{
+    QFile file(m_filePath);
+    if (!file.exists())
+        return;
+    if (!file.open(QIODevice::ReadOnly))
+        return; // unreadable now; nothing is overwritten until a save succeeds
+
+    QJsonParseError error{};
+    const QJsonDocument doc = QJsonDocument::fromJson(file.readAll(), &error);
+    file.close();
+    const QJsonValue values = doc.object().value(QStringLiteral("values"));
+    if (error.error != QJsonParseError::NoError || !doc.isObject() || !values.isObject()) {
+        // Keep the player's file whole under a telling name and start afresh.
+        const QString aside = keepAsidePath(m_filePath);
+        if (QFile::rename(m_filePath, aside))
+            m_damagedKeptAt = aside;
+        return;
+    }
+
+    const QJsonObject entries = values.toObject();
+    QHash<QString, QString> references;
+    for (auto it = entries.begin(); it != entries.end(); ++it) {
+        const QJsonValue json = it.value();
+        if (json.isObject() && json.toObject().value(QLatin1String(sharedListField)).isString()) {
+            references.insert(it.key(), json.toObject().value(QLatin1String(sharedListField)).toString());
+            continue;
+        }
+        if (const auto value = fromJson(json))
+            m_values.insert(it.key(), *value);
+        else
+            m_unreadable.insert(it.key(), json);
+    }
+    for (auto it = references.begin(); it != references.end(); ++it) {
+        const StoreValue target = m_values.value(it.value());
+        if (target.isList() && !references.contains(it.value()))
+            m_values.insert(it.key(), target);
+        else
+            m_unreadable.insert(it.key(), entries.value(it.key()));
+    }
+}
+
+bool PropertyStore::save()
+{
+    QJsonObject entries = m_unreadable;
+    QHash<const QStringList *, QString> written;
+    // Sorted keys make the file stable and decide which key holds a shared list.
+    for (const QString &key : keys()) {
+        const StoreValue value = m_values.value(key);
+        if (value.isList()) {
+            const QStringList *list = value.list().get();
+            if (const auto first = written.constFind(list); first != written.cend()) {
+                entries.insert(key, QJsonObject{{QLatin1String(sharedListField), *first}});
+                continue;
+            }
+            written.insert(list, key);
+            entries.insert(key, QJsonArray::fromStringList(*list));
+        } else if (value.isNumber()) {
+            entries.insert(key, double(*value.toWholeNumber()));
+        } else {
+            entries.insert(key, value.text());
+        }
+    }
+    const QJsonObject root{{QStringLiteral("format"), QLatin1String(formatName)},
+                           {QStringLiteral("version"), formatVersion},
+                           {QStringLiteral("values"), entries}};
+
+    const QFileInfo info(m_filePath);
+    if (!info.dir().exists()) {
+        if (!QDir().mkpath(info.absolutePath()))
+            return false;
+        QFile::setPermissions(info.absolutePath(), ownerOnly | QFileDevice::ExeOwner);
+    }
+
+    QSaveFile file(m_filePath);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    file.setPermissions(ownerOnly);
+    file.write(QJsonDocument(root).toJson(QJsonDocument::Compact));
+    return file.commit();
+}

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <QHash>
+#include <QJsonObject>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <optional>
+#include <variant>
+
+// A list held by the store. Reads hand out the same list, so a change made in
+// place is a change in the store, and two keys written with one list share it.
+using TextList = std::shared_ptr<QStringList>;
+
+inline TextList makeTextList(QStringList words = {})
+{
+    return std::make_shared<QStringList>(std::move(words));
+}
+
+// One stored value: nothing, a text, a whole number or a list of texts.
+class StoreValue
+{
+public:
+    StoreValue() = default;
+    StoreValue(const QString &text) : m_value(text) {}
+    StoreValue(const char *text) : m_value(QString::fromUtf8(text)) {}
+    StoreValue(qint64 number) : m_value(number) {}
+    StoreValue(int number) : m_value(qint64(number)) {}
+    StoreValue(TextList list) : m_value(list ? Value(std::move(list)) : Value()) {}
+
+    bool hasValue() const { return !std::holds_alternative<std::monostate>(m_value); }
+    bool isText() const { return std::holds_alternative<QString>(m_value); }
+    bool isNumber() const { return std::holds_alternative<qint64>(m_value); }
+    bool isList() const { return std::holds_alternative<TextList>(m_value); }
+
+    // The readers' one rule for "set": no value, an empty text and the number 0 are not set.
+    bool isSet() const;
+
+    // A number unchanged, a text by its leading digits; anything else is not a number.
+    std::optional<qint64> toWholeNumber() const;
+    // The parsed number when it is above 0, else 0: how counters and records read.
+    qint64 positiveOrZero() const;
+
+    QString text() const { return isText() ? std::get<QString>(m_value) : QString(); }
+    TextList list() const { return isList() ? std::get<TextList>(m_value) : TextList(); }
+
+    friend bool operator==(const StoreValue &a, const StoreValue &b);
+
+private:
+    using Value = std::variant<std::monostate, QString, qint64, TextList>;
+    Value m_value;
+};
+
+// The game's persistent key-value store: texts, whole numbers and lists of texts
+// under text keys, kept in memory and written whole to one JSON file by save().
+class PropertyStore : public QObject
+{
+    Q_OBJECT
+public:
+    // The file lives in the platform's application-data folder unless a path is given.
+    explicit PropertyStore(QString filePath = {}, QObject *parent = nullptr);
+
+    static QString defaultFilePath();
+
+    StoreValue read(const QString &key) const;
+    void write(const QString &key, const StoreValue &value);
+    bool save();
+
+    // Raises a lifetime counter: its number plus one, or 1 when it is not above 0; then saves.
+    qint64 raiseCounter(const QString &key);
+
+    QStringList keys() const;
+    QString filePath() const { return m_filePath; }
+    // Where an unreadable store file was moved before a fresh start, if that happened.
+    QString damagedFileKeptAt() const { return m_damagedKeptAt; }
+
+private:
+    void load();
+
+    QString m_filePath;
+    QHash<QString, StoreValue> m_values;
+    // Entries of a shape the game does not know, kept as found so that saving never drops them.
+    QJsonObject m_unreadable;
+    QString m_damagedKeptAt;
+};

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+
+// Every key the game stores, in one place. Per-category keys are a fixed prefix
+// followed by the category key (built-in) or the category's name (own).
+namespace StoreKey {
+inline const QString soundOn = QStringLiteral("soundAn");
+inline const QString ownCategoryNames = QStringLiteral("ownCategoryNames");
+
+inline const QString roundsPlayed = QStringLiteral("gespielteRundenInsgesamt");
+inline const QString roundsWon = QStringLiteral("gewonneneRundenInsgesamt");
+inline const QString roundsLost = QStringLiteral("verloreneRundenInsgesamt");
+
+inline const QString twoPlayerRounds = QStringLiteral("insgesamteRundenMultiplayer");
+inline const QString twoPlayerWins1 = QStringLiteral("gewonneneSpieler1");
+inline const QString twoPlayerWins2 = QStringLiteral("gewonneneSpieler2");
+inline const QString twoPlayerTypist = QStringLiteral("SpieleranderReihe");
+
+inline const QString editSelectedList = QStringLiteral("ausgewaehlteEditKategorie");
+inline const QString editSelectedListKey = QStringLiteral("ausgewaehlteEditKategorieName");
+
+inline const QString wordListPrefix = QStringLiteral("Woerter");
+inline const QString recordPrefix = QStringLiteral("aktuellerRekord");
+inline const QString usedWordsPrefix = QStringLiteral("succeeded");
+
+inline QString wordList(const QString &categoryKey) { return wordListPrefix + categoryKey; }
+inline QString record(const QString &category) { return recordPrefix + category; }
+inline QString usedWords(const QString &category) { return usedWordsPrefix + category; }
+
+// The value of "soundAn" that means on; every other value means off.
+inline const QString soundOnValue = QStringLiteral("ja");
+inline const QString soundOffValue = QStringLiteral("nein");
+} // namespace StoreKey

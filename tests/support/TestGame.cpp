@@ -1,0 +1,96 @@
+#include "TestGame.h"
+
+#include <QAccessible>
+#include <QQuickItem>
+#include <QQmlExtensionPlugin>
+#include <QTest>
+
+Q_IMPORT_QML_PLUGIN(QuibbetPlugin)
+
+void TestGame::useTemporaryDataFolder(const QTemporaryDir &dir)
+{
+    qputenv("XDG_DATA_HOME", dir.path().toUtf8());
+}
+
+TestGame::TestGame()
+    : m_app(std::make_unique<quibbet_es>(Devices{scheduler, random, sounds, browser, keepAwake}))
+{
+}
+
+TestGame::~TestGame()
+{
+    m_engine.reset();
+    m_app.reset();
+}
+
+bool TestGame::start(QSize size)
+{
+    m_app->initialize();
+    m_engine = std::make_unique<QQmlApplicationEngine>();
+    if (!m_app->show(*m_engine))
+        return false;
+    m_window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().constFirst());
+    if (!m_window)
+        return false;
+    m_window->resize(size);
+    m_window->show();
+    if (!QTest::qWaitForWindowExposed(m_window))
+        return false;
+    settle();
+    return true;
+}
+
+void TestGame::settle()
+{
+    // Navigation is posted to the event loop and slides take a few hundred milliseconds.
+    for (int i = 0; i < 3; ++i) {
+        navigator().processPending();
+        QTest::qWait(20);
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(!m_window || !m_window->property("busy").toBool(), 2000);
+    QTest::qWait(400);
+    navigator().processPending();
+}
+
+namespace {
+bool showing(const QQuickItem *item)
+{
+    for (const QQuickItem *i = item; i; i = i->parentItem())
+        if (!i->isVisible() || i->opacity() <= 0.0)
+            return false;
+    return true;
+}
+
+QQuickItem *search(QQuickItem *item, const QString &name)
+{
+    // Later children lie on top, so they are searched first.
+    const auto children = item->childItems();
+    for (auto it = children.crbegin(); it != children.crend(); ++it)
+        if (QQuickItem *found = search(*it, name))
+            return found;
+    if (!showing(item))
+        return nullptr;
+    if (QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(item))
+        if (iface->text(QAccessible::Name) == name && !iface->state().invisible)
+            return item;
+    return nullptr;
+}
+} // namespace
+
+QQuickItem *TestGame::findAccessible(const QString &name) const
+{
+    return m_window ? search(m_window->contentItem(), name) : nullptr;
+}
+
+bool TestGame::tap(const QString &accessibleName)
+{
+    QQuickItem *item = findAccessible(accessibleName);
+    if (!item)
+        return false;
+    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    if (!QRectF(QPointF(0, 0), m_window->size()).contains(centre))
+        return false;
+    QTest::mouseClick(m_window, Qt::LeftButton, {}, centre.toPoint());
+    settle();
+    return true;
+}

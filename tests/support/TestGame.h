@@ -1,0 +1,52 @@
+#pragma once
+
+#include "Fakes.h"
+#include "ManualScheduler.h"
+#include "app/quibbet_es.h"
+
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+
+#include <memory>
+
+class QQuickItem;
+
+// The whole game on test devices: a store file in a temporary data folder, a
+// hand-driven clock, and, when shown, the real window offscreen.
+class TestGame
+{
+public:
+    // Points the platform's data folder at a fresh temporary folder; call before
+    // anything reads the store path.
+    static void useTemporaryDataFolder(const QTemporaryDir &dir);
+
+    TestGame();
+    ~TestGame();
+
+    quibbet_es &app() { return *m_app; }
+    PropertyStore &store() { return m_app->store(); }
+    ScreenNavigator &navigator() { return m_app->navigator(); }
+
+    // Starts up as the game does and shows the window; false if it did not come up.
+    bool start(QSize size = {540, 960});
+    QQuickWindow *window() const { return m_window; }
+
+    // Lets queued navigation and the window's drawing catch up.
+    void settle();
+    // The visible item a screen reader would find by this accessible name.
+    QQuickItem *findAccessible(const QString &name) const;
+    // Clicks the middle of the item like a finger would; false if it is not on screen.
+    bool tap(const QString &accessibleName);
+
+    ManualScheduler scheduler;
+    ScriptedRandom random;
+    RecordingSounds sounds;
+    RecordingBrowser browser;
+    RecordingKeepAwake keepAwake;
+
+private:
+    std::unique_ptr<quibbet_es> m_app;
+    std::unique_ptr<QQmlApplicationEngine> m_engine;
+    QQuickWindow *m_window = nullptr;
+};

@@ -1,0 +1,91 @@
+#include "TestGame.h"
+#include "store/StoreKeys.h"
+#include "views/quibbet_esHomeView.h"
+
+#include <QQuickItem>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+// The home screen in the real window, offscreen, clicked like a player would.
+class HomeViewTest : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir dir;
+
+private slots:
+    void init()
+    {
+        QDir(dir.path()).removeRecursively();
+        QDir().mkpath(dir.path());
+        TestGame::useTemporaryDataFolder(dir);
+    }
+
+    void socialPictureOpensTheMakersPageAndTheHomeScreenStays()
+    {
+        TestGame game;
+        QVERIFY(game.start());
+        QVERIFY(game.tap(QStringLiteral("Besøk oss")));
+        QCOMPARE(game.browser.opened, QList<QUrl>({quibbet_esHomeView::socialPage}));
+        QCOMPARE(game.browser.opened.first().scheme(), QStringLiteral("https"));
+        QCOMPARE(game.navigator().stackNames(), QStringList({"quibbet_esHomeView"}));
+    }
+
+    void buttonsOfScreensNotInTheGameAreHidden()
+    {
+        TestGame game;
+        QVERIFY(game.start());
+        const std::pair<const char *, const char *> buttons[] = {
+            {"Spill", "chooseGame"}, {"To spillere", "zweispielerView"}, {"Statistikk", "StatistikView"},
+            {"Egne kategorier", "editKategorien"}, {"Innstillinger", "Einstellungen"}};
+        for (const auto &[label, screen] : buttons) {
+            const bool exists = game.navigator().hasScreen(QString::fromLatin1(screen));
+            QCOMPARE(game.findAccessible(QString::fromUtf8(label)) != nullptr, exists);
+        }
+    }
+
+    void twoPlayerButtonStartsANewMatch()
+    {
+        TestGame game;
+        QVERIFY(game.start());
+        game.store().write(StoreKey::twoPlayerRounds, 5);
+        game.store().write(StoreKey::twoPlayerWins1, 3);
+        game.store().write(StoreKey::twoPlayerWins2, 2);
+        game.store().write(StoreKey::twoPlayerTypist, 1);
+        auto *home = qobject_cast<quibbet_esHomeView *>(game.navigator().currentScreen());
+        QVERIFY(home);
+        home->button6_clickHandler();
+        for (const QString &key : {StoreKey::twoPlayerRounds, StoreKey::twoPlayerWins1, StoreKey::twoPlayerWins2})
+            QCOMPARE(game.store().read(key), StoreValue(qint64(0)));
+        QCOMPARE(game.store().read(StoreKey::twoPlayerTypist), StoreValue(qint64(2)));
+        QVERIFY(game.store().read(StoreKey::twoPlayerTypist).isNumber());
+    }
+
+    void turningTheDeviceRearrangesTheButtons()
+    {
+        TestGame game;
+        QVERIFY(game.start({540, 960}));
+        auto *home = game.navigator().currentScreen();
+        QCOMPARE(home->property("orientationState").toString(), QStringLiteral("portrait"));
+        game.window()->resize(960, 540);
+        game.settle();
+        QCOMPARE(home->property("orientationState").toString(), QStringLiteral("landscape"));
+        QCOMPARE(game.navigator().currentScreen(), home); // the same screen, not a new one
+        game.window()->resize(540, 960);
+        game.settle();
+        QCOMPARE(home->property("orientationState").toString(), QStringLiteral("portrait"));
+    }
+
+    void backKeyOnTheLastScreenClosesTheGame()
+    {
+        TestGame game;
+        QVERIFY(game.start());
+        QSignalSpy quit(&game.navigator(), &ScreenNavigator::quitRequested);
+        QTest::keyClick(game.window(), Qt::Key_Escape);
+        QCOMPARE(quit.count(), 1);
+    }
+};
+
+QTEST_MAIN(HomeViewTest)
+#include "tst_homeview.moc"

@@ -1,0 +1,163 @@
+#include "store/Categories.h"
+#include "store/PropertyStore.h"
+#include "store/StoreKeys.h"
+
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+Q_DECLARE_METATYPE(StoreValue)
+
+// Checks what ships in the built-in lists and what the first start writes.
+class SeedingTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void categoryTableInOrder()
+    {
+        QStringList names;
+        for (const BuiltInCategory &c : Categories::builtIn())
+            names.append(c.displayName);
+        QCOMPARE(names, QStringList({"Land", "Dyr", "Kjendiser", "Merker", "Mat", "Byer", "Kjemi", "Sportsmann",
+                                     "Tegneserier", "Musikere"}));
+        QCOMPARE(Categories::byDisplayName(QStringLiteral("Kjendiser"))->key, QStringLiteral("Promis"));
+        QCOMPARE(Categories::byKey(QStringLiteral("Marken"))->icon, QStringLiteral("gegenstaende"));
+        QCOMPARE(Categories::byKey(QStringLiteral("Tiere"))->wordListKey(), QStringLiteral("WoerterTiere"));
+        QCOMPARE(Categories::displayNameForKey(QStringLiteral("Staedte")), QStringLiteral("Byer"));
+        QCOMPARE(Categories::displayNameForKey(QStringLiteral("Unbekannt")), QStringLiteral(" "));
+    }
+
+    void shippedListsHaveTheirForm_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("shortest");
+        QTest::addColumn<int>("longest");
+        QTest::addColumn<int>("longerThan10");
+        QTest::addColumn<QString>("lettersBeyondAZ"); // which of æøå occur, folded
+        QTest::addColumn<int>("allCapitals");       // words of two or more letters, all upper case
+        QTest::addColumn<int>("lowerInitial");
+        QTest::addColumn<int>("innerCapital");      // a capital after the first letter, not all capitals
+
+        QTest::newRow("Laender") << "Laender" << 151 << 3 << 11 << 3 << "ø" << 1 << 0 << 0;
+        QTest::newRow("Tiere") << "Tiere" << 46 << 2 << 10 << 0 << "øå" << 0 << 46 << 0;
+        QTest::newRow("Promis") << "Promis" << 95 << 3 << 11 << 1 << "" << 0 << 0 << 0;
+        QTest::newRow("Marken") << "Marken" << 114 << 2 << 10 << 0 << "" << 16 << 1 << 3;
+        QTest::newRow("Nahrung") << "Nahrung" << 52 << 2 << 10 << 0 << "æøå" << 0 << 51 << 0;
+        QTest::newRow("Staedte") << "Staedte" << 112 << 4 << 10 << 0 << "ø" << 0 << 2 << 0;
+        QTest::newRow("Chemie") << "Chemie" << 69 << 3 << 12 << 1 << "ø" << 0 << 69 << 0;
+        QTest::newRow("Sportler") << "Sportler" << 43 << 3 << 10 << 0 << "" << 0 << 0 << 0;
+        QTest::newRow("Comics") << "Comics" << 40 << 3 << 9 << 0 << "" << 0 << 2 << 0;
+        QTest::newRow("Musiker") << "Musiker" << 83 << 3 << 9 << 0 << "" << 0 << 0 << 2;
+    }
+    void shippedListsHaveTheirForm()
+    {
+        QFETCH(QString, key);
+        QFETCH(int, count);
+        QFETCH(int, shortest);
+        QFETCH(int, longest);
+        QFETCH(int, longerThan10);
+        QFETCH(QString, lettersBeyondAZ);
+        QFETCH(int, allCapitals);
+        QFETCH(int, lowerInitial);
+        QFETCH(int, innerCapital);
+
+        const QStringList words = Categories::seedWords(key);
+        QCOMPARE(words.size(), count);
+        static const QRegularExpression alphabet(QStringLiteral("^[A-Za-zÆØÅæøå]+$"));
+        qsizetype minLen = 1000, maxLen = 0;
+        int longOnes = 0, caps = 0, lowerFirst = 0, inner = 0;
+        QString extra;
+        QSet<QString> seen;
+        for (const QString &w : words) {
+            QVERIFY2(alphabet.match(w).hasMatch(), qPrintable(w));
+            QVERIFY2(!seen.contains(w.toLower()), qPrintable(QStringLiteral("twice: ") + w));
+            QVERIFY2(w.toLower() != QStringLiteral("nix"), "the used-word marker is never a word");
+            seen.insert(w.toLower());
+            minLen = qMin(minLen, w.size());
+            maxLen = qMax(maxLen, w.size());
+            longOnes += w.size() > 10;
+            for (QChar c : w.toLower())
+                if (QStringLiteral("æøå").contains(c) && !extra.contains(c))
+                    extra.append(c);
+            if (w.size() > 1 && w == w.toUpper())
+                ++caps;
+            else if (w.at(0).isLower())
+                ++lowerFirst;
+            else if (w.mid(1) != w.mid(1).toLower())
+                ++inner;
+        }
+        std::sort(extra.begin(), extra.end(), [](QChar a, QChar b) {
+            return QStringLiteral("æøå").indexOf(a) < QStringLiteral("æøå").indexOf(b);
+        });
+        QCOMPARE(minLen, shortest);
+        QCOMPARE(maxLen, longest);
+        QCOMPARE(longOnes, longerThan10);
+        QCOMPARE(extra, lettersBeyondAZ);
+        QCOMPARE(caps, allCapitals);
+        QCOMPARE(lowerInitial, lowerFirst);
+        QCOMPARE(inner, innerCapital);
+    }
+
+    void firstStartWritesExactlyTheTwelveKeys()
+    {
+        QTemporaryDir dir;
+        PropertyStore store(dir.filePath(QStringLiteral("store.json")));
+        Categories::seed(store);
+        QStringList expected{"soundAn", "ownCategoryNames"};
+        for (const BuiltInCategory &c : Categories::builtIn())
+            expected.append(c.wordListKey());
+        expected.sort();
+        QCOMPARE(store.keys(), expected);
+        QCOMPARE(store.read(StoreKey::soundOn).text(), QStringLiteral("ja"));
+        QVERIFY(store.read(StoreKey::ownCategoryNames).list()->isEmpty());
+        qsizetype words = 0;
+        for (const BuiltInCategory &c : Categories::builtIn())
+            words += store.read(c.wordListKey()).list()->size();
+        QCOMPARE(words, 805);
+        // Seeding does not save.
+        QVERIFY(!QFile::exists(store.filePath()));
+    }
+
+    void laterStartsLeaveThePlayersValuesAlone()
+    {
+        QTemporaryDir dir;
+        PropertyStore store(dir.filePath(QStringLiteral("store.json")));
+        store.write(StoreKey::soundOn, StoreKey::soundOffValue);
+        store.write(QStringLiteral("WoerterTiere"), makeTextList()); // emptied in the editor
+        const TextList edited = makeTextList({QStringLiteral("Elg")});
+        store.write(QStringLiteral("WoerterLaender"), edited);
+        store.write(StoreKey::ownCategoryNames, makeTextList({QStringLiteral("Biler")}));
+        Categories::seed(store);
+        QCOMPARE(store.read(StoreKey::soundOn).text(), QStringLiteral("nein"));
+        QVERIFY(store.read(QStringLiteral("WoerterTiere")).list()->isEmpty());
+        QCOMPARE(store.read(QStringLiteral("WoerterLaender")).list(), edited);
+        QCOMPARE(*store.read(StoreKey::ownCategoryNames).list(), QStringList({"Biler"}));
+    }
+
+    void missingEmptyOrZeroAndWrongShapesAreSeeded_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<StoreValue>("stored");
+        QTest::newRow("sound empty text") << "soundAn" << StoreValue(QString());
+        QTest::newRow("sound zero") << "soundAn" << StoreValue(qint64(0));
+        QTest::newRow("list zero") << "WoerterChemie" << StoreValue(qint64(0));
+        QTest::newRow("list as a text") << "WoerterChemie" << StoreValue("hydrogen");
+        QTest::newRow("names as a number") << "ownCategoryNames" << StoreValue(qint64(3));
+    }
+    void missingEmptyOrZeroAndWrongShapesAreSeeded()
+    {
+        QFETCH(QString, key);
+        QFETCH(StoreValue, stored);
+        QTemporaryDir dir;
+        PropertyStore store(dir.filePath(QStringLiteral("store.json")));
+        store.write(key, stored);
+        Categories::seed(store);
+        QVERIFY(store.read(key).isSet());
+        QVERIFY(!(store.read(key) == stored));
+    }
+};
+
+QTEST_GUILESS_MAIN(SeedingTest)
+#include "tst_seeding.moc"
