@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// What the round logic asks of the board. The game screens' board implements it
+// for the window; tests put a recorder in its place, so a whole round plays
+// without a window.
+class BoardOperations
+{
+public:
+    static constexpr int slotCount = 11; // one more than the longest word ever dealt
+    static constexpr int lastStage = 10; // the tenth wrong letter loses the word
+
+    virtual ~BoardOperations() = default;
+
+    // One dash per letter and the slots wort1…wort11 filled with the letters (as
+    // dealt, lower case) and all hidden. Keys and gallows are not touched.
+    virtual void buildWordRow(const QStringList &letters) = 0;
+    // Shows slot n, from 1 to 11.
+    virtual void showSlot(int n) = 0;
+    // Replaces the text of wort1 by its upper-case form.
+    virtual void upperCaseFirstSlot() = 0;
+    // Stage 0 holds the empty gallows of a fresh word; stage k > 0 plays the part
+    // added by the k-th wrong letter and holds it.
+    virtual void showGallowsStage(int stage) = 0;
+    // Hides the key of the letter ("A" … "Z", "Å", "Æ", "Ø").
+    virtual void hideKey(const QString &letter) = 0;
+    // All slots hidden, all 29 keys shown, gallows stage 0.
+    virtual void resetForNextWord() = 0;
+    // All 29 keys hidden and all 11 slots shown.
+    virtual void reveal() = 0;
+};
