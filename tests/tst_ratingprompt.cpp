@@ -1,0 +1,136 @@
+#include "Fakes.h"
+#include "app/RatingPrompt.h"
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+// The rating prompt asks only when its conditions are met, and each answer is final or defers.
+class RatingPromptTest : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir dir;
+    RecordingBrowser browser;
+    QDateTime now = QDateTime(QDate(2026, 12, 1), QTime(12, 0), Qt::UTC);
+    const QUrl page = QUrl(QStringLiteral("https://example.org/quibbet"));
+
+    std::unique_ptr<RatingPrompt> make(const QUrl &storePage)
+    {
+        auto prompt = std::make_unique<RatingPrompt>(dir.filePath(QStringLiteral("rating.json")), storePage, browser,
+                                                     [this] { return now; });
+        prompt->setEventsUntilPrompt(7);
+        prompt->setAutoPrompt(true);
+        return prompt;
+    }
+
+    // Launches and days enough, so that only the significant events decide.
+    void ripen(RatingPrompt &prompt)
+    {
+        for (int i = 0; i < RatingPrompt::launchesUntilPrompt; ++i)
+            prompt.reportLaunch();
+        now = now.addDays(RatingPrompt::daysUntilPrompt);
+    }
+
+private slots:
+    void init()
+    {
+        QFile::remove(dir.filePath(QStringLiteral("rating.json")));
+        browser.opened.clear();
+        now = QDateTime(QDate(2026, 12, 1), QTime(12, 0), Qt::UTC);
+    }
+
+    void promptsByItselfAtTheSeventhSignificantEvent()
+    {
+        auto prompt = make(page);
+        ripen(*prompt);
+        QSignalSpy shown(prompt.get(), &RatingPrompt::dialogDisplayed);
+        for (int i = 0; i < 6; ++i)
+            prompt->reportSignificantEvent();
+        QVERIFY(!prompt->conditionsMet());
+        QCOMPARE(shown.count(), 0);
+        prompt->reportSignificantEvent();
+        QVERIFY(prompt->dialogVisible());
+        QCOMPARE(shown.count(), 1);
+    }
+
+    void aNewPlayerIsNotAskedOnTheFirstDay()
+    {
+        auto prompt = make(page);
+        for (int i = 0; i < 20; ++i)
+            prompt->reportSignificantEvent();
+        QVERIFY(!prompt->conditionsMet());
+        QVERIFY(!prompt->dialogVisible());
+    }
+
+    void countersSurviveARestart()
+    {
+        {
+            auto prompt = make(page);
+            ripen(*prompt);
+            for (int i = 0; i < 6; ++i)
+                prompt->reportSignificantEvent();
+        }
+        auto again = make(page);
+        QCOMPARE(again->significantEvents(), 6);
+        again->reportSignificantEvent();
+        QVERIFY(again->dialogVisible());
+    }
+
+    void answers_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("opensStorePage");
+        QTest::addColumn<bool>("asksAgainLater");
+        QTest::newRow("Ja") << "rate" << true << false;
+        QTest::newRow("Nei") << "decline" << false << false;
+        QTest::newRow("Ikke nå") << "later" << false << true;
+        QTest::newRow("dismissed") << "cancel" << false << true;
+    }
+    void answers()
+    {
+        QFETCH(QString, answer);
+        QFETCH(bool, opensStorePage);
+        QFETCH(bool, asksAgainLater);
+        {
+            auto prompt = make(page);
+            ripen(*prompt);
+            for (int i = 0; i < 7; ++i)
+                prompt->reportSignificantEvent();
+            QVERIFY(prompt->dialogVisible());
+            QVERIFY(QMetaObject::invokeMethod(prompt.get(), answer.toLatin1().constData()));
+            QVERIFY(!prompt->dialogVisible());
+            QCOMPARE(browser.opened, opensStorePage ? QList<QUrl>{page} : QList<QUrl>{});
+        }
+        // Much later, after many more launches and events, in a later run of the game:
+        auto later = make(page);
+        ripen(*later);
+        for (int i = 0; i < 7; ++i)
+            later->reportSignificantEvent();
+        QCOMPARE(later->dialogVisible(), asksAgainLater);
+    }
+
+    void withoutAStorePageThereIsNoService()
+    {
+        auto prompt = make(QUrl());
+        QVERIFY(!prompt->isSupported());
+        QVERIFY(!prompt->reportLaunch());
+        prompt->showDialog();
+        QVERIFY(!prompt->dialogVisible());
+    }
+
+    void aDamagedStateFileCountsFromZero()
+    {
+        QFile file(dir.filePath(QStringLiteral("rating.json")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("{\"events\": \"many\", \"launches\": [1], \"declined\": 3");
+        file.close();
+        auto prompt = make(page);
+        QCOMPARE(prompt->significantEvents(), 0);
+        QCOMPARE(prompt->launches(), 0);
+        QVERIFY(prompt->reportLaunch());
+    }
+};
+
+QTEST_GUILESS_MAIN(RatingPromptTest)
+#include "tst_ratingprompt.moc"
