@@ -9,8 +9,8 @@ Popup {
 
     required property RatingPrompt rating
 
-    parent: Overlay.overlay
-    anchors.centerIn: parent
+    x: (parent.width - width) / 2
+    y: (parent.height - height) / 2
     width: Math.min(parent.width * 0.86, 560)
     modal: true
     visible: rating.dialogVisible
@@ -18,13 +18,12 @@ Popup {
     padding: width * 0.06
     onClosed: if (rating.dialogVisible) rating.cancel()
 
-    Accessible.role: Accessible.Dialog
-    Accessible.name: rating.title
-
     background: Rectangle { color: Theme.dialog; radius: 12 }
 
     contentItem: ColumnLayout {
         spacing: dialog.width * 0.04
+        Accessible.role: Accessible.Dialog
+        Accessible.name: dialog.rating.title
         Label {
             Layout.fillWidth: true
             text: dialog.rating.title
@@ -44,21 +43,14 @@ Popup {
         RowLayout {
             Layout.alignment: Qt.AlignRight
             spacing: dialog.width * 0.03
-            Repeater {
-                model: [
-                    { label: dialog.rating.laterLabel, act: () => dialog.rating.later() },
-                    { label: dialog.rating.declineLabel, act: () => dialog.rating.decline() },
-                    { label: dialog.rating.rateLabel, act: () => dialog.rating.rate() }
-                ]
-                delegate: PictureButton {
-                    required property var modelData
-                    text: modelData.label
-                    height: dialog.width * 0.12
-                    width: Math.max(height * 1.6, implicitContentWidth + height * 0.6)
-                    fontSize: height * 0.42
-                    onClicked: modelData.act()
-                }
+            component Answer: PictureButton {
+                Layout.preferredHeight: dialog.width * 0.12
+                Layout.preferredWidth: Math.max(dialog.width * 0.2, implicitContentWidth + dialog.width * 0.08)
+                fontSize: dialog.width * 0.05
             }
+            Answer { text: dialog.rating.laterLabel; onClicked: dialog.rating.later() }
+            Answer { text: dialog.rating.declineLabel; onClicked: dialog.rating.decline() }
+            Answer { text: dialog.rating.rateLabel; onClicked: dialog.rating.rate() }
         }
     }
 }

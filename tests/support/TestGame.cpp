@@ -68,8 +68,8 @@ QQuickItem *search(QQuickItem *item, const QString &name)
     for (auto it = children.crbegin(); it != children.crend(); ++it)
         if (QQuickItem *found = search(*it, name))
             return found;
-    if (!showing(item))
-        return nullptr;
+    if (!showing(item) || item->width() <= 0 || item->height() <= 0)
+        return nullptr; // nothing a finger could touch
     if (QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(item))
         if (iface->text(QAccessible::Name) == name && !iface->state().invisible)
             return item;

@@ -1,0 +1,99 @@
+#include "TestGame.h"
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QTemporaryDir>
+#include <QTest>
+
+// The flat skins' geometry, and the rating dialog as the player sees it.
+class SkinsTest : public QObject
+{
+    Q_OBJECT
+
+    QQmlEngine engine;
+
+    std::unique_ptr<QQuickItem> create(const QByteArray &qml)
+    {
+        QQmlComponent component(&engine);
+        component.setData("import QtQuick\nimport Quibbet\n" + qml, QUrl(QStringLiteral("qrc:/skin-test.qml")));
+        auto *item = qobject_cast<QQuickItem *>(component.create());
+        if (!item)
+            qWarning() << component.errors();
+        return std::unique_ptr<QQuickItem>(item);
+    }
+
+private slots:
+    void initTestCase() { engine.addImportPath(QStringLiteral("qrc:/")); }
+
+    void actionBarLeavesBorderStripsByDensityClass_data()
+    {
+        QTest::addColumn<int>("densityClass");
+        QTest::addColumn<qreal>("strip");
+        QTest::newRow("160") << 160 << 1.0;
+        QTest::newRow("240") << 240 << 1.0;
+        QTest::newRow("320") << 320 << 2.0;
+        QTest::newRow("480") << 480 << 1.0;
+        QTest::newRow("640") << 640 << 1.0;
+    }
+    void actionBarLeavesBorderStripsByDensityClass()
+    {
+        QFETCH(int, densityClass);
+        QFETCH(qreal, strip);
+        auto bar = create("SolidActionBarSkin { width: 300; height: 56; densityClass: " + QByteArray::number(densityClass) + " }");
+        QVERIFY(bar);
+        QCOMPARE(bar->childItems().size(), 1);
+        const QQuickItem *fill = bar->childItems().first();
+        QCOMPARE(fill->x(), 0.0);
+        QCOMPARE(fill->y(), strip);
+        QCOMPARE(fill->width(), 300.0);
+        QCOMPARE(fill->height(), 56.0 - 2 * strip);
+    }
+
+    void buttonIsOneRoundedShapeOverItsWholeArea_data()
+    {
+        QTest::addColumn<qreal>("height");
+        QTest::newRow("ordinary") << 60.0;
+        QTest::newRow("lower than its corners") << 10.0;
+    }
+    void buttonIsOneRoundedShapeOverItsWholeArea()
+    {
+        QFETCH(qreal, height);
+        auto button = create("SolidButtonSkin { width: 120; height: " + QByteArray::number(height) + " }");
+        QVERIFY(button);
+        QCOMPARE(button->property("radius").toReal(), 7.5);
+        QCOMPARE(button->x(), 0.0);
+        QCOMPARE(button->height(), height);
+        QVERIFY(button->childItems().isEmpty()); // no highlight, no shadow
+    }
+
+    void opacityZeroHidesTheBackgroundsOnly()
+    {
+        auto bar = create("SolidActionBarSkin { width: 300; height: 56; backgroundOpacity: 0 }");
+        QCOMPARE(bar->childItems().first()->opacity(), 0.0);
+        auto button = create("SolidButtonSkin { width: 120; height: 40; backgroundOpacity: 0 }");
+        QCOMPARE(button->opacity(), 0.0);
+    }
+
+    void ratingDialogOffersItsThreeAnswers()
+    {
+        QTemporaryDir dir;
+        TestGame::useTemporaryDataFolder(dir);
+        TestGame game;
+        QVERIFY(game.start());
+        RatingPrompt &rating = game.app().rating();
+        QVERIFY(rating.isSupported());
+        rating.showDialog();
+        game.settle();
+        for (const char *label : {"Ja", "Nei", "Ikke nå"})
+            QVERIFY2(game.findAccessible(QString::fromUtf8(label)), label);
+        QVERIFY(game.tap(QStringLiteral("Ja")));
+        QVERIFY(!rating.dialogVisible());
+        QCOMPARE(game.browser.opened.size(), 1);
+        QCOMPARE(game.browser.opened.first().scheme(), QStringLiteral("https"));
+        QVERIFY(!game.findAccessible(QStringLiteral("Ja")));
+    }
+};
+
+QTEST_MAIN(SkinsTest)
+#include "tst_skins.moc"
