@@ -27,21 +27,37 @@ public slots:
     }
 };
 
+// Puts a stand-in screen saver on the session bus for the length of a test.
+struct ScreenSaverOnBus
+{
+    FakeScreenSaver saver;
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    bool up = bus.registerObject(QStringLiteral("/org/freedesktop/ScreenSaver"), &saver,
+                                 QDBusConnection::ExportAllSlots)
+              && bus.registerService(QStringLiteral("org.freedesktop.ScreenSaver"));
+    ~ScreenSaverOnBus()
+    {
+        bus.unregisterService(QStringLiteral("org.freedesktop.ScreenSaver"));
+        bus.unregisterObject(QStringLiteral("/org/freedesktop/ScreenSaver"));
+    }
+};
+
 class KeepAwakeTest : public QObject
 {
     Q_OBJECT
 
 private slots:
+    void init()
+    {
+        if (!QDBusConnection::sessionBus().isConnected())
+            QSKIP("no session bus (run under dbus-run-session)");
+    }
+
     void inhibitsWhileOnAndReleasesWhenOff()
     {
-        QDBusConnection bus = QDBusConnection::sessionBus();
-        if (!bus.isConnected())
-            QSKIP("no session bus (run under dbus-run-session)");
-        FakeScreenSaver saver;
-        QVERIFY(bus.registerObject(QStringLiteral("/org/freedesktop/ScreenSaver"), &saver,
-                                   QDBusConnection::ExportAllSlots));
-        QVERIFY(bus.registerService(QStringLiteral("org.freedesktop.ScreenSaver")));
-
+        ScreenSaverOnBus onBus;
+        QVERIFY(onBus.up);
+        FakeScreenSaver &saver = onBus.saver;
         {
             KeepAwakeService keepAwake;
             keepAwake.setKeepAwake(true);
@@ -59,19 +75,12 @@ private slots:
 
     void releasedBeforeTheAnswerCameIsReleasedOnArrival()
     {
-        QDBusConnection bus = QDBusConnection::sessionBus();
-        if (!bus.isConnected())
-            QSKIP("no session bus (run under dbus-run-session)");
-        FakeScreenSaver saver;
-        QVERIFY(bus.registerObject(QStringLiteral("/org/freedesktop/ScreenSaver"), &saver,
-                                   QDBusConnection::ExportAllSlots));
-        QVERIFY(bus.registerService(QStringLiteral("org.freedesktop.ScreenSaver")));
+        ScreenSaverOnBus onBus;
+        QVERIFY(onBus.up);
         KeepAwakeService keepAwake;
         keepAwake.setKeepAwake(true);
         keepAwake.setKeepAwake(false); // at once, before the screen saver has answered
-        QTRY_COMPARE(saver.released, QList<uint>({42}));
-        bus.unregisterObject(QStringLiteral("/org/freedesktop/ScreenSaver"));
-        bus.unregisterService(QStringLiteral("org.freedesktop.ScreenSaver"));
+        QTRY_COMPARE(onBus.saver.released, QList<uint>({42}));
     }
 
     void withoutAScreenSaverNothingStalls()

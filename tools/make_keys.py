@@ -9,12 +9,12 @@ Needs fontTools (Debian: python3-fonttools). Run from anywhere:
     python3 tools/make_keys.py
 """
 import os
-import re
 
 from fontTools.pens.boundsPen import BoundsPen
 from fontTools.pens.svgPathPen import SVGPathPen
 from fontTools.pens.transformPen import TransformPen
 from fontTools.ttLib import TTFont
+from svgnum import num, round_path
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 FONT = os.path.join(ROOT, "assets", "fonts", "ComicNeue-Bold.otf")
@@ -36,16 +36,6 @@ LETTERS.update({
     "buchstabeAundE": "\u00c6",             # Æ
     "buchstabeOdurchgestrichen": "\u00d8",  # Ø
 })
-
-
-def num(v):
-    v = round(v, 1)
-    return str(int(v)) if v == int(v) else str(v)
-
-
-def round_path(d):
-    return re.sub(r"-?\d+(?:\.\d+)?(?:e-?\d+)?",
-                  lambda m: num(float(m.group(0))), d)
 
 
 def glyph_path(font, char):
