@@ -27,7 +27,8 @@ Button {
             horizontalItemAlignment: Grid.AlignHCenter
             verticalItemAlignment: Grid.AlignVCenter
             Image {
-                source: control.picture.length > 0 ? Theme.picture(control.picture) : ""
+                visible: control.picture.length > 0
+                source: visible ? Theme.picture(control.picture) : ""
                 width: control.pictureSize
                 height: control.pictureSize
                 sourceSize: Qt.size(width * Screen.devicePixelRatio, height * Screen.devicePixelRatio)

@@ -94,3 +94,13 @@ bool TestGame::tap(const QString &accessibleName)
     settle();
     return true;
 }
+
+void TestGame::type(const QString &text)
+{
+    for (const QChar c : text) {
+        // Qt's key codes for letters are their capitals' Latin-1 code points (Æ is Key_AE, Ø Key_Ooblique).
+        const auto key = Qt::Key(c.toUpper().unicode());
+        const Qt::KeyboardModifiers modifiers = c.isUpper() ? Qt::ShiftModifier : Qt::NoModifier;
+        QTest::sendKeyEvent(QTest::Click, m_window, key, QString(c), modifiers);
+    }
+}

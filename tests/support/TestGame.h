@@ -38,6 +38,8 @@ public:
     QQuickItem *findAccessible(const QString &name) const;
     // Clicks the middle of the item like a finger would; false if it is not on screen.
     bool tap(const QString &accessibleName);
+    // Types the text with key events, as a keyboard would (Æ, Ø, Å included).
+    void type(const QString &text);
 
     ManualScheduler scheduler;
     ScriptedRandom random;

@@ -1,0 +1,48 @@
+// Draws the game offscreen after a few player steps and saves what it shows, so a
+// developer can look at any screen at any size without clicking there by hand.
+//
+//   quibbet_shots 360x640 out.png [tap:NAME] [type:TEXT] [advance:MS] [rate] ...
+//
+// tap:NAME taps the control with that accessible name; type:TEXT types into the
+// focused control; advance:MS moves the game's clock; rate opens the rating dialog.
+// The game runs on a fresh store in a temporary folder, with scripted randomness.
+#include "TestGame.h"
+
+#include <QGuiApplication>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cstdio>
+
+int main(int argc, char *argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    const QStringList args = app.arguments().mid(1);
+    if (args.size() < 2) {
+        std::fputs("usage: quibbet_shots WIDTHxHEIGHT OUT.png [tap:NAME|type:TEXT|advance:MS|rate]...\n", stderr);
+        return 2;
+    }
+    const QStringList size = args.at(0).split(u'x');
+    QTemporaryDir data;
+    TestGame::useTemporaryDataFolder(data);
+    TestGame game;
+    if (size.size() != 2 || !game.start(QSize(size.at(0).toInt(), size.at(1).toInt())))
+        return 1;
+    for (const QString &step : args.mid(2)) {
+        const QString what = step.section(u':', 0, 0);
+        const QString value = step.section(u':', 1);
+        if (what == QLatin1String("tap") && !game.tap(value)) {
+            std::fprintf(stderr, "quibbet_shots: nothing named \"%s\" to tap\n", qPrintable(value));
+            return 1;
+        }
+        if (what == QLatin1String("type"))
+            game.type(value);
+        if (what == QLatin1String("advance"))
+            game.scheduler.advance(std::chrono::milliseconds(value.toInt()));
+        if (what == QLatin1String("rate"))
+            game.app().rating().showDialog();
+        game.settle();
+    }
+    return game.window()->grabWindow().save(args.at(1)) ? 0 : 1;
+}
