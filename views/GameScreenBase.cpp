@@ -112,7 +112,7 @@ void GameScreenBase::selectWordFromList(int index)
             gefunden = true;
             // Nearly used up, or no fresh word left at all (which long words can hide
             // from the count): start the cycle again and deal after a short pause.
-            if (succeededWords.size() + freshWordsBeforeReset >= count || !hasFreshWord()) {
+            if (succeededWords.size() + resetMargin >= count || !hasFreshWord()) {
                 succeededWords = QStringList{sentinel};
                 saveSucceededWords();
                 retry = startSingleShot(retryPause, [this] { preventErrore(); });

@@ -27,6 +27,8 @@ class GameScreenBase : public Screen
     QML_UNCREATABLE("Game screens are built by the navigator")
     // True when the word list holds no word that the board can show; the look tells the player.
     Q_PROPERTY(bool noWordToDeal READ noWordToDeal NOTIFY noWordToDealChanged)
+    // The board as the look draws it, when the board is an object the look can bind to.
+    Q_PROPERTY(QObject *board READ boardObject CONSTANT)
 public:
     static constexpr int maxWordLength = BoardOperations::slotCount - 1;
     static constexpr int mistakesToLose = BoardOperations::lastStage;
@@ -34,7 +36,7 @@ public:
     static inline const QString sentinel = QStringLiteral("nix");
     // The used-word list is emptied when a pick hits a used word while the list,
     // marker included, is at most this many entries short of the word count.
-    static constexpr int freshWordsBeforeReset = 12;
+    static constexpr int resetMargin = 12;
     // Immediate draws in one deal before it stops drawing and takes the next fresh
     // word in list order, so a stuck random source cannot hang the game; a uniform
     // source practically never gets there.
@@ -48,6 +50,7 @@ public:
     ~GameScreenBase() override;
 
     BoardOperations &board() const { return *boardOperations; }
+    QObject *boardObject() const { return dynamic_cast<QObject *>(boardOperations.get()); }
 
     // A key of the keyboard ("A" … "Z", "Å", "Æ", "Ø"): it hides itself and is checked.
     Q_INVOKABLE void pressKey(const QString &letter);
