@@ -172,12 +172,20 @@ void GameScreenBase::saveSucceededWords()
     store().save();
 }
 
+bool GameScreenBase::canBeDealt(const QString &word)
+{
+    const QString folded = foldCase(word);
+    return fitsTheBoard(folded) && folded != sentinel;
+}
+
+bool GameScreenBase::hasWordToDeal(const QStringList &words)
+{
+    return std::any_of(words.begin(), words.end(), canBeDealt);
+}
+
 bool GameScreenBase::hasWordToDeal() const
 {
-    return std::any_of(allWordsCategory.begin(), allWordsCategory.end(), [](const QString &word) {
-        const QString folded = foldCase(word);
-        return fitsTheBoard(folded) && folded != sentinel;
-    });
+    return hasWordToDeal(allWordsCategory);
 }
 
 bool GameScreenBase::hasFreshWord() const

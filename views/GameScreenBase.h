@@ -66,6 +66,9 @@ public:
     static QString foldCase(const QString &text);
     // Whether a folded word fits the board and can be spelt on the keyboard.
     static bool fitsTheBoard(const QString &folded);
+    // Whether a word of a list can ever be dealt: it fits the board and is not the marker.
+    static bool canBeDealt(const QString &word);
+    static bool hasWordToDeal(const QStringList &words);
     // The index the pick reads for a draw r from [0, 1) over a list of count words:
     // r × count rounded half-units upward, so it lies between 0 and count.
     static int indexForDraw(double r, int count);

@@ -1,0 +1,36 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import Quibbet
+
+// What every game screen shows: the board, driven by the screen's round logic,
+// and a plain notice where the category has no word to play.
+Item {
+    id: root
+
+    required property GameScreenBase view
+
+    GameBoard {
+        id: gameBoard
+        anchors.fill: parent
+        board: root.view.board
+        keyboardShown: !root.view.noWordToDeal
+        onKeyTapped: (letter) => root.view.pressKey(letter)
+        onBackTapped: root.view.backHanlder()
+    }
+
+    Label {
+        visible: root.view.noWordToDeal
+        anchors.centerIn: parent
+        width: parent.width * 0.8
+        padding: width * 0.06
+        text: "Denne kategorien har ingen ord å spille ennå. Legg til ord på høyst 10 bokstaver under «Egne kategorier»."
+        wrapMode: Text.Wrap
+        horizontalAlignment: Text.AlignHCenter
+        color: Theme.text
+        font.family: Theme.dr2
+        font.pixelSize: Math.max(12, parent.width * 0.05)
+        background: Rectangle { color: Theme.dialog; radius: 12 }
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
+    }
+}

@@ -1,0 +1,4 @@
+import Quibbet
+
+// The board and round of ownCategoryView; everything it shows comes from the screen.
+GameScreenLook {}
