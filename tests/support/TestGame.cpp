@@ -94,3 +94,12 @@ bool TestGame::tap(const QString &accessibleName)
     settle();
     return true;
 }
+
+void TestGame::typeText(const QString &text)
+{
+    for (const QChar c : text) {
+        // A printable key's code is its capital letter's code point.
+        const auto key = Qt::Key(c.toUpper().unicode());
+        QTest::sendKeyEvent(QTest::Click, m_window, key, QString(c), Qt::NoModifier);
+    }
+}

@@ -38,6 +38,9 @@ public:
     QQuickItem *findAccessible(const QString &name) const;
     // Clicks the middle of the item like a finger would; false if it is not on screen.
     bool tap(const QString &accessibleName);
+    // Types the text into the focused item with one key press per character, as a
+    // hardware keyboard does (Qt 6.4 has no QTest::keyClicks for a window).
+    void typeText(const QString &text);
 
     ManualScheduler scheduler;
     ScriptedRandom random;
