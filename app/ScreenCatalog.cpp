@@ -2,7 +2,9 @@
 
 #include "ScreenNames.h"
 #include "ScreenNavigator.h"
+#include "views/ErgebnisMultiplayerView.h"
 #include "views/quibbet_esHomeView.h"
+#include "views/zweispielerView.h"
 
 namespace {
 QUrl look(const QString &screen)
@@ -14,4 +16,6 @@ QUrl look(const QString &screen)
 void registerScreens(ScreenNavigator &navigator)
 {
     navigator.registerScreen<quibbet_esHomeView>(ScreenName::home, look(ScreenName::home));
+    navigator.registerScreen<zweispielerView>(ScreenName::twoPlayerEntry, look(ScreenName::twoPlayerEntry));
+    navigator.registerScreen<ErgebnisMultiplayerView>(ScreenName::twoPlayerResult, look(ScreenName::twoPlayerResult));
 }

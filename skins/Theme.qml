@@ -12,6 +12,13 @@ QtObject {
     readonly property color actionBarChrome: "#00332B"
     readonly property real actionBarOpacity: 1.0
     readonly property color dialog: "#00695C"
+    // One-line text inputs: a dark well with a light rim, the accent rim while typing.
+    readonly property color inputBackground: "#00332B"
+    readonly property color inputBorder: "#4DB6AC"
+    // The panels that hold a score.
+    readonly property color scoreCard: "#00382F"
+    // A control that is there but cannot do anything yet.
+    readonly property real waitingOpacity: 0.5
 
     // The display face for headings and big letters, and the clear text face.
     readonly property string offTheDrugs: offTheDrugsFont.name

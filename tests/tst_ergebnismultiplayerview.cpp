@@ -1,0 +1,193 @@
+#include "ProbeScreen.h"
+#include "TestGame.h"
+#include "app/ScreenNames.h"
+#include "store/StoreKeys.h"
+#include "views/ErgebnisMultiplayerView.h"
+#include "views/zweispielerView.h"
+
+#include <QQuickItem>
+#include <QTemporaryDir>
+#include <QTest>
+
+Q_DECLARE_METATYPE(StoreValue)
+
+namespace {
+QMap<QString, StoreValue> contents(const PropertyStore &store)
+{
+    QMap<QString, StoreValue> all;
+    for (const QString &key : store.keys())
+        all.insert(key, store.read(key));
+    return all;
+}
+} // namespace
+
+// The two-player result screen: the score as the store holds it, and the two ways on.
+class ErgebnisMultiplayerViewTest : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir dir;
+    QTemporaryDir looks;
+
+    static ErgebnisMultiplayerView *openResult(TestGame &game)
+    {
+        game.navigator().push(ScreenName::twoPlayerResult);
+        game.navigator().processPending();
+        return qobject_cast<ErgebnisMultiplayerView *>(game.navigator().currentScreen());
+    }
+
+private slots:
+    void init()
+    {
+        QDir(dir.path()).removeRecursively();
+        QDir().mkpath(dir.path());
+        TestGame::useTemporaryDataFolder(dir);
+    }
+
+    void labelsShowTheStoredScore_data()
+    {
+        QTest::addColumn<StoreValue>("wins1");
+        QTest::addColumn<StoreValue>("wins2");
+        QTest::addColumn<StoreValue>("rounds");
+        QTest::addColumn<QStringList>("shown");
+        QTest::newRow("never written") << StoreValue() << StoreValue() << StoreValue() << QStringList{"0", "0", "0"};
+        QTest::newRow("first round solved by player 2") << StoreValue(0) << StoreValue(1) << StoreValue(1)
+                                                        << QStringList{"0", "1", "1"};
+        QTest::newRow("long match") << StoreValue(12) << StoreValue(9) << StoreValue(25) << QStringList{"12", "9", "25"};
+        QTest::newRow("digits as text") << StoreValue("3") << StoreValue("04") << StoreValue("7") << QStringList{"3", "4", "7"};
+        QTest::newRow("malformed") << StoreValue("mange") << StoreValue(-2) << StoreValue(makeTextList({"5"}))
+                                   << QStringList{"0", "0", "0"};
+    }
+    void labelsShowTheStoredScore()
+    {
+        QFETCH(StoreValue, wins1);
+        QFETCH(StoreValue, wins2);
+        QFETCH(StoreValue, rounds);
+        QFETCH(QStringList, shown);
+        TestGame game;
+        game.app().initialize();
+        game.store().write(StoreKey::twoPlayerWins1, wins1);
+        game.store().write(StoreKey::twoPlayerWins2, wins2);
+        game.store().write(StoreKey::twoPlayerRounds, rounds);
+        const auto before = contents(game.store());
+        ErgebnisMultiplayerView *result = openResult(game);
+        QVERIFY(result);
+        QCOMPARE(result->lbl2Text(), QStringLiteral("Poeng Spiller 1: \n") + shown[0]);
+        QCOMPARE(result->lbl3Text(), QStringLiteral("Poeng Spiller 2: \n") + shown[1]);
+        QCOMPARE(result->lbl4Text(), QStringLiteral("Totalt runder: \n") + shown[2]);
+        QCOMPARE(contents(game.store()), before);
+    }
+
+    void columnIsCentredWithEqualGapsAndACloserPairOfButtons_data()
+    {
+        QTest::addColumn<QSizeF>("size");
+        QTest::newRow("small phone") << QSizeF(360, 640);
+        QTest::newRow("phone") << QSizeF(1080, 1920);
+        QTest::newRow("tall phone") << QSizeF(1080, 2400);
+        QTest::newRow("tablet") << QSizeF(1200, 1600);
+        QTest::newRow("phone turned") << QSizeF(640, 360);
+    }
+    void columnIsCentredWithEqualGapsAndACloserPairOfButtons()
+    {
+        QFETCH(QSizeF, size);
+        const auto l = ErgebnisMultiplayerLayout::forScreen(size.width(), size.height());
+        const QRectF column[] = {l.lbl2, l.lbl3, l.lbl4, l.btnNeueRunde, l.btnMenue};
+        const QRectF screen(QPointF(0, 0), size);
+        for (const QRectF &box : column) {
+            QVERIFY(screen.contains(box));
+            QCOMPARE(box.center().x(), size.width() / 2);
+        }
+        const qreal gap = l.lbl3.top() - l.lbl2.bottom();
+        QVERIFY(gap > 0);
+        QCOMPARE(l.lbl4.top() - l.lbl3.bottom(), gap);
+        QCOMPARE(l.btnNeueRunde.top() - l.lbl4.bottom(), gap);
+        const qreal buttonGap = l.btnMenue.top() - l.btnNeueRunde.bottom();
+        QVERIFY(buttonGap > 0 && buttonGap < gap);
+        QCOMPARE(l.lbl2.top(), size.height() - l.btnMenue.bottom()); // as much room above as below
+        QCOMPARE(l.labelFont, 60 * l.scaleFaktor);
+        // The height sets the scale, unless the screen is too narrow for the labels.
+        QVERIFY(l.scaleFaktor <= size.height() / 1300);
+        if (size.width() >= 780 * size.height() / 1300)
+            QCOMPARE(l.scaleFaktor, size.height() / 1300);
+    }
+
+    void aSecondTapBeforeTheChangeIsIgnored()
+    {
+        TestGame game;
+        game.app().initialize();
+        ErgebnisMultiplayerView *result = openResult(game);
+        QVERIFY(result);
+        result->checkCorrect2();
+        result->checkCorrect3();
+        result->checkCorrect2();
+        game.navigator().processPending();
+        QCOMPARE(game.navigator().stackNames(), QStringList({ScreenName::home, ScreenName::twoPlayerEntry}));
+    }
+
+    // In the real window.
+
+    void newRoundButtonOpensTheEntryForTheOtherPlayer()
+    {
+        TestGame game;
+        QVERIFY(game.start({360, 640}));
+        game.store().write(StoreKey::twoPlayerTypist, 1);
+        game.store().write(StoreKey::twoPlayerWins2, 1);
+        game.store().write(StoreKey::twoPlayerRounds, 1);
+        game.navigator().push(ScreenName::twoPlayerResult);
+        game.settle();
+        QVERIFY(game.findAccessible(QStringLiteral("Poeng Spiller 1: \n0")));
+        QVERIFY(game.findAccessible(QStringLiteral("Poeng Spiller 2: \n1")));
+        QVERIFY(game.findAccessible(QStringLiteral("Totalt runder: \n1")));
+        QVERIFY(game.findAccessible(QStringLiteral("Meny")));
+        const auto before = contents(game.store());
+        QVERIFY(game.tap(QStringLiteral("Ny runde")));
+        QCOMPARE(game.navigator().stackNames(), QStringList({ScreenName::home, ScreenName::twoPlayerEntry}));
+        QVERIFY(game.findAccessible(QStringLiteral("Spiller 2")));
+        QCOMPARE(contents(game.store()), before);
+    }
+
+    void menuButtonGoesHome()
+    {
+        TestGame game;
+        QVERIFY(game.start({1200, 1600}));
+        game.navigator().push(ScreenName::twoPlayerResult);
+        game.settle();
+        const auto before = contents(game.store());
+        QVERIFY(game.tap(QStringLiteral("Meny")));
+        QCOMPARE(game.navigator().stackNames(), QStringList({ScreenName::home, ScreenName::home}));
+        QCOMPARE(contents(game.store()), before);
+    }
+
+    void typistAndGuesserSwapFromRoundToRound()
+    {
+        TestGame game;
+        QVERIFY(registerProbe(game.navigator(), ScreenName::twoPlayerRound, looks));
+        QVERIFY(game.start({360, 640}));
+        QVERIFY(game.tap(QStringLiteral("To spillere")));
+        QVERIFY(game.findAccessible(QStringLiteral("Spiller 1")));
+        game.type(QStringLiteral("Elg"));
+        QVERIFY(game.tap(QStringLiteral("Spill ordet")));
+        QCOMPARE(game.store().read(StoreKey::twoPlayerTypist), StoreValue(1));
+
+        // The round as the round screen plays it: player 2 guesses and solves.
+        auto *round = dynamic_cast<ProbeScreen *>(game.navigator().currentScreen());
+        QVERIFY(round);
+        QCOMPARE(round->dataValue().toString(), QStringLiteral("Elg"));
+        game.store().write(StoreKey::twoPlayerRounds, 1);
+        game.store().write(StoreKey::twoPlayerWins2, 1);
+        round->replace(ScreenName::twoPlayerResult);
+        game.settle();
+        QVERIFY(game.findAccessible(QStringLiteral("Poeng Spiller 2: \n1")));
+
+        QVERIFY(game.tap(QStringLiteral("Ny runde")));
+        QVERIFY(game.findAccessible(QStringLiteral("Spiller 2")));
+        game.type(QStringLiteral("Rev"));
+        QVERIFY(game.tap(QStringLiteral("Spill ordet")));
+        QCOMPARE(game.navigator().currentScreen()->dataValue().toString(), QStringLiteral("Rev"));
+        QCOMPARE(game.store().read(StoreKey::twoPlayerTypist), StoreValue(2));
+        QCOMPARE(game.navigator().stackNames(), QStringList({ScreenName::twoPlayerRound}));
+    }
+};
+
+QTEST_MAIN(ErgebnisMultiplayerViewTest)
+#include "tst_ergebnismultiplayerview.moc"
