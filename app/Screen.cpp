@@ -31,7 +31,7 @@ PropertyStore &Screen::store() const
 void Screen::replaceWith(const QString &screen, const QVariant &data, Slide slide)
 {
     // A screen that is not in the game must not leave the stack without this one.
-    if (!m_services.navigator.hasScreen(screen))
+    if (!m_services.navigator.hasScreen(screen) || !takeTheOneWayOut())
         return;
     m_services.navigator.pop(slide);
     m_services.navigator.push(screen, data);
@@ -39,7 +39,18 @@ void Screen::replaceWith(const QString &screen, const QVariant &data, Slide slid
 
 void Screen::pushOnTop(const QString &screen, const QVariant &data)
 {
+    if (!m_services.navigator.hasScreen(screen) || !takeTheOneWayOut())
+        return;
     m_services.navigator.push(screen, data);
+}
+
+bool Screen::takeTheOneWayOut()
+{
+    // A second tap before the screen change has run must not change screens twice.
+    if (m_wayOutTaken || m_left)
+        return false;
+    m_wayOutTaken = true;
+    return true;
 }
 
 ScheduledTask *Screen::startSingleShot(std::chrono::milliseconds delay, std::function<void()> callback)

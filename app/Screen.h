@@ -44,6 +44,7 @@ protected:
     Services &services() const { return m_services; }
     PropertyStore &store() const;
 
+    // A screen changes screens once: further requests, such as a second quick tap, do nothing.
     // This screen pops itself and the next one is pushed: the stack keeps its depth.
     void replaceWith(const QString &screen, const QVariant &data = {}, Slide slide = Slide::Forward);
     // The next screen goes on top; this one stays beneath it.
@@ -57,8 +58,11 @@ protected:
     bool acceptsInput() const { return !m_left; }
 
 private:
+    bool takeTheOneWayOut();
+
     Services &m_services;
     QVariant m_dataValue;
     bool m_left = false;
+    bool m_wayOutTaken = false;
     std::vector<std::unique_ptr<ScheduledTask>> m_tasks;
 };

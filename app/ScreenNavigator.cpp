@@ -86,8 +86,10 @@ void ScreenNavigator::showTop(Slide slide)
     if (m_current) {
         m_current->leave();
         m_retired.push_back(std::move(m_current));
-        while (m_retired.size() > retiredKept)
+        while (m_retired.size() > retiredKept) {
+            m_retired.front().release()->deleteLater();
             m_retired.pop_front();
+        }
     }
     const Entry &top = m_stack.back();
     m_current = m_screens.value(top.name).factory(*m_services, top.data);
@@ -99,6 +101,9 @@ void ScreenNavigator::showTop(Slide slide)
 
 void ScreenNavigator::releaseRetired()
 {
+    // Later, so the look that showed a screen is gone before the screen is.
+    for (auto &screen : m_retired)
+        screen.release()->deleteLater();
     m_retired.clear();
 }
 

@@ -82,6 +82,7 @@ private slots:
     void cleanup()
     {
         nav.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCOMPARE(alive, 0);
     }
 
@@ -119,6 +120,7 @@ private slots:
         top()->pushNext(QStringLiteral("chooser"));
         nav->processPending();
         nav->releaseRetired(); // what the window does once the slide has ended
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCOMPARE(alive, 1); // only the top screen lives, however deep the stack
 
         nav->backKey();
@@ -169,11 +171,26 @@ private slots:
         for (int i = 0; i < 500; ++i) {
             top()->pushNext(i % 2 ? QStringLiteral("chooser") : QStringLiteral("game"));
             nav->processPending();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
         QCOMPARE(nav->depth(), 501);
         QVERIFY(alive <= 3); // the top screen and at most two still sliding out
         nav->releaseRetired();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCOMPARE(alive, 1);
+    }
+
+    void aScreenChangesScreensOnce()
+    {
+        // Two quick taps before the change has run.
+        top()->replace(QStringLiteral("chooser"));
+        top()->replace(QStringLiteral("game"));
+        nav->processPending();
+        QCOMPARE(nav->stackNames(), QStringList({"chooser"}));
+        top()->pushNext(QStringLiteral("game"));
+        top()->pushNext(QStringLiteral("game"));
+        nav->processPending();
+        QCOMPARE(nav->stackNames(), QStringList({"chooser", "game"}));
     }
 
     void unknownScreensAreIgnored()
