@@ -11,8 +11,6 @@ class GameBoard;
 class ListGameScreen : public GameScreenBase
 {
     Q_OBJECT
-    QML_ELEMENT
-    QML_UNCREATABLE("Game screens are built by the navigator")
 public:
     ListGameScreen(Services &services, const QVariant &dataValue);
 

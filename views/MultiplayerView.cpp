@@ -1,0 +1,66 @@
+#include "MultiplayerView.h"
+
+#include "GameBoard.h"
+#include "app/ScreenNames.h"
+#include "store/PropertyStore.h"
+#include "store/StoreKeys.h"
+
+MultiplayerView::MultiplayerView(Services &services, const QVariant &dataValue)
+    : GameScreenBase(services, dataValue, std::make_unique<GameBoard>(services.metrics, services.scheduler)),
+      m_board(static_cast<GameBoard *>(&board()))
+{
+}
+
+void MultiplayerView::setUp()
+{
+    gewonneneSpieler1 = store().read(StoreKey::twoPlayerWins1).positiveOrZero();
+    gewonneneSpieler2 = store().read(StoreKey::twoPlayerWins2).positiveOrZero();
+
+    const qint64 rounds = store().read(StoreKey::twoPlayerRounds).positiveOrZero();
+    RundenMultiplayer = rounds == 0 ? 1 : rounds + 1;
+    store().write(StoreKey::twoPlayerRounds, RundenMultiplayer);
+
+    // The guesser is the player who did not type the word.
+    SpielerAnDerReihe = store().read(StoreKey::twoPlayerTypist).toWholeNumber().value_or(0) == 1 ? 2 : 1;
+
+    m_board->setRoundText(QStringLiteral("Spiller ") + QString::number(SpielerAnDerReihe));
+    m_board->setRecordText(QStringLiteral("Rund: ") + QString::number(RundenMultiplayer));
+    m_board->setCategoryText(QString());
+    createZufallsZahl();
+}
+
+void MultiplayerView::selectWord(int)
+{
+    // The typed word is the only word; one the board cannot show is reported, not played.
+    const QString word = uebersetzungDataPrevView;
+    if (!canBeDealt(word)) {
+        reportNoWordToDeal();
+        return;
+    }
+    takeWord(word);
+    gefunden = false;
+}
+
+void MultiplayerView::onWordSolved()
+{
+    if (SpielerAnDerReihe == 1)
+        store().write(StoreKey::twoPlayerWins1, gewonneneSpieler1 + 1);
+    else
+        store().write(StoreKey::twoPlayerWins2, gewonneneSpieler2 + 1);
+    leaveFor(ScreenName::twoPlayerResult);
+}
+
+void MultiplayerView::onRoundLost()
+{
+    // A lost word scores for nobody.
+}
+
+void MultiplayerView::loadVerlorenView()
+{
+    leaveFor(ScreenName::twoPlayerResult);
+}
+
+QString MultiplayerView::onLeaveGame()
+{
+    return ScreenName::home;
+}

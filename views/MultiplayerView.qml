@@ -1,0 +1,4 @@
+import Quibbet
+
+// The board and round of the two-player game; everything it shows comes from the screen.
+GameScreenLook {}
