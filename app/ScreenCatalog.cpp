@@ -2,6 +2,8 @@
 
 #include "ScreenNames.h"
 #include "ScreenNavigator.h"
+#include "views/VerlorenView.h"
+#include "views/chooseGame.h"
 #include "views/quibbet_esHomeView.h"
 
 namespace {
@@ -14,4 +16,6 @@ QUrl look(const QString &screen)
 void registerScreens(ScreenNavigator &navigator)
 {
     navigator.registerScreen<quibbet_esHomeView>(ScreenName::home, look(ScreenName::home));
+    navigator.registerScreen<chooseGame>(ScreenName::chooseGame, look(ScreenName::chooseGame));
+    navigator.registerScreen<VerlorenView>(ScreenName::lost, look(ScreenName::lost));
 }
