@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Quibbet
@@ -18,13 +19,12 @@ Popup {
     padding: width * 0.06
     onClosed: if (rating.dialogVisible) rating.cancel()
 
-    Accessible.role: Accessible.Dialog
-    Accessible.name: rating.title
-
     background: Rectangle { color: Theme.dialog; radius: 12 }
 
     contentItem: ColumnLayout {
         spacing: dialog.width * 0.04
+        Accessible.role: Accessible.Dialog
+        Accessible.name: dialog.rating.title
         Label {
             Layout.fillWidth: true
             text: dialog.rating.title
