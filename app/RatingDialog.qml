@@ -52,10 +52,11 @@ Popup {
                 ]
                 delegate: PictureButton {
                     required property var modelData
+                    readonly property real buttonHeight: dialog.width * 0.12
                     text: modelData.label
-                    height: dialog.width * 0.12
-                    width: Math.max(height * 1.6, implicitContentWidth + height * 0.6)
-                    fontSize: height * 0.42
+                    Layout.preferredHeight: buttonHeight
+                    Layout.preferredWidth: Math.max(buttonHeight * 1.6, implicitContentWidth + buttonHeight * 0.6)
+                    fontSize: buttonHeight * 0.42
                     onClicked: modelData.act()
                 }
             }

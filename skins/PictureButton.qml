@@ -20,14 +20,18 @@ Button {
     Accessible.onPressAction: control.clicked()
 
     contentItem: Item {
+        implicitWidth: grid.implicitWidth
+        implicitHeight: grid.implicitHeight
         Grid {
+            id: grid
             anchors.centerIn: parent
             columns: control.vertical ? 1 : 2
             spacing: control.text.length > 0 ? control.pictureSize * 0.25 : 0
             horizontalItemAlignment: Grid.AlignHCenter
             verticalItemAlignment: Grid.AlignVCenter
             Image {
-                source: control.picture.length > 0 ? Theme.picture(control.picture) : ""
+                visible: control.picture.length > 0
+                source: visible ? Theme.picture(control.picture) : ""
                 width: control.pictureSize
                 height: control.pictureSize
                 sourceSize: Qt.size(width * Screen.devicePixelRatio, height * Screen.devicePixelRatio)
