@@ -5,24 +5,26 @@ import QtQuick.Layouts
 
 // A plain notice with one "OK" button; shown while it has a text. It closes only by
 // its button or the back key, so the screen that owns the text decides when it goes.
+// Sizes are in units of the screen's scale, designed at 1080 pixels wide.
 Popup {
     id: notice
 
     property string text
+    property real unit: 1
     signal accepted()
 
     parent: Overlay.overlay
     anchors.centerIn: parent
-    width: Math.min(parent.width * 0.86, 560)
+    width: Math.min(880 * unit, parent ? parent.width * 0.92 : 880 * unit)
     modal: true
     visible: text.length > 0
     closePolicy: Popup.NoAutoClose
-    padding: width * 0.06
+    padding: 56 * unit
 
-    background: Rectangle { color: Theme.dialog; radius: 12 }
+    background: Rectangle { color: Theme.dialog; radius: 24 * notice.unit }
 
     contentItem: ColumnLayout {
-        spacing: notice.width * 0.05
+        spacing: 48 * notice.unit
         Accessible.role: Accessible.AlertMessage
         Accessible.name: notice.text
         Label {
@@ -30,15 +32,16 @@ Popup {
             text: notice.text
             color: Theme.text
             font.family: Theme.dr2
-            font.pixelSize: notice.width * 0.06
+            font.pixelSize: Math.max(1, 50 * notice.unit)
+            lineHeight: 1.1
             wrapMode: Text.Wrap
         }
         PictureButton {
             Layout.alignment: Qt.AlignRight
+            Layout.preferredWidth: 260 * notice.unit
+            Layout.preferredHeight: 120 * notice.unit
             text: "OK"
-            height: notice.width * 0.12
-            width: Math.max(height * 1.8, implicitContentWidth + height * 0.6)
-            fontSize: height * 0.42
+            fontSize: 52 * notice.unit
             onClicked: notice.accepted()
         }
     }

@@ -12,6 +12,8 @@ QtObject {
     readonly property color actionBarChrome: "#00332B"
     readonly property real actionBarOpacity: 1.0
     readonly property color dialog: "#00695C"
+    // A panel that groups what belongs together, in the chrome colour.
+    readonly property real panelOpacity: 0.3
     // A list row: the line between rows and the row under a finger.
     readonly property color rowDivider: "#1AFFFFFF"
     readonly property color rowPressed: "#3380CBC4"

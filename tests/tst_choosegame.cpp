@@ -319,8 +319,9 @@ private slots:
         QTest::addColumn<qreal>("rowScale");
         QTest::newRow("small phone") << QSizeF(360, 640) << 1.0 / 3 << 1.0 / 3;
         QTest::newRow("phone") << QSizeF(1080, 1920) << 1.0 << 1.0;
-        QTest::newRow("tablet") << QSizeF(1200, 1600) << 1200.0 / 1080 << 1200.0 / 1080;
-        QTest::newRow("landscape") << QSizeF(1920, 1080) << 1920.0 / 1080 << 1.0;
+        QTest::newRow("tall phone") << QSizeF(1080, 2400) << 1.0 << 1.0;
+        QTest::newRow("tablet") << QSizeF(1200, 1600) << 1200.0 / 1080 << 1.0;
+        QTest::newRow("landscape") << QSizeF(1920, 1080) << 1920.0 / 1080 << 1080.0 / 1600;
     }
     void theLayoutFollowsTheScreenWidth()
     {

@@ -115,10 +115,12 @@ private slots:
         for (const QRectF &button : {again, menu}) {
             QCOMPARE(button.center().x(), halfWidth);
             QVERIFY(button.height() >= 140 * s);
-            QVERIFY(button.left() >= 0);
-            QVERIFY(button.right() <= size.width());
+            QVERIFY(button.width() <= 560 * s);
+            QVERIFY(button.left() > l4.left());
+            QVERIFY(button.right() < l4.right());
         }
         QVERIFY(menu.bottom() <= size.height());
+        QVERIFY(lost->resultPanelRect().contains(l2.united(l4)));
     }
 
     void onAPhoneOfTheDesignShapeTheLabelsStand30UnitsFromTheLeft()

@@ -20,6 +20,7 @@ constexpr qreal buttonWidth = 560;
 constexpr qreal buttonHeight = 150;
 constexpr qreal buttonsBelowLabels = 50;
 constexpr qreal buttonGap = 30;
+constexpr qreal panelPadding = 25;
 
 // Element `index` of the result record as a whole number; anything else counts as 0.
 qint64 wholeNumberAt(const QVariantList &record, qsizetype index)
@@ -82,6 +83,12 @@ qreal VerlorenView::buttonFontSize() const
     return 58 * _scaleFaktor;
 }
 
+QRectF VerlorenView::resultPanelRect() const
+{
+    const qreal padding = panelPadding * _scaleFaktor;
+    return m_lbl2Rect.united(m_lbl4Rect).adjusted(0, -padding, 0, padding);
+}
+
 void VerlorenView::placeBgContainer()
 {
     const ScreenMetrics &metrics = services().metrics;
@@ -98,7 +105,8 @@ void VerlorenView::placeBgContainer()
     m_lbl3Rect = m_lbl2Rect.translated(0, (labelHeight + labelGap) * s);
     m_lbl4Rect = m_lbl3Rect.translated(0, (labelHeight + labelGap) * s);
 
-    const QSizeF button(buttonWidth * s, buttonHeight * s);
+    // On a phone narrower than the design the buttons stay inside the labels' panel.
+    const QSizeF button(qMin(buttonWidth * s, width * 0.85), buttonHeight * s);
     m_btnNeueRundeRect = QRectF(QPointF(SWF_HALF_WIDTH - button.width() / 2, m_lbl4Rect.bottom() + buttonsBelowLabels * s),
                                 button);
     m_btnMenueRect = m_btnNeueRundeRect.translated(0, button.height() + buttonGap * s);

@@ -19,6 +19,8 @@ class VerlorenView : public Screen
     Q_PROPERTY(QRectF lbl3Rect READ lbl3Rect NOTIFY layoutChanged)
     Q_PROPERTY(QRectF lbl4Rect READ lbl4Rect NOTIFY layoutChanged)
     Q_PROPERTY(qreal labelFontSize READ labelFontSize NOTIFY layoutChanged)
+    // The panel the three labels stand on.
+    Q_PROPERTY(QRectF resultPanelRect READ resultPanelRect NOTIFY layoutChanged)
     Q_PROPERTY(QRectF btnNeueRundeRect READ btnNeueRundeRect NOTIFY layoutChanged)
     Q_PROPERTY(QRectF btnMenueRect READ btnMenueRect NOTIFY layoutChanged)
     Q_PROPERTY(qreal buttonPictureSize READ buttonPictureSize NOTIFY layoutChanged)
@@ -43,6 +45,7 @@ public:
     QRectF lbl3Rect() const { return m_lbl3Rect; }
     QRectF lbl4Rect() const { return m_lbl4Rect; }
     qreal labelFontSize() const { return 60 * _scaleFaktor; }
+    QRectF resultPanelRect() const;
     QRectF btnNeueRundeRect() const { return m_btnNeueRundeRect; }
     QRectF btnMenueRect() const { return m_btnMenueRect; }
     qreal buttonPictureSize() const;

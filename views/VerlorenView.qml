@@ -48,6 +48,15 @@ Item {
             fontSize: root.view.buttonFontSize
         }
 
+        Rectangle {
+            x: root.view.resultPanelRect.x
+            y: root.view.resultPanelRect.y
+            width: root.view.resultPanelRect.width
+            height: root.view.resultPanelRect.height
+            radius: 16 * root.view._scaleFaktor
+            color: Theme.chrome
+            opacity: Theme.panelOpacity
+        }
         ResultLabel {
             id: lbl2
             frame: root.view.lbl2Rect

@@ -9,8 +9,9 @@
 #include "store/WordRules.h"
 
 namespace {
-// The width the list is designed at; the rows keep their size in landscape by this height.
+// The list is designed 1080 units wide; its rows fit eight to 1600 units of height.
 constexpr qreal designWidth = 1080;
+constexpr qreal heightForEightRows = 1600;
 } // namespace
 
 chooseGame::chooseGame(Services &services, const QVariant &dataValue) : Screen(services, dataValue)
@@ -91,7 +92,7 @@ void chooseGame::updateLayout()
 {
     const ScreenMetrics &metrics = services().metrics;
     const qreal scale = metrics.width() / designWidth;
-    const qreal rowScale = qMin(scale, metrics.height() / designWidth);
+    const qreal rowScale = qMin(scale, metrics.height() / heightForEightRows);
     if (qFuzzyCompare(scale, _scaleFactor) && qFuzzyCompare(rowScale, m_rowScale))
         return;
     _scaleFactor = scale;

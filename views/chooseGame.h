@@ -12,8 +12,9 @@ class chooseGame : public Screen
     QML_UNCREATABLE("Built by the navigator")
     Q_PROPERTY(CategoryListModel *myList READ myList CONSTANT)
     Q_PROPERTY(qreal _scaleFactor READ scaleFactor NOTIFY layoutChanged)
-    // The rows' unit: the scale factor, held to the screen's height in landscape so
-    // that a wide window does not blow the rows up past a finger's size.
+    // The rows' unit: the scale factor, but never so large that a row (200 units)
+    // takes more than an eighth of the screen's height, so that a tablet or a turned
+    // screen shows more rows rather than bigger ones.
     Q_PROPERTY(qreal rowScale READ rowScale NOTIFY layoutChanged)
     Q_PROPERTY(qreal bottomMargin READ bottomMargin NOTIFY layoutChanged)
     // What the player is told instead of a game that cannot start; empty when nothing.

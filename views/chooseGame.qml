@@ -52,6 +52,7 @@ Page {
     }
 
     NoticeDialog {
+        unit: root.view.rowScale
         text: root.view.notice
         onAccepted: root.view.dismissNotice()
     }
