@@ -48,14 +48,14 @@ Item {
             fontSize: root.view.buttonFontSize
         }
 
-        Rectangle {
-            x: root.view.resultPanelRect.x
-            y: root.view.resultPanelRect.y
-            width: root.view.resultPanelRect.width
-            height: root.view.resultPanelRect.height
-            radius: 16 * root.view._scaleFaktor
-            color: Theme.chrome
-            opacity: Theme.panelOpacity
+        Placed {
+            frame: root.view.resultPanelRect
+            Rectangle {
+                anchors.fill: parent
+                radius: 16 * root.view._scaleFaktor
+                color: Theme.chrome
+                opacity: Theme.panelOpacity
+            }
         }
         ResultLabel {
             id: lbl2
