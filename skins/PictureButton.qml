@@ -20,7 +20,10 @@ Button {
     Accessible.onPressAction: control.clicked()
 
     contentItem: Item {
+        implicitWidth: grid.implicitWidth
+        implicitHeight: grid.implicitHeight
         Grid {
+            id: grid
             anchors.centerIn: parent
             columns: control.vertical ? 1 : 2
             spacing: control.text.length > 0 ? control.pictureSize * 0.25 : 0

@@ -19,6 +19,11 @@ QtObject {
     readonly property color scoreCard: "#00382F"
     // A control that is there but cannot do anything yet.
     readonly property real waitingOpacity: 0.5
+    // A panel that groups what belongs together, in the chrome colour.
+    readonly property real panelOpacity: 0.3
+    // A list row: the line between rows and the row under a finger.
+    readonly property color rowDivider: "#1AFFFFFF"
+    readonly property color rowPressed: "#3380CBC4"
 
     // The display face for headings and big letters, and the clear text face.
     readonly property string offTheDrugs: offTheDrugsFont.name
@@ -26,6 +31,10 @@ QtObject {
 
     readonly property FontLoader offTheDrugsFont: FontLoader { source: "qrc:/assets/fonts/ComicNeue-Bold.otf" }
     readonly property FontLoader dr2Font: FontLoader { source: "qrc:/assets/fonts/Quicksand-Medium.ttf" }
+
+    // "myFontStyle": the second line of a list row, its size in units of the list's scale.
+    readonly property string myFontStyleFamily: dr2
+    readonly property real myFontStyleSize: 40
 
     function picture(name) { return "qrc:/assets/" + name + ".svg" }
 }

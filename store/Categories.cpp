@@ -56,6 +56,16 @@ QString ownDescription(const QString &name)
     return QStringLiteral("Din egen kategori: ") + name;
 }
 
+QStringList ownNames(const PropertyStore &store)
+{
+    QStringList names;
+    if (const TextList stored = store.read(StoreKey::ownCategoryNames).list())
+        for (const QString &name : *stored)
+            if (!name.isEmpty() && !names.contains(name))
+                names.append(name);
+    return names;
+}
+
 QStringList seedWords(const QString &categoryKey)
 {
     QFile file(QStringLiteral(":/store/words/%1.txt").arg(StoreKey::wordList(categoryKey)));

@@ -27,6 +27,9 @@ QString displayNameForKey(const QString &key);
 // The icon of every own category.
 inline const QString ownIcon = QStringLiteral("eigene");
 QString ownDescription(const QString &name);
+// The own categories' names in the order they were made. A stored value that is
+// not a list reads as none; empty names and repeats of a name are left out.
+QStringList ownNames(const PropertyStore &store);
 
 // The words a built-in category ships with, as read from the game's resources.
 QStringList seedWords(const QString &categoryKey);

@@ -27,6 +27,8 @@ inline const QString usedWordsPrefix = QStringLiteral("succeeded");
 inline QString wordList(const QString &categoryKey) { return wordListPrefix + categoryKey; }
 inline QString record(const QString &category) { return recordPrefix + category; }
 inline QString usedWords(const QString &category) { return usedWordsPrefix + category; }
+// An own category's word list lies under its name itself.
+inline QString ownWordList(const QString &name) { return name; }
 
 // The value of "soundAn" that means on; every other value means off.
 inline const QString soundOnValue = QStringLiteral("ja");

@@ -1,0 +1,88 @@
+import QtQuick
+import QtQuick.Controls.Basic
+
+// One row of a category list: the icon, the title, the second line in the text style
+// "myFontStyle", and the go decorator at the end. Sizes are in units of the list's
+// scale, designed at 1080 pixels wide; a screen reader hears the title and the second line.
+AbstractButton {
+    id: row
+
+    property string iconName
+    property string message
+    property string decorator: "buttons/go"
+    property real unit: 1
+
+    implicitWidth: 1080 * unit
+    implicitHeight: 200 * unit
+    padding: 0
+    focusPolicy: Qt.NoFocus
+    Accessible.role: Accessible.Button
+    Accessible.name: text
+    Accessible.description: message
+    Accessible.onPressAction: row.clicked()
+
+    component RowPicture: Image {
+        anchors.verticalCenter: parent.verticalCenter
+        sourceSize: Qt.size(width * Screen.devicePixelRatio, height * Screen.devicePixelRatio)
+        fillMode: Image.PreserveAspectFit
+        smooth: true
+        Accessible.ignored: true
+    }
+
+    contentItem: Item {
+        RowPicture {
+            id: icon
+            x: 44 * row.unit
+            width: 132 * row.unit
+            height: width
+            source: row.iconName.length > 0 ? Theme.picture(row.iconName) : ""
+        }
+        Column {
+            anchors.left: icon.right
+            anchors.leftMargin: 40 * row.unit
+            anchors.right: go.left
+            anchors.rightMargin: 32 * row.unit
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 8 * row.unit
+            Text {
+                width: parent.width
+                text: row.text
+                elide: Text.ElideRight
+                color: Theme.text
+                font.family: Theme.offTheDrugs
+                font.pixelSize: Math.max(1, 62 * row.unit)
+            }
+            Text {
+                width: parent.width
+                text: row.message
+                elide: Text.ElideRight
+                color: Theme.dimText
+                font.family: Theme.myFontStyleFamily
+                font.pixelSize: Math.max(1, Theme.myFontStyleSize * row.unit)
+            }
+        }
+        RowPicture {
+            id: go
+            anchors.right: parent.right
+            anchors.rightMargin: 44 * row.unit
+            width: 84 * row.unit
+            height: width
+            source: Theme.picture(row.decorator)
+        }
+    }
+
+    background: Item {
+        Rectangle {
+            anchors.fill: parent
+            color: Theme.rowPressed
+            visible: row.down
+        }
+        Rectangle {
+            anchors.bottom: parent.bottom
+            x: 216 * row.unit
+            width: parent.width - x
+            height: Math.max(1, 2 * row.unit)
+            color: Theme.rowDivider
+        }
+    }
+}

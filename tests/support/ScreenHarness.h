@@ -1,0 +1,61 @@
+#pragma once
+
+#include "Fakes.h"
+#include "ManualScheduler.h"
+#include "app/RatingPrompt.h"
+#include "app/ScreenMetrics.h"
+#include "app/ScreenNavigator.h"
+#include "app/Services.h"
+#include "store/PropertyStore.h"
+
+#include <QSizeF>
+#include <QTemporaryDir>
+
+// A screen that only records how it was reached: stands in for the screens a
+// screen under test leads to.
+class ProbeScreen : public Screen
+{
+public:
+    using Screen::Screen;
+};
+
+// Screens without a window: a real store file in a temporary folder, a rating
+// prompt beside it, a hand-driven clock, and a navigator on which the screen under
+// test and probes for its neighbours are registered.
+class ScreenHarness
+{
+public:
+    // An unsupported rating prompt has no store page to send the player to.
+    explicit ScreenHarness(bool ratingSupported = true, QSizeF size = {1080, 1920});
+
+    template<typename ScreenClass>
+    void registerScreen(const QString &name)
+    {
+        navigator.registerScreen<ScreenClass>(name, QUrl());
+    }
+    void registerProbes(const QStringList &names);
+
+    // Pushes the screen and carries the push out; the screen now on top.
+    Screen *open(const QString &name, const QVariant &data = {});
+    template<typename ScreenClass>
+    ScreenClass *openAs(const QString &name, const QVariant &data = {})
+    {
+        return qobject_cast<ScreenClass *>(open(name, data));
+    }
+    // Carries out what the last handler asked of the navigator.
+    void settle() { navigator.processPending(); }
+
+    QStringList stack() const { return navigator.stackNames(); }
+    QVariant topData() const;
+
+    QTemporaryDir dir;
+    PropertyStore store;
+    ManualScheduler scheduler;
+    ScriptedRandom random;
+    RecordingSounds sounds;
+    RecordingBrowser browser;
+    RatingPrompt rating;
+    ScreenMetrics metrics;
+    ScreenNavigator navigator;
+    Services services;
+};

@@ -1,0 +1,345 @@
+#include "ScreenHarness.h"
+#include "app/ScreenNames.h"
+#include "store/Categories.h"
+#include "store/StoreKeys.h"
+#include "views/chooseGame.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+Q_DECLARE_METATYPE(StoreValue)
+
+namespace {
+const QStringList neighbours{ScreenName::home, ScreenName::gameView, ScreenName::ownCategoryView};
+
+// A store as the home screen leaves it, with own categories that each hold a word.
+void seedWithOwn(PropertyStore &store, const QStringList &ownNames)
+{
+    Categories::seed(store);
+    store.write(StoreKey::ownCategoryNames, makeTextList(ownNames));
+    for (const QString &name : ownNames)
+        store.write(StoreKey::ownWordList(name), makeTextList({QStringLiteral("Eksempel")}));
+}
+
+QStringList titles(const CategoryListModel &list)
+{
+    QStringList result;
+    for (const CategoryListEntry &entry : list.entries())
+        result.append(entry.highscoreName);
+    return result;
+}
+
+int rowTitled(const CategoryListModel &list, const QString &title, bool own)
+{
+    for (int row = 0; row < list.count(); ++row)
+        if (list.entryAt(row)->highscoreName == title && list.entryAt(row)->isOwn() == own)
+            return row;
+    return -1;
+}
+} // namespace
+
+// The category chooser on a real store: its rows, where a tapped row leads, and the rating prompt.
+class ChooseGameTest : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<ScreenHarness> h;
+
+    chooseGame *openChooser(const QStringList &ownNames = {})
+    {
+        seedWithOwn(h->store, ownNames);
+        return h->openAs<chooseGame>(ScreenName::chooseGame);
+    }
+
+private slots:
+    void init()
+    {
+        h = std::make_unique<ScreenHarness>();
+        h->registerScreen<chooseGame>(ScreenName::chooseGame);
+        h->registerProbes(neighbours);
+    }
+    void cleanup() { h.reset(); }
+
+    void listsTheBuiltInCategoriesInTableOrderThenTheOwnOnes_data()
+    {
+        QTest::addColumn<StoreValue>("stored");
+        QTest::addColumn<QStringList>("own");
+        QTest::newRow("none") << StoreValue(makeTextList()) << QStringList();
+        QTest::newRow("in the order made, named like built-in ones")
+            << StoreValue(makeTextList({"Biler", "Dyr", "dyr"})) << QStringList({"Biler", "Dyr", "dyr"});
+        QTest::newRow("absent") << StoreValue() << QStringList();
+        QTest::newRow("a text instead of a list") << StoreValue("Biler") << QStringList();
+        QTest::newRow("a number instead of a list") << StoreValue(5) << QStringList();
+        QTest::newRow("empty names are skipped")
+            << StoreValue(makeTextList({"", "Biler", "", "Fly"})) << QStringList({"Biler", "Fly"});
+        QTest::newRow("a repeated name is listed once")
+            << StoreValue(makeTextList({"Biler", "Fly", "Biler"})) << QStringList({"Biler", "Fly"});
+    }
+    void listsTheBuiltInCategoriesInTableOrderThenTheOwnOnes()
+    {
+        QFETCH(StoreValue, stored);
+        QFETCH(QStringList, own);
+        Categories::seed(h->store);
+        h->store.write(StoreKey::ownCategoryNames, stored);
+        auto *chooser = h->openAs<chooseGame>(ScreenName::chooseGame);
+        QVERIFY(chooser);
+        const CategoryListModel &list = *chooser->myList();
+
+        QCOMPARE(titles(list), QStringList({"Land", "Dyr", "Kjendiser", "Merker", "Mat", "Byer", "Kjemi",
+                                            "Sportsmann", "Tegneserier", "Musikere"}) + own);
+        for (int row = 0; row < 10; ++row) {
+            const BuiltInCategory &category = Categories::builtIn().at(row);
+            QCOMPARE(list.entryAt(row)->picture, category.icon);
+            QCOMPARE(list.entryAt(row)->highscoreNameDesc, category.description);
+            QVERIFY(!list.entryAt(row)->isOwn());
+        }
+        // What the look reads, by the role names it uses.
+        const QHash<int, QByteArray> roles = list.roleNames();
+        for (int row = 10; row < list.count(); ++row) {
+            const QModelIndex index = list.index(row);
+            const QString name = own.at(row - 10);
+            QCOMPARE(list.data(index, roles.key("picture")).toString(), QStringLiteral("eigene"));
+            QCOMPARE(list.data(index, roles.key("highscoreName")).toString(), name);
+            QCOMPARE(list.data(index, roles.key("highscoreNameDesc")).toString(), "Din egen kategori: " + name);
+            QCOMPARE(list.data(index, roles.key("isOwn")).toBool(), true);
+        }
+        QCOMPARE(h->store.read(StoreKey::ownCategoryNames), stored); // the chooser writes nothing
+    }
+
+    void theTappedRowDecidesWhichGameOpens_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<bool>("own");
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QString>("data");
+        QTest::newRow("built-in Dyr") << "Dyr" << false << ScreenName::gameView << "Tiere";
+        QTest::newRow("built-in Kjendiser") << "Kjendiser" << false << ScreenName::gameView << "Promis";
+        QTest::newRow("built-in Musikere") << "Musikere" << false << ScreenName::gameView << "Musiker";
+        QTest::newRow("own Dyr") << "Dyr" << true << ScreenName::ownCategoryView << "Dyr";
+        QTest::newRow("own dyr") << "dyr" << true << ScreenName::ownCategoryView << "dyr";
+        QTest::newRow("own Biler") << "Biler" << true << ScreenName::ownCategoryView << "Biler";
+    }
+    void theTappedRowDecidesWhichGameOpens()
+    {
+        QFETCH(QString, title);
+        QFETCH(bool, own);
+        QFETCH(QString, screen);
+        QFETCH(QString, data);
+        chooseGame *chooser = openChooser({"Dyr", "dyr", "Biler"});
+        const int row = rowTitled(*chooser->myList(), title, own);
+        QVERIFY(row >= 0);
+        chooser->myList_changeHandler(row);
+        h->settle();
+        QCOMPARE(h->stack(), QStringList({ScreenName::chooseGame, screen}));
+        QCOMPARE(h->topData(), QVariant(data));
+        QCOMPARE(h->rating.significantEvents(), 1);
+    }
+
+    void everySelectionReportsOneSignificantEventWhenTheServiceIsSupported_data()
+    {
+        QTest::addColumn<bool>("supported");
+        QTest::newRow("supported") << true;
+        QTest::newRow("not supported") << false;
+    }
+    void everySelectionReportsOneSignificantEventWhenTheServiceIsSupported()
+    {
+        QFETCH(bool, supported);
+        h = std::make_unique<ScreenHarness>(supported);
+        h->registerScreen<chooseGame>(ScreenName::chooseGame);
+        h->registerProbes(neighbours);
+        chooseGame *chooser = openChooser({"Biler"});
+        chooser->myList_changeHandler(0);
+        h->settle();
+        QCOMPARE(h->rating.significantEvents(), supported ? 1 : 0);
+        // Back from the game to a fresh chooser, and an own category this time.
+        h->navigator.pop();
+        h->settle();
+        chooser = qobject_cast<chooseGame *>(h->navigator.currentScreen());
+        QVERIFY(chooser);
+        chooser->myList_changeHandler(rowTitled(*chooser->myList(), QStringLiteral("Biler"), true));
+        h->settle();
+        QCOMPARE(h->stack(), QStringList({ScreenName::chooseGame, ScreenName::ownCategoryView}));
+        QCOMPARE(h->rating.significantEvents(), supported ? 2 : 0);
+        QVERIFY(!h->rating.dialogVisible());
+    }
+
+    void theRatingDialogIsAskedForOnOpeningOnlyWhenItsConditionsAreMet_data()
+    {
+        QTest::addColumn<bool>("supported");
+        QTest::addColumn<bool>("conditionsMet");
+        QTest::newRow("met") << true << true;
+        QTest::newRow("not met") << true << false;
+        QTest::newRow("not supported") << false << true;
+    }
+    void theRatingDialogIsAskedForOnOpeningOnlyWhenItsConditionsAreMet()
+    {
+        QFETCH(bool, supported);
+        QFETCH(bool, conditionsMet);
+        h = std::make_unique<ScreenHarness>(supported);
+        h->registerScreen<chooseGame>(ScreenName::chooseGame);
+        h->registerProbes(neighbours);
+        // The prompt's debug mode meets its conditions at once; a new player meets none.
+        h->rating.setDebugMode(conditionsMet);
+        QSignalSpy displayed(&h->rating, &RatingPrompt::dialogDisplayed);
+        chooseGame *chooser = openChooser();
+        QCOMPARE(h->rating.dialogVisible(), supported && conditionsMet);
+        QCOMPARE(displayed.count(), supported && conditionsMet ? 1 : 0);
+
+        // A selection never asks, even with the conditions still met.
+        h->rating.cancel();
+        QVERIFY(h->rating.conditionsMet() == (supported && conditionsMet));
+        chooser->myList_changeHandler(1);
+        h->settle();
+        QCOMPARE(h->stack(), QStringList({ScreenName::chooseGame, ScreenName::gameView}));
+        QVERIFY(!h->rating.dialogVisible());
+        QCOMPARE(displayed.count(), supported && conditionsMet ? 1 : 0);
+    }
+
+    void aCategoryWithNoWordToDealOpensNothingAndSaysSo_data()
+    {
+        QTest::addColumn<QString>("category");
+        QTest::addColumn<QString>("listKey");
+        QTest::addColumn<StoreValue>("words");
+        QTest::addColumn<bool>("opens");
+        const QString own = QStringLiteral("Tom");
+        QTest::newRow("own, list missing") << own << own << StoreValue() << false;
+        QTest::newRow("own, a text") << own << own << StoreValue("Eksempel") << false;
+        QTest::newRow("own, a number") << own << own << StoreValue(3) << false;
+        QTest::newRow("own, empty list") << own << own << StoreValue(makeTextList()) << false;
+        QTest::newRow("own, only long words")
+            << own << own << StoreValue(makeTextList({"Sommerfuglene", "Abrakadabra"})) << false;
+        QTest::newRow("own, only markers") << own << own << StoreValue(makeTextList({"nix", "NIX", "Nix"})) << false;
+        QTest::newRow("own, long, marker and empty")
+            << own << own << StoreValue(makeTextList({"Abrakadabra", "nIx", ""})) << false;
+        QTest::newRow("own, one good word among them")
+            << own << own << StoreValue(makeTextList({"Abrakadabra", "nix", "Ku"})) << true;
+        QTest::newRow("built-in, emptied") << "Dyr" << "WoerterTiere" << StoreValue(makeTextList()) << false;
+        QTest::newRow("built-in, not a list") << "Dyr" << "WoerterTiere" << StoreValue(7) << false;
+    }
+    void aCategoryWithNoWordToDealOpensNothingAndSaysSo()
+    {
+        QFETCH(QString, category);
+        QFETCH(QString, listKey);
+        QFETCH(StoreValue, words);
+        QFETCH(bool, opens);
+        chooseGame *chooser = openChooser({"Biler", "Tom"});
+        h->store.write(listKey, words);
+        const QStringList keysBefore = h->store.keys();
+        QSignalSpy noticeChanged(chooser, &chooseGame::noticeChanged);
+
+        const bool own = category == QLatin1String("Tom");
+        chooser->myList_changeHandler(rowTitled(*chooser->myList(), category, own));
+        h->settle();
+        if (opens) {
+            QCOMPARE(h->stack().size(), 2);
+            QCOMPARE(chooser->notice(), QString());
+            return;
+        }
+        QCOMPARE(chooser->notice(),
+                 QStringLiteral("«%1» har ingen ord å spille ennå. Legg til ord under Egne kategorier.").arg(category));
+        QCOMPARE(noticeChanged.count(), 1);
+        QCOMPARE(h->stack(), QStringList({ScreenName::chooseGame}));
+        QCOMPARE(h->rating.significantEvents(), 0);
+        QCOMPARE(h->store.keys(), keysBefore);
+        QCOMPARE(h->store.read(listKey), words);
+
+        // Rows cannot be chosen while the notice is up; once it is dismissed they can.
+        chooser->myList_changeHandler(rowTitled(*chooser->myList(), QStringLiteral("Biler"), true));
+        h->settle();
+        QCOMPARE(h->stack(), QStringList({ScreenName::chooseGame}));
+        chooser->dismissNotice();
+        QCOMPARE(chooser->notice(), QString());
+        chooser->myList_changeHandler(rowTitled(*chooser->myList(), QStringLiteral("Biler"), true));
+        h->settle();
+        QCOMPARE(h->stack(), QStringList({ScreenName::chooseGame, ScreenName::ownCategoryView}));
+        QCOMPARE(h->rating.significantEvents(), 1);
+    }
+
+    void theBackKeyClosesANoticeBeforeItLeaves()
+    {
+        h->open(ScreenName::home);
+        Categories::seed(h->store);
+        h->store.write(StoreKey::wordList(QStringLiteral("Tiere")), makeTextList());
+        auto *chooser = h->openAs<chooseGame>(ScreenName::chooseGame);
+        chooser->myList_changeHandler(1);
+        QVERIFY(!chooser->notice().isEmpty());
+        h->navigator.backKey();
+        h->settle();
+        QCOMPARE(chooser->notice(), QString());
+        QCOMPARE(h->stack(), QStringList({ScreenName::home, ScreenName::chooseGame}));
+        h->navigator.backKey();
+        h->settle();
+        QCOMPARE(h->stack(), QStringList({ScreenName::home}));
+    }
+
+    void anOwnCategoryNoLongerStoredOpensNothing()
+    {
+        chooseGame *chooser = openChooser({"Biler"});
+        h->store.write(StoreKey::ownCategoryNames, makeTextList({"biler"}));
+        chooser->myList_changeHandler(rowTitled(*chooser->myList(), QStringLiteral("Biler"), true));
+        h->settle();
+        QCOMPARE(h->stack(), QStringList({ScreenName::chooseGame}));
+        QCOMPARE(h->rating.significantEvents(), 0);
+    }
+
+    void aSecondTapBeforeTheGameOpensIsIgnored()
+    {
+        chooseGame *chooser = openChooser();
+        chooser->myList_changeHandler(0);
+        chooser->myList_changeHandler(2);
+        h->settle();
+        QCOMPARE(h->stack(), QStringList({ScreenName::chooseGame, ScreenName::gameView}));
+        QCOMPARE(h->topData(), QVariant(QStringLiteral("Laender")));
+        QCOMPARE(h->rating.significantEvents(), 1);
+    }
+
+    void rowsOutsideTheListOpenNothing()
+    {
+        chooseGame *chooser = openChooser();
+        for (int row : {-1, 10, 1000})
+            chooser->myList_changeHandler(row);
+        h->settle();
+        QCOMPARE(h->stack(), QStringList({ScreenName::chooseGame}));
+        QCOMPARE(h->rating.significantEvents(), 0);
+    }
+
+    void backButtonReplacesTheChooserByHome()
+    {
+        chooseGame *chooser = openChooser();
+        chooser->backButton_clickHandler();
+        h->settle();
+        QCOMPARE(h->stack(), QStringList({ScreenName::home}));
+        QVERIFY(h->navigator.slidingBack());
+    }
+
+    void theLayoutFollowsTheScreenWidth_data()
+    {
+        QTest::addColumn<QSizeF>("size");
+        QTest::addColumn<qreal>("scale");
+        QTest::addColumn<qreal>("rowScale");
+        QTest::newRow("small phone") << QSizeF(360, 640) << 1.0 / 3 << 1.0 / 3;
+        QTest::newRow("phone") << QSizeF(1080, 1920) << 1.0 << 1.0;
+        QTest::newRow("tall phone") << QSizeF(1080, 2400) << 1.0 << 1.0;
+        QTest::newRow("tablet") << QSizeF(1200, 1600) << 1200.0 / 1080 << 1.0;
+        QTest::newRow("landscape") << QSizeF(1920, 1080) << 1920.0 / 1080 << 1080.0 / 1600;
+    }
+    void theLayoutFollowsTheScreenWidth()
+    {
+        QFETCH(QSizeF, size);
+        QFETCH(qreal, scale);
+        QFETCH(qreal, rowScale);
+        h->metrics.setSize(540, 960);
+        chooseGame *chooser = openChooser();
+        QCOMPARE(chooser->scaleFactor(), 0.5);
+        QSignalSpy changed(chooser, &chooseGame::layoutChanged);
+        h->metrics.setSize(size.width(), size.height());
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(chooser->scaleFactor(), scale);
+        QCOMPARE(chooser->property("_scaleFactor").toReal(), scale);
+        QCOMPARE(chooser->rowScale(), rowScale);
+        QCOMPARE(chooser->bottomMargin(), 20 * scale);
+    }
+};
+
+QTEST_GUILESS_MAIN(ChooseGameTest)
+#include "tst_choosegame.moc"

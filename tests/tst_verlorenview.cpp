@@ -1,0 +1,156 @@
+#include "ScreenHarness.h"
+#include "app/ScreenNames.h"
+#include "views/VerlorenView.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+#include <limits>
+
+Q_DECLARE_METATYPE(StoreValue)
+
+namespace {
+const QString recordKey = QStringLiteral("aktuellerRekordTiere");
+}
+
+// The lost screen: what it shows for a result record, where it is placed, where it leads.
+class VerlorenViewTest : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<ScreenHarness> h;
+
+private slots:
+    void init()
+    {
+        h = std::make_unique<ScreenHarness>();
+        h->registerScreen<VerlorenView>(ScreenName::lost);
+        h->registerProbes({ScreenName::home, ScreenName::chooseGame});
+    }
+    void cleanup() { h.reset(); }
+
+    void labelsShowTheTimeTheWordsSolvedAndTheStoredRecord_data()
+    {
+        QTest::addColumn<QVariant>("result");
+        QTest::addColumn<StoreValue>("stored");
+        QTest::addColumn<QString>("seconds");
+        QTest::addColumn<QString>("words");
+        QTest::addColumn<QString>("record");
+        const auto record = [](QVariant seconds, QVariant words, QVariant key = recordKey) {
+            return QVariant(QVariantList{seconds, words, key});
+        };
+        QTest::newRow("no record stored") << record(12, 3) << StoreValue() << "12" << "3" << "0";
+        QTest::newRow("record 0") << record(12, 3) << StoreValue(0) << "12" << "3" << "0";
+        QTest::newRow("record beaten on this visit") << record(47, 5) << StoreValue(5) << "47" << "5" << "5";
+        QTest::newRow("record higher") << record(47, 5) << StoreValue(9) << "47" << "5" << "9";
+        QTest::newRow("record as text digits") << record(3, 0) << StoreValue("7") << "3" << "0" << "7";
+        QTest::newRow("record as other text") << record(3, 0) << StoreValue("sju") << "3" << "0" << "0";
+        QTest::newRow("record negative") << record(3, 0) << StoreValue(-2) << "3" << "0" << "0";
+        QTest::newRow("record a list") << record(3, 0) << StoreValue(makeTextList({"7"})) << "3" << "0" << "0";
+        QTest::newRow("numbers as reals") << record(12.0, 3.0) << StoreValue(4) << "12" << "3" << "4";
+        QTest::newRow("numbers as 64-bit") << record(qint64(3600), qint64(2)) << StoreValue(4) << "3600" << "2" << "4";
+        QTest::newRow("not a list") << QVariant(QStringLiteral("Tiere")) << StoreValue(4) << "0" << "0" << "0";
+        QTest::newRow("no value") << QVariant() << StoreValue(4) << "0" << "0" << "0";
+        QTest::newRow("a map") << QVariant(QVariantMap{{"0", 12}}) << StoreValue(4) << "0" << "0" << "0";
+        QTest::newRow("empty list") << QVariant(QVariantList()) << StoreValue(4) << "0" << "0" << "0";
+        QTest::newRow("too short") << QVariant(QVariantList{12}) << StoreValue(4) << "12" << "0" << "0";
+        QTest::newRow("texts for numbers") << record("12", "3") << StoreValue(4) << "0" << "0" << "4";
+        QTest::newRow("key not a text") << record(12, 3, 5) << StoreValue(4) << "12" << "3" << "0";
+        QTest::newRow("negative numbers") << record(-5, -1) << StoreValue(4) << "0" << "0" << "4";
+        QTest::newRow("not a number") << record(std::numeric_limits<double>::quiet_NaN(),
+                                                std::numeric_limits<double>::infinity())
+                                      << StoreValue(4) << "0" << "0" << "4";
+    }
+    void labelsShowTheTimeTheWordsSolvedAndTheStoredRecord()
+    {
+        QFETCH(QVariant, result);
+        QFETCH(StoreValue, stored);
+        QFETCH(QString, seconds);
+        QFETCH(QString, words);
+        QFETCH(QString, record);
+        h->store.write(recordKey, stored);
+        auto *lost = h->openAs<VerlorenView>(ScreenName::lost, result);
+        QVERIFY(lost);
+        QCOMPARE(lost->lbl2(), "Tiden som kreves: \n" + seconds + " sekunder");
+        QCOMPARE(lost->lbl3(), "Spill vunnet: \n" + words);
+        QCOMPARE(lost->lbl4(), "Record: \n" + record);
+        QCOMPARE(h->store.read(recordKey), stored); // the screen writes nothing
+    }
+
+    void labelsAndButtonsArePlacedInUnitsOfTheScreenHeight_data()
+    {
+        QTest::addColumn<QSizeF>("size");
+        QTest::newRow("small phone") << QSizeF(360, 640);
+        QTest::newRow("phone") << QSizeF(1080, 1920);
+        QTest::newRow("tall phone") << QSizeF(1080, 2400);
+        QTest::newRow("tablet") << QSizeF(1200, 1600);
+        QTest::newRow("landscape") << QSizeF(1920, 1080);
+    }
+    void labelsAndButtonsArePlacedInUnitsOfTheScreenHeight()
+    {
+        QFETCH(QSizeF, size);
+        h->metrics.setSize(480, 800);
+        auto *lost = h->openAs<VerlorenView>(ScreenName::lost, QVariantList{12, 3, recordKey});
+        QSignalSpy changed(lost, &VerlorenView::layoutChanged);
+        h->metrics.setSize(size.width(), size.height());
+        QCOMPARE(changed.count(), 1);
+
+        const qreal s = size.height() / 1300;
+        const qreal halfWidth = size.width() / 2;
+        QCOMPARE(lost->scaleFaktor(), s);
+        QCOMPARE(lost->labelFontSize(), 60 * s);
+        const QRectF l2 = lost->lbl2Rect(), l3 = lost->lbl3Rect(), l4 = lost->lbl4Rect();
+        QCOMPARE(l2.bottom(), 200 * s);
+        QCOMPARE(l3.top(), l2.bottom() + 50 * s);
+        QCOMPARE(l4.top(), l3.bottom() + 50 * s);
+        for (const QRectF &label : {l2, l3, l4}) {
+            QCOMPARE(label.height(), 140 * s);
+            QCOMPARE(label.width(), qMin(700 * s, size.width() - 60 * s));
+            QCOMPARE(label.center().x(), halfWidth);
+            QVERIFY(label.left() >= 30 * s - 1e-9);
+        }
+        const QRectF again = lost->btnNeueRundeRect(), menu = lost->btnMenueRect();
+        QCOMPARE(again.top(), l4.bottom() + 50 * s);
+        QCOMPARE(menu.top(), again.bottom() + 30 * s);
+        for (const QRectF &button : {again, menu}) {
+            QCOMPARE(button.center().x(), halfWidth);
+            QVERIFY(button.height() >= 140 * s);
+            QVERIFY(button.width() <= 560 * s);
+            QVERIFY(button.left() > l4.left());
+            QVERIFY(button.right() < l4.right());
+        }
+        QVERIFY(menu.bottom() <= size.height());
+        QVERIFY(lost->resultPanelRect().contains(l2.united(l4)));
+    }
+
+    void onAPhoneOfTheDesignShapeTheLabelsStand30UnitsFromTheLeft()
+    {
+        h->metrics.setSize(720, 1280);
+        auto *lost = h->openAs<VerlorenView>(ScreenName::lost, QVariantList{12, 3, recordKey});
+        const qreal s = 1280.0 / 1300;
+        QCOMPARE(lost->lbl2Rect().left(), 30 * s);
+    }
+
+    void newRoundLeadsToTheChooserAndTheMenuHome_data()
+    {
+        QTest::addColumn<bool>("newRound");
+        QTest::addColumn<QString>("screen");
+        QTest::newRow("new round") << true << ScreenName::chooseGame;
+        QTest::newRow("menu") << false << ScreenName::home;
+    }
+    void newRoundLeadsToTheChooserAndTheMenuHome()
+    {
+        QFETCH(bool, newRound);
+        QFETCH(QString, screen);
+        h->open(ScreenName::chooseGame);
+        auto *lost = h->openAs<VerlorenView>(ScreenName::lost, QVariantList{12, 3, recordKey});
+        QVERIFY(!lost->backKeyPressed()); // the back key is the navigator's
+        newRound ? lost->checkCorrect2() : lost->checkCorrect3();
+        h->settle();
+        QCOMPARE(h->stack(), QStringList({ScreenName::chooseGame, screen}));
+        QCOMPARE(h->topData(), QVariant());
+    }
+};
+
+QTEST_GUILESS_MAIN(VerlorenViewTest)
+#include "tst_verlorenview.moc"

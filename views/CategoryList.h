@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QAbstractListModel>
+#include <QList>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+class PropertyStore;
+struct BuiltInCategory;
+
+// One row of a category list: what the row shows, and which category it stands for.
+struct CategoryListEntry
+{
+    enum class Kind { BuiltIn, Own };
+
+    Kind kind = Kind::BuiltIn;
+    // The built-in category's key, or the own category's name: the game screen's data value.
+    QString category;
+    QString picture;           // icon base name under assets/icons
+    QString highscoreName;     // the row's title
+    QString highscoreNameDesc; // the row's second line
+
+    static CategoryListEntry builtIn(const BuiltInCategory &category);
+    static CategoryListEntry own(const QString &name);
+
+    bool isOwn() const { return kind == Kind::Own; }
+    // The store key of the category's word list.
+    QString wordListKey() const;
+};
+
+// The ten built-in categories in table order, then every own category in the order made.
+QList<CategoryListEntry> categoryListEntries(const PropertyStore &store);
+
+// The rows of a category list as the look draws them.
+class CategoryListModel : public QAbstractListModel
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Provided by a list screen")
+    Q_PROPERTY(int count READ count NOTIFY countChanged)
+public:
+    enum Role { PictureRole = Qt::UserRole + 1, HighscoreNameRole, HighscoreNameDescRole, IsOwnRole };
+
+    using QAbstractListModel::QAbstractListModel;
+
+    void setEntries(QList<CategoryListEntry> entries);
+    const CategoryListEntry *entryAt(int row) const;
+    const QList<CategoryListEntry> &entries() const { return m_entries; }
+    int count() const { return int(m_entries.size()); }
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+signals:
+    void countChanged();
+
+private:
+    QList<CategoryListEntry> m_entries;
+};

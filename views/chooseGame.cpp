@@ -1,0 +1,115 @@
+#include "chooseGame.h"
+
+#include "app/RatingPrompt.h"
+#include "app/ScreenMetrics.h"
+#include "app/ScreenNames.h"
+#include "app/ScreenNavigator.h"
+#include "store/Categories.h"
+#include "store/PropertyStore.h"
+#include "store/WordRules.h"
+
+namespace {
+// The list is designed 1080 units wide; its rows fit eight to 1600 units of height.
+constexpr qreal designWidth = 1080;
+constexpr qreal heightForEightRows = 1600;
+} // namespace
+
+chooseGame::chooseGame(Services &services, const QVariant &dataValue) : Screen(services, dataValue)
+{
+    connect(&services.metrics, &ScreenMetrics::changed, this, &chooseGame::updateLayout);
+}
+
+void chooseGame::setUp()
+{
+    addOwnCategories();
+    checkRate();
+}
+
+bool chooseGame::backKeyPressed()
+{
+    // The back key closes an open notice first, as it would any dialog.
+    if (m_notice.isEmpty())
+        return false;
+    dismissNotice();
+    return true;
+}
+
+void chooseGame::addOwnCategories()
+{
+    updateLayout();
+    m_list.setEntries(categoryListEntries(store()));
+}
+
+void chooseGame::checkRate()
+{
+    RatingPrompt &rating = services().rating;
+    if (rating.isSupported() && rating.conditionsMet())
+        rating.showDialog();
+}
+
+void chooseGame::myList_changeHandler(int row)
+{
+    if (!acceptsInput() || m_chosen || !m_notice.isEmpty())
+        return;
+    const CategoryListEntry *entry = m_list.entryAt(row);
+    if (!entry)
+        return;
+    // The tapped row decides, not its title: an own category may be named like a built-in one.
+    if (entry->isOwn() && !Categories::ownNames(store()).contains(entry->category))
+        return;
+    const QString &screen = entry->isOwn() ? ScreenName::ownCategoryView : ScreenName::gameView;
+    if (!services().navigator.hasScreen(screen))
+        return;
+    if (!canBeDealt(*entry)) {
+        // A game without a word to deal could never start; nothing is counted for it.
+        setNotice(nothingToPlayNotice(entry->highscoreName));
+        return;
+    }
+    RatingPrompt &rating = services().rating;
+    if (rating.isSupported())
+        rating.reportSignificantEvent();
+    m_chosen = true;
+    pushOnTop(screen, entry->category);
+}
+
+void chooseGame::backButton_clickHandler()
+{
+    if (acceptsInput())
+        replaceWith(ScreenName::home, {}, Slide::Back);
+}
+
+void chooseGame::dismissNotice()
+{
+    setNotice({});
+}
+
+QString chooseGame::nothingToPlayNotice(const QString &category)
+{
+    return QStringLiteral("«%1» har ingen ord å spille ennå. Legg til ord under Egne kategorier.").arg(category);
+}
+
+void chooseGame::updateLayout()
+{
+    const ScreenMetrics &metrics = services().metrics;
+    const qreal scale = metrics.width() / designWidth;
+    const qreal rowScale = qMin(scale, metrics.height() / heightForEightRows);
+    if (qFuzzyCompare(scale, _scaleFactor) && qFuzzyCompare(rowScale, m_rowScale))
+        return;
+    _scaleFactor = scale;
+    m_rowScale = rowScale;
+    emit layoutChanged();
+}
+
+void chooseGame::setNotice(const QString &notice)
+{
+    if (notice == m_notice)
+        return;
+    m_notice = notice;
+    emit noticeChanged();
+}
+
+bool chooseGame::canBeDealt(const CategoryListEntry &entry) const
+{
+    const TextList words = store().read(entry.wordListKey()).list();
+    return words && WordRules::hasDealableWord(*words);
+}

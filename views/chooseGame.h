@@ -1,0 +1,57 @@
+#pragma once
+
+#include "CategoryList.h"
+#include "app/Screen.h"
+
+// The category chooser: the ten built-in categories and the player's own, each
+// row opening its game screen on top. The only screen that asks for a rating.
+class chooseGame : public Screen
+{
+    Q_OBJECT
+    QML_NAMED_ELEMENT(ChooseGame)
+    QML_UNCREATABLE("Built by the navigator")
+    Q_PROPERTY(CategoryListModel *myList READ myList CONSTANT)
+    Q_PROPERTY(qreal _scaleFactor READ scaleFactor NOTIFY layoutChanged)
+    // The rows' unit: the scale factor, but never so large that a row (200 units)
+    // takes more than an eighth of the screen's height, so that a tablet or a turned
+    // screen shows more rows rather than bigger ones.
+    Q_PROPERTY(qreal rowScale READ rowScale NOTIFY layoutChanged)
+    Q_PROPERTY(qreal bottomMargin READ bottomMargin NOTIFY layoutChanged)
+    // What the player is told instead of a game that cannot start; empty when nothing.
+    Q_PROPERTY(QString notice READ notice NOTIFY noticeChanged)
+public:
+    chooseGame(Services &services, const QVariant &dataValue);
+
+    void setUp() override;
+    bool backKeyPressed() override;
+
+    void addOwnCategories();
+    void checkRate();
+
+    Q_INVOKABLE void myList_changeHandler(int row);
+    Q_INVOKABLE void backButton_clickHandler();
+    Q_INVOKABLE void dismissNotice();
+
+    CategoryListModel *myList() { return &m_list; }
+    qreal scaleFactor() const { return _scaleFactor; }
+    qreal rowScale() const { return m_rowScale; }
+    qreal bottomMargin() const { return 20 * _scaleFactor; }
+    QString notice() const { return m_notice; }
+
+    static QString nothingToPlayNotice(const QString &category);
+
+signals:
+    void layoutChanged();
+    void noticeChanged();
+
+private:
+    void updateLayout();
+    void setNotice(const QString &notice);
+    bool canBeDealt(const CategoryListEntry &entry) const;
+
+    CategoryListModel m_list;
+    qreal _scaleFactor = 1;
+    qreal m_rowScale = 1;
+    QString m_notice;
+    bool m_chosen = false;
+};

@@ -1,0 +1,59 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import Quibbet
+
+// The chooser's look: the action bar, the category rows, and the notice for a
+// category that has nothing to play yet.
+Page {
+    id: root
+
+    required property ChooseGame view
+
+    background: Rectangle { color: Theme.background }
+
+    header: ActionBar {
+        title: "Selecteer een categorie"
+        densityClass: root.view.metrics.densityClass
+        onBackClicked: root.view.backButton_clickHandler()
+    }
+
+    Item {
+        id: vgroup1
+        anchors.fill: parent
+        anchors.bottomMargin: root.view.bottomMargin
+
+        ListView {
+            id: myList
+            objectName: "myList"
+            anchors.fill: parent
+            clip: true
+            topMargin: 12 * root.view.rowScale
+            boundsBehavior: Flickable.StopAtBounds
+            model: root.view.myList
+            Accessible.role: Accessible.List
+            Accessible.name: "Kategorier"
+            ScrollIndicator.vertical: ScrollIndicator {}
+
+            delegate: IconItemRenderer {
+                objectName: "chooseGameInnerClass0"
+                required property int index
+                required property string picture
+                required property string highscoreName
+                required property string highscoreNameDesc
+
+                width: ListView.view.width
+                unit: root.view.rowScale
+                iconName: "icons/" + picture
+                text: highscoreName
+                message: highscoreNameDesc
+                onClicked: root.view.myList_changeHandler(index)
+            }
+        }
+    }
+
+    NoticeDialog {
+        unit: root.view.rowScale
+        text: root.view.notice
+        onAccepted: root.view.dismissNotice()
+    }
+}
