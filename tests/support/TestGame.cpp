@@ -19,6 +19,8 @@ TestGame::TestGame()
 
 TestGame::~TestGame()
 {
+    // The window goes first, while the screens it shows are still there.
+    delete m_window;
     m_engine.reset();
     m_app.reset();
 }
