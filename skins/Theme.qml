@@ -12,6 +12,16 @@ QtObject {
     readonly property color actionBarChrome: "#00332B"
     readonly property real actionBarOpacity: 1.0
     readonly property color dialog: "#00695C"
+    readonly property color noFill: "transparent"
+
+    // The gallows drawing: cream wood with dark shadows, an amber rope, a coral
+    // figure on a teal hill, as in the title art.
+    readonly property color gallowsWood: "#FFF3E0"
+    readonly property color gallowsShadow: "#00332B"
+    readonly property color gallowsRope: "#FFC107"
+    readonly property color figure: "#FF7043"
+    readonly property color hill: "#4DB6AC"
+    readonly property color grass: "#00796B"
 
     // The display face for headings and big letters, and the clear text face.
     readonly property string offTheDrugs: offTheDrugsFont.name

@@ -1,0 +1,173 @@
+import QtQuick
+import QtQuick.Shapes
+import Quibbet
+
+// The gallows clip, drawn in code so it is sharp at every size: a hill, then post,
+// beam, brace and rope, then a cheerful figure part by part. How far each part is
+// drawn comes from the clip; this only draws it, in units of a 250 × 230 picture.
+Item {
+    id: root
+
+    required property GallowsClip gallowsClip
+    readonly property real u: width / 250
+    readonly property var progress: gallowsClip.partProgress
+    readonly property real shadowDrop: 5
+
+    Accessible.ignored: true
+    // Shapes are drawn without smoothing on the GPU; multisampling keeps the edges soft.
+    layer.enabled: true
+    layer.samples: 4
+
+    // A straight stroke from (x1, y1) towards (x2, y2), drawn as far as `progress`,
+    // over its own shadow.
+    component Stroke: Shape {
+        id: stroke
+        property real x1
+        property real y1
+        property real x2
+        property real y2
+        property real progress
+        property color color
+        property real lineWidth: 12
+        readonly property real endX: x1 + (x2 - x1) * progress
+        readonly property real endY: y1 + (y2 - y1) * progress
+
+        anchors.fill: parent
+        visible: progress > 0
+        ShapePath {
+            strokeColor: Theme.gallowsShadow
+            strokeWidth: stroke.lineWidth * root.u
+            fillColor: Theme.noFill
+            capStyle: ShapePath.RoundCap
+            startX: stroke.x1 * root.u
+            startY: (stroke.y1 + root.shadowDrop) * root.u
+            PathLine { x: stroke.endX * root.u; y: (stroke.endY + root.shadowDrop) * root.u }
+        }
+        ShapePath {
+            strokeColor: stroke.color
+            strokeWidth: stroke.lineWidth * root.u
+            fillColor: Theme.noFill
+            capStyle: ShapePath.RoundCap
+            startX: stroke.x1 * root.u
+            startY: stroke.y1 * root.u
+            PathLine { x: stroke.endX * root.u; y: stroke.endY * root.u }
+        }
+    }
+
+    // A round dot, for eyes, cheeks and the flower.
+    component Dot: Rectangle {
+        property real cx
+        property real cy
+        property real r
+        x: (cx - r) * root.u
+        y: (cy - r) * root.u
+        width: 2 * r * root.u
+        height: width
+        radius: width / 2
+    }
+
+    // The hill: always there, also in the still of a fresh word.
+    Shape {
+        anchors.fill: parent
+        ShapePath {
+            fillColor: Theme.hill
+            strokeColor: Theme.noFill
+            startX: 0
+            startY: 230 * root.u
+            PathQuad { x: 250 * root.u; y: 230 * root.u; controlX: 125 * root.u; controlY: 186 * root.u }
+        }
+        ShapePath {
+            strokeColor: Theme.grass
+            strokeWidth: 3 * root.u
+            fillColor: Theme.noFill
+            capStyle: ShapePath.RoundCap
+            joinStyle: ShapePath.RoundJoin
+            startX: 24 * root.u
+            startY: 224 * root.u
+            PathLine { x: 28 * root.u; y: 216 * root.u }
+            PathLine { x: 31 * root.u; y: 223 * root.u }
+            PathMove { x: 104 * root.u; y: 214 * root.u }
+            PathLine { x: 108 * root.u; y: 206 * root.u }
+            PathLine { x: 111 * root.u; y: 213 * root.u }
+            PathMove { x: 226 * root.u; y: 225 * root.u }
+            PathLine { x: 229 * root.u; y: 218 * root.u }
+            PathLine { x: 233 * root.u; y: 225 * root.u }
+        }
+    }
+    Stroke { x1: 211; y1: 219; x2: 211; y2: 205; lineWidth: 3; color: Theme.grass; progress: 1 }
+    Dot { cx: 211; cy: 203; r: 5; color: Theme.accent }
+    Dot { cx: 211; cy: 203; r: 2; color: Theme.gallowsWood }
+
+    // The gallows: post, beam, brace, rope.
+    Stroke { x1: 62; y1: 216; x2: 62; y2: 22; color: Theme.gallowsWood; progress: root.progress[0] }
+    Stroke { x1: 62; y1: 22; x2: 172; y2: 22; color: Theme.gallowsWood; progress: root.progress[1] }
+    Stroke { x1: 62; y1: 64; x2: 104; y2: 22; color: Theme.gallowsWood; progress: root.progress[2] }
+    Stroke { x1: 162; y1: 26; x2: 162; y2: 58; lineWidth: 6; color: Theme.gallowsRope; progress: root.progress[3] }
+
+    // The figure: body and limbs behind the head, so the neck joins cleanly.
+    Stroke { x1: 162; y1: 104; x2: 162; y2: 158; lineWidth: 9; color: Theme.figure; progress: root.progress[5] }
+    Stroke { x1: 162; y1: 120; x2: 134; y2: 143; lineWidth: 8; color: Theme.figure; progress: root.progress[6] }
+    Stroke { x1: 162; y1: 120; x2: 190; y2: 143; lineWidth: 8; color: Theme.figure; progress: root.progress[7] }
+    Stroke { x1: 162; y1: 158; x2: 143; y2: 195; lineWidth: 8; color: Theme.figure; progress: root.progress[8] }
+    Stroke { x1: 162; y1: 158; x2: 181; y2: 195; lineWidth: 8; color: Theme.figure; progress: root.progress[9] }
+
+    // The head: its outline is drawn round, its face fills in as it closes.
+    Item {
+        id: head
+        readonly property real progress: root.progress[4]
+        anchors.fill: parent
+        visible: progress > 0
+
+        Dot { cx: 162; cy: 82 + root.shadowDrop; r: 26; color: Theme.gallowsShadow }
+        Dot { cx: 162; cy: 82; r: 22; color: Theme.gallowsWood; opacity: head.progress }
+        Shape {
+            anchors.fill: parent
+            ShapePath {
+                strokeColor: Theme.figure
+                strokeWidth: 7 * root.u
+                fillColor: Theme.noFill
+                capStyle: ShapePath.RoundCap
+                PathAngleArc {
+                    centerX: 162 * root.u
+                    centerY: 82 * root.u
+                    radiusX: 22 * root.u
+                    radiusY: 22 * root.u
+                    startAngle: -90
+                    sweepAngle: 360 * head.progress
+                }
+            }
+        }
+        Item {
+            anchors.fill: parent
+            opacity: Math.max(0, head.progress * 4 - 3)
+            Dot { cx: 154; cy: 78; r: 3; color: Theme.gallowsShadow }
+            Dot { cx: 170; cy: 78; r: 3; color: Theme.gallowsShadow }
+            Dot { cx: 149; cy: 88; r: 3.5; color: Theme.figure; opacity: 0.45 }
+            Dot { cx: 175; cy: 88; r: 3.5; color: Theme.figure; opacity: 0.45 }
+            Shape {
+                anchors.fill: parent
+                visible: !root.gallowsClip.complete
+                ShapePath {
+                    strokeColor: Theme.gallowsShadow
+                    strokeWidth: 3 * root.u
+                    fillColor: Theme.noFill
+                    capStyle: ShapePath.RoundCap
+                    startX: 155 * root.u
+                    startY: 88 * root.u
+                    PathQuad { x: 169 * root.u; y: 88 * root.u; controlX: 162 * root.u; controlY: 96 * root.u }
+                }
+            }
+            Rectangle {
+                visible: root.gallowsClip.complete
+                x: 158.5 * root.u
+                y: 87 * root.u
+                width: 7 * root.u
+                height: 8 * root.u
+                radius: width / 2
+                color: Theme.noFill
+                border.color: Theme.gallowsShadow
+                border.width: 2.5 * root.u
+            }
+        }
+    }
+}
