@@ -110,10 +110,10 @@ private slots:
         QTest::newRow("height 500") << QSizeF(400, 500) << 160.0 << 0.3846 << QSizeF(42.308, 35.962) << 60.385
                                     << 279.231 << QPointF(70.385, 230.192) << QPointF(251.923, 351.923) << 56.154
                                     << 225.385;
-        // Narrower than 9:16: laid out as the 1080x1920 board, so it fits the width.
+        // Narrower than 9:16: the 1080x1920 board, so it fits the width, 210 px down to sit in the middle.
         QTest::newRow("tall phone 1080x2340") << QSizeF(1080, 2340) << 400.0 << 1.4769 << QSizeF(162.462, 154.338)
-                                              << 18.077 << 1043.846 << QPointF(28.077, 900.185)
-                                              << QPointF(725.185, 1416.369) << 215.631 << 865.477;
+                                              << 18.077 << 1043.846 << QPointF(28.077, 1110.185)
+                                              << QPointF(725.185, 1626.369) << 215.631 << 865.477;
     }
     void keysRowsAndWordRowStandWhereTheScaleFactorPutsThem()
     {
@@ -171,6 +171,24 @@ private slots:
         // The gallows stays clear of the letters and of the labels.
         QVERIFY(g.gallows.bottom() <= g.letterSlots.first().top());
         QVERIFY(g.gallows.right() <= g.roundLabel.left());
+    }
+
+    void aScreenNarrowerThan9To16ShowsThe9To16BoardInItsMiddle()
+    {
+        const auto frame = BoardLayout::compute(720, 1280, 320);
+        const auto tall = BoardLayout::compute(720, 1600, 320);
+        QCOMPARE(tall.scale, frame.scale);
+        QCOMPARE(tall.keySize, frame.keySize);
+        BoardLayout::Geometry moved = frame;
+        for (QRectF *rect : {&moved.backButton, &moved.keyboard, &moved.gallows})
+            rect->translate(0, 160);
+        QCOMPARE(tall.backButton, moved.backButton);
+        QCOMPARE(tall.keyboard, moved.keyboard);
+        QCOMPARE(tall.gallows, moved.gallows);
+        QCOMPARE(tall.letterLine, frame.letterLine + 160);
+        QCOMPARE(tall.dashes.first(), frame.dashes.first().translated(0, 160));
+        QCOMPARE(tall.letterSlots.last(), frame.letterSlots.last().translated(0, 160));
+        QCOMPARE(tall.keys.last(), frame.keys.last().translated(0, 160));
     }
 
     void layoutFollowsTheScreenMetrics()

@@ -18,16 +18,28 @@ namespace {
 // The board's look as a game screen shows it, with the window's back key beside it.
 const QByteArray host = R"(
 import QtQuick
+import QtQuick.Controls.Basic
 import Quibbet
 
 Item {
     id: host
     required property GameBoardModel model
     property int backKeys: 0
-    GameBoard {
-        objectName: "board"
+    // Inside a screen's look on a StackView, as the game window shows its screens.
+    Component {
+        id: look
+        Item {
+            GameBoard {
+                objectName: "board"
+                anchors.fill: parent
+                board: host.model
+            }
+        }
+    }
+    StackView {
+        id: stack
         anchors.fill: parent
-        board: host.model
+        Component.onCompleted: stack.push(look, {}, StackView.Immediate)
     }
     Shortcut {
         sequences: ["Esc", "Back"]

@@ -94,7 +94,25 @@ BoardLayout::Geometry BoardLayout::compute(qreal width, qreal height, qreal dpi)
         rowTop += key.height() + rowGap * s;
     }
     g.keyboard = QRectF(keyboardLeft, keyboardTop, keyboardWidth, g.keys.last().bottom() - keyboardTop);
+
+    // A screen taller than the board shows it centred, letterboxed like a 9:16 screen.
+    const qreal top = std::max<qreal>(0, (height - designHeight * s) / 2);
+    if (top > 0)
+        moveDown(g, top);
     return g;
+}
+
+void BoardLayout::moveDown(Geometry &g, qreal by)
+{
+    g.gallowsTop += by;
+    g.letterLine += by;
+    g.dashTop += by;
+    for (QRectF *rect : {&g.backButton, &g.categoryLabel, &g.roundLabel, &g.recordLabel, &g.gallows, &g.wordRow,
+                         &g.keyboard})
+        rect->translate(0, by);
+    for (QList<QRectF> *rects : {&g.dashes, &g.letterSlots, &g.keys})
+        for (QRectF &rect : *rects)
+            rect.translate(0, by);
 }
 
 BoardLayout::BoardLayout(ScreenMetrics &metrics, QObject *parent)

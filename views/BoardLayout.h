@@ -46,8 +46,9 @@ public:
     static constexpr int maxLetters = 10; // the longest word ever dealt
     static constexpr int slotCount = maxLetters + 1;
     static constexpr qreal designHeight = 1300;
-    // Screens narrower than 9:16 are laid out as the tallest 9:16 board that fits
-    // their width, so the keyboard and a ten-letter word stay on screen.
+    // Screens narrower than 9:16 are laid out as the 9:16 board that fits their
+    // width, centred from top to bottom, so the keyboard and a ten-letter word stay
+    // on screen.
     static constexpr qreal narrowestAspect = 9.0 / 16.0;
 
     // Native sizes of the pictures, before scaling.
@@ -118,6 +119,7 @@ signals:
     void changed();
 
 private:
+    static void moveDown(Geometry &g, qreal by);
     void recompute();
 
     ScreenMetrics &m_metrics;

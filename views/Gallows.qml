@@ -18,8 +18,8 @@ Item {
     layer.enabled: true
     layer.samples: 4
 
-    // A straight stroke from (x1, y1) towards (x2, y2), drawn as far as `progress`,
-    // over its own shadow.
+    // A straight stroke from (x1, y1) towards (x2, y2), drawn as far as `progress`;
+    // or its shadow, a little lower. All shadows lie under all strokes, so joints stay clean.
     component Stroke: Shape {
         id: stroke
         property real x1
@@ -29,28 +29,22 @@ Item {
         property real progress
         property color color
         property real lineWidth: 12
-        readonly property real endX: x1 + (x2 - x1) * progress
-        readonly property real endY: y1 + (y2 - y1) * progress
+        property bool shadow: false
+        readonly property real drop: shadow ? root.shadowDrop : 0
 
         anchors.fill: parent
         visible: progress > 0
         ShapePath {
-            strokeColor: Theme.gallowsShadow
+            strokeColor: stroke.shadow ? Theme.gallowsShadow : stroke.color
             strokeWidth: stroke.lineWidth * root.u
             fillColor: Theme.noFill
             capStyle: ShapePath.RoundCap
             startX: stroke.x1 * root.u
-            startY: (stroke.y1 + root.shadowDrop) * root.u
-            PathLine { x: stroke.endX * root.u; y: (stroke.endY + root.shadowDrop) * root.u }
-        }
-        ShapePath {
-            strokeColor: stroke.color
-            strokeWidth: stroke.lineWidth * root.u
-            fillColor: Theme.noFill
-            capStyle: ShapePath.RoundCap
-            startX: stroke.x1 * root.u
-            startY: stroke.y1 * root.u
-            PathLine { x: stroke.endX * root.u; y: stroke.endY * root.u }
+            startY: (stroke.y1 + stroke.drop) * root.u
+            PathLine {
+                x: (stroke.x1 + (stroke.x2 - stroke.x1) * stroke.progress) * root.u
+                y: (stroke.y1 + stroke.drop + (stroke.y2 - stroke.y1) * stroke.progress) * root.u
+            }
         }
     }
 
@@ -98,48 +92,79 @@ Item {
     Dot { cx: 211; cy: 203; r: 5; color: Theme.accent }
     Dot { cx: 211; cy: 203; r: 2; color: Theme.gallowsWood }
 
-    // The gallows: post, beam, brace, rope.
-    Stroke { x1: 62; y1: 216; x2: 62; y2: 22; color: Theme.gallowsWood; progress: root.progress[0] }
-    Stroke { x1: 62; y1: 22; x2: 172; y2: 22; color: Theme.gallowsWood; progress: root.progress[1] }
-    Stroke { x1: 62; y1: 64; x2: 104; y2: 22; color: Theme.gallowsWood; progress: root.progress[2] }
-    Stroke { x1: 162; y1: 26; x2: 162; y2: 58; lineWidth: 6; color: Theme.gallowsRope; progress: root.progress[3] }
+    // The straight parts in drawing order: post, beam, brace, rope, then (after the
+    // head, which is drawn on top) body, arms and legs.
+    readonly property var strokes: [
+        { part: 0, x1: 62, y1: 216, x2: 62, y2: 22, width: 12, color: Theme.gallowsWood },
+        { part: 1, x1: 62, y1: 22, x2: 172, y2: 22, width: 12, color: Theme.gallowsWood },
+        { part: 2, x1: 62, y1: 64, x2: 104, y2: 22, width: 12, color: Theme.gallowsWood },
+        { part: 3, x1: 162, y1: 26, x2: 162, y2: 58, width: 6, color: Theme.gallowsRope },
+        { part: 5, x1: 162, y1: 106, x2: 162, y2: 158, width: 11, color: Theme.figure },
+        { part: 6, x1: 162, y1: 122, x2: 133, y2: 144, width: 10, color: Theme.figure },
+        { part: 7, x1: 162, y1: 122, x2: 191, y2: 144, width: 10, color: Theme.figure },
+        { part: 8, x1: 162, y1: 158, x2: 143, y2: 196, width: 10, color: Theme.figure },
+        { part: 9, x1: 162, y1: 158, x2: 181, y2: 196, width: 10, color: Theme.figure }
+    ]
+    component PartStroke: Stroke {
+        required property var modelData
+        x1: modelData.x1
+        y1: modelData.y1
+        x2: modelData.x2
+        y2: modelData.y2
+        lineWidth: modelData.width
+        color: modelData.color
+        progress: root.progress[modelData.part]
+    }
+    Repeater {
+        model: root.strokes
+        PartStroke { shadow: true }
+    }
+    Repeater {
+        model: root.strokes
+        PartStroke {}
+    }
 
-    // The figure: body and limbs behind the head, so the neck joins cleanly.
-    Stroke { x1: 162; y1: 104; x2: 162; y2: 158; lineWidth: 9; color: Theme.figure; progress: root.progress[5] }
-    Stroke { x1: 162; y1: 120; x2: 134; y2: 143; lineWidth: 8; color: Theme.figure; progress: root.progress[6] }
-    Stroke { x1: 162; y1: 120; x2: 190; y2: 143; lineWidth: 8; color: Theme.figure; progress: root.progress[7] }
-    Stroke { x1: 162; y1: 158; x2: 143; y2: 195; lineWidth: 8; color: Theme.figure; progress: root.progress[8] }
-    Stroke { x1: 162; y1: 158; x2: 181; y2: 195; lineWidth: 8; color: Theme.figure; progress: root.progress[9] }
+    // A disc that fills in like a clock hand sweeping round, as far as `progress`.
+    component Disc: Shape {
+        id: disc
+        property real cx
+        property real cy
+        property real r
+        property real progress
+        property color color
 
-    // The head: its outline is drawn round, its face fills in as it closes.
+        anchors.fill: parent
+        ShapePath {
+            fillColor: disc.color
+            strokeColor: Theme.noFill
+            startX: disc.cx * root.u
+            startY: disc.cy * root.u
+            PathAngleArc {
+                centerX: disc.cx * root.u
+                centerY: disc.cy * root.u
+                radiusX: disc.r * root.u
+                radiusY: disc.r * root.u
+                startAngle: -90
+                sweepAngle: 360 * disc.progress
+                moveToStart: false
+            }
+            PathLine { x: disc.cx * root.u; y: disc.cy * root.u }
+        }
+    }
+
+    // The head: it sweeps round over its shadow, and its face appears once it is closed.
     Item {
         id: head
         readonly property real progress: root.progress[4]
         anchors.fill: parent
         visible: progress > 0
 
-        Dot { cx: 162; cy: 82 + root.shadowDrop; r: 26; color: Theme.gallowsShadow }
-        Dot { cx: 162; cy: 82; r: 22; color: Theme.gallowsWood; opacity: head.progress }
-        Shape {
-            anchors.fill: parent
-            ShapePath {
-                strokeColor: Theme.figure
-                strokeWidth: 7 * root.u
-                fillColor: Theme.noFill
-                capStyle: ShapePath.RoundCap
-                PathAngleArc {
-                    centerX: 162 * root.u
-                    centerY: 82 * root.u
-                    radiusX: 22 * root.u
-                    radiusY: 22 * root.u
-                    startAngle: -90
-                    sweepAngle: 360 * head.progress
-                }
-            }
-        }
+        Disc { cx: 162; cy: 82 + root.shadowDrop; r: 27; color: Theme.gallowsShadow; progress: head.progress }
+        Disc { cx: 162; cy: 82; r: 27; color: Theme.figure; progress: head.progress }
+        Disc { cx: 162; cy: 82; r: 20; color: Theme.gallowsWood; progress: head.progress }
         Item {
             anchors.fill: parent
-            opacity: Math.max(0, head.progress * 4 - 3)
+            visible: head.progress >= 1
             Dot { cx: 154; cy: 78; r: 3; color: Theme.gallowsShadow }
             Dot { cx: 170; cy: 78; r: 3; color: Theme.gallowsShadow }
             Dot { cx: 149; cy: 88; r: 3.5; color: Theme.figure; opacity: 0.45 }

@@ -99,7 +99,7 @@ void GallowsClip::moveTo(qreal position)
     if (position == m_position)
         return;
     m_position = position;
-    emit frameChanged();
+    emit drawingChanged();
 }
 
 void GallowsClip::setPlaying(bool playing)

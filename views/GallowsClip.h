@@ -21,13 +21,13 @@ class GallowsClip : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Part of the game board")
-    Q_PROPERTY(int frame READ frame NOTIFY frameChanged)
+    Q_PROPERTY(int frame READ frame NOTIFY drawingChanged)
     Q_PROPERTY(bool playing READ playing NOTIFY playingChanged)
     // How far each of the ten parts is drawn, 0 to 1 (eased), in drawing order:
     // post, beam, brace, rope, head, body, left arm, right arm, left leg, right leg.
-    Q_PROPERTY(QList<qreal> partProgress READ partProgress NOTIFY frameChanged)
+    Q_PROPERTY(QList<qreal> partProgress READ partProgress NOTIFY drawingChanged)
     // The figure is complete: its face turns from a smile to an "oh".
-    Q_PROPERTY(bool complete READ complete NOTIFY frameChanged)
+    Q_PROPERTY(bool complete READ complete NOTIFY drawingChanged)
 public:
     static constexpr int partCount = 10;
     static constexpr int lastFrame = 96;
@@ -60,7 +60,8 @@ public:
     void play(int fromFrame);
 
 signals:
-    void frameChanged();
+    // The clip moved on: by whole frames or, while playing, by a fraction of one.
+    void drawingChanged();
     void playingChanged();
 
 private:

@@ -16,8 +16,10 @@ Item {
 
     // Typing a letter presses its key, while that key is on the board; every other
     // key passes on (Esc and Back stay the window's back key).
+    // The key focus is taken once the board is in its window: a StackView parents its
+    // pages only after they are complete.
     focus: true
-    Component.onCompleted: forceActiveFocus()
+    Component.onCompleted: Qt.callLater(forceActiveFocus)
     Keys.onPressed: (event) => {
         const letter = root.board.letterForKeyText(event.text, event.modifiers)
         event.accepted = letter.length > 0
@@ -28,6 +30,7 @@ Item {
     component BoardLabel: Label {
         color: Theme.text
         font.family: Theme.offTheDrugs
+        font.weight: Font.Bold
         verticalAlignment: Text.AlignVCenter
         elide: Text.ElideRight
         fontSizeMode: Text.HorizontalFit
@@ -71,6 +74,7 @@ Item {
             text: root.board.slotTexts[index]
             color: Theme.text
             font.family: Theme.offTheDrugs
+            font.weight: Font.Bold
             font.pixelSize: Math.max(1, root.layout.slotFontSize)
             rightPadding: root.layout.slotRightPadding
             horizontalAlignment: Text.AlignHCenter
