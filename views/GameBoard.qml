@@ -15,9 +15,9 @@ Item {
     signal backTapped()
 
     // Typing a letter presses its key, while that key is on the board; every other
-    // key passes on (Esc and Back stay the window's back key).
-    // The key focus is taken once the board is in its window: a StackView parents its
-    // pages only after they are complete.
+    // key passes on (Esc and Back stay the window's back key). The focus is taken
+    // once the board is in its window: a StackView parents its pages only after
+    // they are complete.
     focus: true
     Component.onCompleted: Qt.callLater(forceActiveFocus)
     Keys.onPressed: (event) => {
