@@ -1,3 +1,4 @@
+#include "Letters.h"
 #include "ManualScheduler.h"
 #include "TestGame.h"
 #include "app/ScreenMetrics.h"
@@ -48,14 +49,6 @@ Item {
     }
 }
 )";
-
-QStringList lettersOf(const QString &word)
-{
-    QStringList letters;
-    for (const QChar c : word)
-        letters.append(QString(c));
-    return letters;
-}
 } // namespace
 
 // The board's look in a real window, offscreen, driven as the round logic drives it

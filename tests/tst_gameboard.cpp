@@ -1,3 +1,4 @@
+#include "Letters.h"
 #include "ManualScheduler.h"
 #include "app/ScreenMetrics.h"
 #include "views/GameBoard.h"
@@ -9,14 +10,6 @@
 using namespace std::chrono_literals;
 
 namespace {
-QStringList lettersOf(const QString &word)
-{
-    QStringList letters;
-    for (const QChar c : word)
-        letters.append(QString(c));
-    return letters;
-}
-
 QList<bool> all(int count, bool value)
 {
     return QList<bool>(count, value);
