@@ -29,14 +29,16 @@ ApplicationWindow {
     StackView {
         id: stack
         anchors.fill: parent
-        onBusyChanged: if (!busy) window.navigator.releaseRetired()
 
         function showCurrent(operation) {
             const props = { view: window.navigator.currentScreen }
-            if (stack.depth === 0)
+            if (stack.depth === 0) {
                 stack.push(window.navigator.currentLook, props, StackView.Immediate)
-            else
-                stack.replace(stack.currentItem, window.navigator.currentLook, props, operation)
+                return
+            }
+            const leaving = stack.currentItem
+            stack.replace(leaving, window.navigator.currentLook, props, operation)
+            window.navigator.releaseWithLook(leaving)
         }
 
         Component.onCompleted: showCurrent(StackView.Immediate)

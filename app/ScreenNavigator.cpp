@@ -2,11 +2,6 @@
 
 #include <QQmlEngine>
 
-namespace {
-// A screen that left stays alive while its slide out is drawn; older ones go at once.
-constexpr std::size_t retiredKept = 2;
-} // namespace
-
 ScreenNavigator::ScreenNavigator(QObject *parent) : QObject(parent) {}
 
 ScreenNavigator::~ScreenNavigator() = default;
@@ -97,6 +92,18 @@ void ScreenNavigator::showTop(Slide slide)
     m_slidingBack = slide == Slide::Back;
     m_current->setUp();
     emit currentScreenChanged();
+}
+
+void ScreenNavigator::releaseWithLook(QObject *look)
+{
+    if (m_retired.empty())
+        return;
+    Screen *screen = m_retired.back().release();
+    m_retired.pop_back();
+    if (look)
+        connect(look, &QObject::destroyed, screen, &QObject::deleteLater);
+    else
+        screen->deleteLater();
 }
 
 void ScreenNavigator::releaseRetired()

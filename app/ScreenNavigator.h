@@ -28,6 +28,9 @@ class ScreenNavigator : public QObject
     Q_PROPERTY(int depth READ depth NOTIFY currentScreenChanged)
 public:
     using Factory = std::function<std::unique_ptr<Screen>(Services &, const QVariant &)>;
+    // Screens that left and whose looks have not been handed over yet; past this many
+    // the oldest go at once, so a window that never hands over cannot grow memory.
+    static constexpr std::size_t retiredKept = 4;
 
     explicit ScreenNavigator(QObject *parent = nullptr);
     ~ScreenNavigator() override;
@@ -51,8 +54,11 @@ public:
 
     // Carries out the queued requests now; normally posted to the event loop.
     Q_INVOKABLE void processPending();
-    // The window calls this when a slide has ended, so the screen that left can go.
-    Q_INVOKABLE void releaseRetired();
+    // The window hands over the look that showed the screen which just left; that
+    // screen goes once the look is gone, so no binding of the look ever sees it missing.
+    Q_INVOKABLE void releaseWithLook(QObject *look);
+    // Lets every screen that left go now (for use without a window).
+    void releaseRetired();
 
     Screen *currentScreen() const { return m_current.get(); }
     QUrl currentLook() const;

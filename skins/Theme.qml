@@ -24,6 +24,16 @@ QtObject {
     // A list row: the line between rows and the row under a finger.
     readonly property color rowDivider: "#1AFFFFFF"
     readonly property color rowPressed: "#3380CBC4"
+    readonly property color noFill: "transparent"
+
+    // The gallows drawing: cream wood with dark shadows, an amber rope, a coral
+    // figure on a teal hill, as in the title art.
+    readonly property color gallowsWood: "#FFF3E0"
+    readonly property color gallowsShadow: "#00332B"
+    readonly property color gallowsRope: "#FFC107"
+    readonly property color figure: "#FF7043"
+    readonly property color hill: "#4DB6AC"
+    readonly property color grass: "#00796B"
 
     // The display face for headings and big letters, and the clear text face.
     readonly property string offTheDrugs: offTheDrugsFont.name

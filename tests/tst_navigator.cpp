@@ -174,7 +174,7 @@ private slots:
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
         QCOMPARE(nav->depth(), 501);
-        QVERIFY(alive <= 3); // the top screen and at most two still sliding out
+        QVERIFY(alive <= 1 + int(ScreenNavigator::retiredKept)); // the top one and a few still sliding out
         nav->releaseRetired();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCOMPARE(alive, 1);

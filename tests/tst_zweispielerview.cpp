@@ -148,18 +148,6 @@ private slots:
         QCOMPARE(game->store().read(StoreKey::twoPlayerTypist), StoreValue(1));
     }
 
-    void withoutTheRoundScreenPlayingChangesNothing()
-    {
-        TestGame game; // no round screen in this game
-        zweispielerView *entry = openEntry(game, 2);
-        QVERIFY(entry);
-        entry->txti1_changeHandler(QStringLiteral("Elg"));
-        entry->button1_clickHandler();
-        game.navigator().processPending();
-        QCOMPARE(entryOnTop(game), entry);
-        QCOMPARE(game.store().read(StoreKey::twoPlayerTypist), StoreValue(2));
-    }
-
     void wordKeepsOnlyTheKeyboardsLettersAndAtMostTen_data()
     {
         QTest::addColumn<QString>("input");

@@ -84,6 +84,11 @@ QQuickItem *TestGame::findAccessible(const QString &name) const
     return m_window ? search(m_window->contentItem(), name) : nullptr;
 }
 
+QQuickItem *TestGame::findAccessibleIn(QQuickItem *root, const QString &name)
+{
+    return root ? search(root, name) : nullptr;
+}
+
 bool TestGame::tap(const QString &accessibleName)
 {
     QQuickItem *item = findAccessible(accessibleName);

@@ -36,6 +36,8 @@ public:
     void settle();
     // The visible item a screen reader would find by this accessible name.
     QQuickItem *findAccessible(const QString &name) const;
+    // The same search among the items under root, for a look shown in a window of its own.
+    static QQuickItem *findAccessibleIn(QQuickItem *root, const QString &name);
     // Clicks the middle of the item like a finger would; false if it is not on screen.
     bool tap(const QString &accessibleName);
     // Types the text with key events, as a keyboard would (Æ, Ø, Å included).

@@ -1,0 +1,216 @@
+#include "app/ScreenMetrics.h"
+#include "views/BoardLayout.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+using KeySize = BoardLayout::KeySize;
+
+namespace {
+constexpr int indexG = 6;
+constexpr int indexOslash = 28;
+
+bool near(qreal a, qreal b)
+{
+    return qAbs(a - b) < 0.01;
+}
+} // namespace
+
+// The board's geometry for a screen, in pixels: a pure function of its size and density.
+class BoardLayoutTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void keySizeClassFollowsHeightThenDensity_data()
+    {
+        QTest::addColumn<qreal>("height");
+        QTest::addColumn<qreal>("dpi");
+        QTest::addColumn<KeySize>("expected");
+        QTest::addColumn<qreal>("scaleX"); // in units
+        QTest::addColumn<qreal>("scaleY");
+        QTest::newRow("height 500 is small, whatever the density") << 500.0 << 100.0 << KeySize::SmallScreen << 2.0 << 1.7;
+        QTest::newRow("height 500 at high density") << 500.0 << 480.0 << KeySize::SmallScreen << 2.0 << 1.7;
+        QTest::newRow("height 501 at low density") << 501.0 << 100.0 << KeySize::Other << 2.0 << 1.9;
+        QTest::newRow("height 1199 at low density") << 1199.0 << 100.0 << KeySize::Other << 2.0 << 1.9;
+        QTest::newRow("height 1200 at 199 dpi") << 1200.0 << 199.0 << KeySize::TallLowDensity << 1.9 << 1.8;
+        QTest::newRow("height 1200 at 200 dpi") << 1200.0 << 200.0 << KeySize::Other << 2.0 << 1.9;
+        QTest::newRow("height 1920 at 120 dpi") << 1920.0 << 120.0 << KeySize::TallLowDensity << 1.9 << 1.8;
+        QTest::newRow("height 1920 at 420 dpi") << 1920.0 << 420.0 << KeySize::Other << 2.0 << 1.9;
+    }
+    void keySizeClassFollowsHeightThenDensity()
+    {
+        QFETCH(qreal, height);
+        QFETCH(qreal, dpi);
+        QFETCH(KeySize, expected);
+        QFETCH(qreal, scaleX);
+        QFETCH(qreal, scaleY);
+        const auto g = BoardLayout::compute(1080, height, dpi);
+        QCOMPARE(g.keySize, expected);
+        QVERIFY(near(g.keyScaleX, scaleX * g.scale));
+        QVERIFY(near(g.keyScaleY, scaleY * g.scale));
+        for (const QRectF &key : g.keys) {
+            QVERIFY(near(key.width(), 55 * scaleX * g.scale));
+            QVERIFY(near(key.height(), 55 * scaleY * g.scale));
+        }
+    }
+
+    void boardOfA1300PixelScreenStandsInDesignUnits()
+    {
+        const auto g = BoardLayout::compute(1080, 1300, 320);
+        QCOMPARE(g.scale, 1.0);
+        QCOMPARE(g.gallowsTop, 105.0);
+        QCOMPARE(g.letterLine, 438.0);
+        QCOMPARE(g.dashTop, 443.0);
+        QCOMPARE(g.backButton, QRectF(20, 10, 84, 84));
+        QCOMPARE(g.categoryLabel, QRectF(300, 29, 500, 90)); // centred on the back button, then 22 down
+        QCOMPARE(g.categoryFontSize, 65.0);
+        QCOMPARE(g.roundLabel, QRectF(300, 135, 400, 80));
+        QCOMPARE(g.recordLabel, QRectF(300, 235, 400, 80));
+        QCOMPARE(g.labelFontSize, 60.0);
+        QCOMPARE(g.gallows, QRectF(30, 135, 250, 230));
+        QCOMPARE(g.dashes.size(), 10);
+        for (int i = 0; i < 10; ++i)
+            QCOMPARE(g.dashes.at(i), QRectF(10 + i * 64, 443, 64, 10));
+        QCOMPARE(g.letterSlots.size(), 11);
+        for (int n = 1; n <= 11; ++n)
+            QCOMPARE(g.letterSlots.at(n - 1), QRectF(18 + (n - 1) * 64, 368, 64, 80));
+        QCOMPARE(g.slotFontSize, 70.0);
+        QCOMPARE(g.keys.size(), 29);
+        QCOMPARE(g.keys.first().topLeft(), QPointF((1080 - 710) / 2.0 + 10, 493));
+        QCOMPARE(g.keyboard, QRectF((1080 - 710) / 2.0, 493, 710, 5 * 104.5 + 4 * 12));
+    }
+
+    void keysRowsAndWordRowStandWhereTheScaleFactorPutsThem_data()
+    {
+        QTest::addColumn<QSizeF>("screen");
+        QTest::addColumn<qreal>("dpi");
+        QTest::addColumn<qreal>("scale");
+        QTest::addColumn<QSizeF>("key");
+        QTest::addColumn<qreal>("keyboardX");
+        QTest::addColumn<qreal>("keyboardWidth");
+        QTest::addColumn<QPointF>("keyG");
+        QTest::addColumn<QPointF>("keyOslash");
+        QTest::addColumn<qreal>("slot3X");
+        QTest::addColumn<qreal>("dash10X");
+        QTest::newRow("phone 1080x1920") << QSizeF(1080, 1920) << 420.0 << 1.4769 << QSizeF(162.462, 154.338)
+                                         << 18.077 << 1043.846 << QPointF(28.077, 900.185)
+                                         << QPointF(725.185, 1416.369) << 215.631 << 865.477;
+        QTest::newRow("small phone 360x640") << QSizeF(360, 640) << 160.0 << 0.4923 << QSizeF(54.154, 51.446)
+                                             << 2.692 << 354.615 << QPointF(12.692, 300.062)
+                                             << QPointF(245.062, 472.123) << 71.877 << 288.492;
+        QTest::newRow("tablet 1200x1600 at 150 dpi") << QSizeF(1200, 1600) << 150.0 << 1.2308
+                                                     << QSizeF(128.615, 121.846) << 184.538 << 830.923
+                                                     << QPointF(194.538, 743.385) << QPointF(748.385, 1153.231)
+                                                     << 179.692 << 721.231;
+        QTest::newRow("tablet 1200x1600 at 200 dpi") << QSizeF(1200, 1600) << 200.0 << 1.2308
+                                                     << QSizeF(135.385, 128.615) << 164.231 << 871.538
+                                                     << QPointF(174.231, 750.154) << QPointF(755.154, 1180.308)
+                                                     << 179.692 << 721.231;
+        QTest::newRow("height 500") << QSizeF(400, 500) << 160.0 << 0.3846 << QSizeF(42.308, 35.962) << 60.385
+                                    << 279.231 << QPointF(70.385, 230.192) << QPointF(251.923, 351.923) << 56.154
+                                    << 225.385;
+        // Narrower than 9:16: the 1080x1920 board, so it fits the width, 210 px down to sit in the middle.
+        QTest::newRow("tall phone 1080x2340") << QSizeF(1080, 2340) << 400.0 << 1.4769 << QSizeF(162.462, 154.338)
+                                              << 18.077 << 1043.846 << QPointF(28.077, 1110.185)
+                                              << QPointF(725.185, 1626.369) << 215.631 << 865.477;
+    }
+    void keysRowsAndWordRowStandWhereTheScaleFactorPutsThem()
+    {
+        QFETCH(QSizeF, screen);
+        QFETCH(qreal, dpi);
+        QFETCH(qreal, scale);
+        QFETCH(QSizeF, key);
+        QFETCH(qreal, keyboardX);
+        QFETCH(qreal, keyboardWidth);
+        QFETCH(QPointF, keyG);
+        QFETCH(QPointF, keyOslash);
+        QFETCH(qreal, slot3X);
+        QFETCH(qreal, dash10X);
+        const auto g = BoardLayout::compute(screen.width(), screen.height(), dpi);
+        QVERIFY2(qAbs(g.scale - scale) < 0.0001, qPrintable(QString::number(g.scale)));
+        QVERIFY(near(g.keys.at(indexG).width(), key.width()) && near(g.keys.at(indexG).height(), key.height()));
+        QVERIFY(near(g.keyboard.x(), keyboardX));
+        QVERIFY(near(g.keyboard.width(), keyboardWidth));
+        // The keyboard is as wide as its first row, whose last key is F.
+        QVERIFY(near(g.keyboard.right(), g.keys.at(5).right()));
+        QVERIFY2(near(g.keys.at(indexG).x(), keyG.x()) && near(g.keys.at(indexG).y(), keyG.y()),
+                 qPrintable(QStringLiteral("G at %1,%2").arg(g.keys.at(indexG).x()).arg(g.keys.at(indexG).y())));
+        QVERIFY(near(g.keys.at(indexOslash).x(), keyOslash.x()) && near(g.keys.at(indexOslash).y(), keyOslash.y()));
+        QVERIFY(near(g.letterSlots.at(2).x(), slot3X));
+        QVERIFY(near(g.dashes.at(9).x(), dash10X));
+        for (const QRectF &dash : g.dashes)
+            QCOMPARE(dash.height(), 10.0); // dashes are stretched sideways only
+    }
+
+    void boardStaysOnScreen_data()
+    {
+        QTest::addColumn<QSizeF>("screen");
+        QTest::addColumn<qreal>("dpi");
+        const std::pair<QSizeF, qreal> screens[] = {
+            {{360, 640}, 160}, {{360, 800}, 320}, {{412, 915}, 420}, {{720, 1600}, 320}, {{1080, 2400}, 400},
+            {{1080, 1920}, 420}, {{1200, 1600}, 150}, {{1600, 2560}, 320}, {{960, 540}, 96}, {{1600, 1200}, 160},
+            {{240, 320}, 120}};
+        for (const auto &[size, dpi] : screens)
+            QTest::addRow("%gx%g", size.width(), size.height()) << size << dpi;
+    }
+    void boardStaysOnScreen()
+    {
+        QFETCH(QSizeF, screen);
+        QFETCH(qreal, dpi);
+        const auto g = BoardLayout::compute(screen.width(), screen.height(), dpi);
+        const QRectF window(QPointF(0, 0), screen);
+        for (const QRectF &key : g.keys)
+            QVERIFY2(window.contains(key), qPrintable(QStringLiteral("key at %1,%2").arg(key.x()).arg(key.y())));
+        for (const QRectF &rect : {g.dashes.last(), g.letterSlots.at(9), g.categoryLabel, g.roundLabel, g.recordLabel,
+                                   g.backButton, g.gallows})
+            QVERIFY(window.contains(rect));
+        // Wide enough screens keep the 1300-unit height exactly.
+        if (screen.width() / screen.height() >= 9.0 / 16.0)
+            QCOMPARE(g.scale, screen.height() / 1300);
+        // The gallows stays clear of the letters and of the labels.
+        QVERIFY(g.gallows.bottom() <= g.letterSlots.first().top());
+        QVERIFY(g.gallows.right() <= g.roundLabel.left());
+    }
+
+    void aScreenNarrowerThan9To16ShowsThe9To16BoardInItsMiddle()
+    {
+        const auto frame = BoardLayout::compute(720, 1280, 320);
+        const auto tall = BoardLayout::compute(720, 1600, 320);
+        QCOMPARE(tall.scale, frame.scale);
+        QCOMPARE(tall.keySize, frame.keySize);
+        BoardLayout::Geometry moved = frame;
+        for (QRectF *rect : {&moved.backButton, &moved.keyboard, &moved.gallows})
+            rect->translate(0, 160);
+        QCOMPARE(tall.backButton, moved.backButton);
+        QCOMPARE(tall.keyboard, moved.keyboard);
+        QCOMPARE(tall.gallows, moved.gallows);
+        QCOMPARE(tall.letterLine, frame.letterLine + 160);
+        QCOMPARE(tall.dashes.first(), frame.dashes.first().translated(0, 160));
+        QCOMPARE(tall.letterSlots.last(), frame.letterSlots.last().translated(0, 160));
+        QCOMPARE(tall.keys.last(), frame.keys.last().translated(0, 160));
+    }
+
+    void layoutFollowsTheScreenMetrics()
+    {
+        ScreenMetrics metrics(1080, 1920, 420);
+        BoardLayout layout(metrics);
+        QSignalSpy changed(&layout, &BoardLayout::changed);
+        QCOMPARE(layout.keySize(), KeySize::Other);
+
+        metrics.setSize(1200, 1600);
+        QCOMPARE(changed.size(), 1);
+        QCOMPARE(layout.scale(), 1600.0 / 1300);
+        QCOMPARE(layout.geometry(), BoardLayout::compute(1200, 1600, 420));
+
+        metrics.setDpi(150); // same size, lower density: the keys change class
+        QCOMPARE(changed.size(), 2);
+        QCOMPARE(layout.keySize(), KeySize::TallLowDensity);
+
+        metrics.setDpi(140); // another dpi of the same class changes nothing on the board
+        QCOMPARE(changed.size(), 2);
+    }
+};
+
+QTEST_GUILESS_MAIN(BoardLayoutTest)
+#include "tst_boardlayout.moc"

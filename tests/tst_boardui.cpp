@@ -1,0 +1,283 @@
+#include "Letters.h"
+#include "ManualScheduler.h"
+#include "TestGame.h"
+#include "app/ScreenMetrics.h"
+#include "views/GameBoard.h"
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+using namespace std::chrono_literals;
+
+namespace {
+// The board's look as a game screen shows it, with the window's back key beside it.
+const QByteArray host = R"(
+import QtQuick
+import QtQuick.Controls.Basic
+import Quibbet
+
+Item {
+    id: host
+    required property GameBoardModel model
+    property int backKeys: 0
+    // Inside a screen's look on a StackView, as the game window shows its screens.
+    Component {
+        id: look
+        Item {
+            GameBoard {
+                objectName: "board"
+                anchors.fill: parent
+                board: host.model
+            }
+        }
+    }
+    StackView {
+        id: stack
+        anchors.fill: parent
+        Component.onCompleted: stack.push(look, {}, StackView.Immediate)
+    }
+    Shortcut {
+        sequences: ["Esc", "Back"]
+        context: Qt.ApplicationShortcut
+        onActivated: host.backKeys++
+    }
+}
+)";
+} // namespace
+
+// The board's look in a real window, offscreen, driven as the round logic drives it
+// and tapped and typed at like a player would.
+class BoardUiTest : public QObject
+{
+    Q_OBJECT
+
+    QQmlEngine *engine = nullptr;
+    std::unique_ptr<ScreenMetrics> metrics;
+    std::unique_ptr<ManualScheduler> scheduler;
+    std::unique_ptr<GameBoard> board;
+    std::unique_ptr<QQuickWindow> window;
+    QQuickItem *hostItem = nullptr;
+    QQuickItem *look = nullptr;
+
+    QQuickItem *find(const QString &accessibleName) const
+    {
+        return TestGame::findAccessibleIn(window->contentItem(), accessibleName);
+    }
+
+    // Delegates of a Repeater are child items, not QObject children, so the search walks the items.
+    static QQuickItem *named(QQuickItem *item, const QString &name)
+    {
+        if (item->objectName() == name)
+            return item;
+        const auto children = item->childItems();
+        for (QQuickItem *child : children)
+            if (QQuickItem *found = named(child, name))
+                return found;
+        return nullptr;
+    }
+    QQuickItem *named(const QString &name) const { return named(look, name); }
+
+    QRectF sceneRect(const QQuickItem *item) const
+    {
+        if (!item)
+            return {};
+        return QRectF(item->mapToScene(QPointF(0, 0)), item->size());
+    }
+
+    void click(QPointF at)
+    {
+        QTest::mouseClick(window.get(), Qt::LeftButton, {}, at.toPoint());
+    }
+
+    void type(Qt::Key key, const QString &text, Qt::KeyboardModifiers modifiers = {})
+    {
+        QTest::sendKeyEvent(QTest::Click, window.get(), key, text, modifiers);
+    }
+
+private slots:
+    void init()
+    {
+        metrics = std::make_unique<ScreenMetrics>(540, 960, 160);
+        scheduler = std::make_unique<ManualScheduler>();
+        board = std::make_unique<GameBoard>(*metrics, *scheduler);
+        engine = new QQmlEngine;
+        engine->addImportPath(QStringLiteral("qrc:/"));
+        window = std::make_unique<QQuickWindow>();
+        window->resize(540, 960);
+
+        QQmlComponent component(engine);
+        component.setData(host, QUrl(QStringLiteral("qrc:/tst_boardui/Host.qml")));
+        QVERIFY2(component.isReady(), qPrintable(component.errorString()));
+        QObject *object = component.beginCreate(engine->rootContext());
+        component.setInitialProperties(object, {{QStringLiteral("model"), QVariant::fromValue(board.get())}});
+        hostItem = qobject_cast<QQuickItem *>(object);
+        QVERIFY(hostItem);
+        hostItem->setParentItem(window->contentItem());
+        hostItem->setSize(window->size());
+        component.completeCreate();
+        look = named(hostItem, QStringLiteral("board"));
+        QVERIFY(look);
+
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QTRY_VERIFY(look->hasActiveFocus());
+        board->buildWordRow(lettersOf(QStringLiteral("hund")));
+    }
+
+    void cleanup()
+    {
+        delete hostItem; // it is the window's child item only, not its QObject child
+        hostItem = nullptr;
+        window.reset();
+        delete engine;
+        board.reset();
+    }
+
+    void everyItemStandsWhereTheLayoutSays()
+    {
+        const BoardLayout &layout = *board->layout();
+        for (int i = 0; i < GameBoard::keyCount; ++i) {
+            const QString letter = GameBoard::letters().at(i);
+            QQuickItem *key = find(letter);
+            QVERIFY2(key, qPrintable(letter));
+            QCOMPARE(sceneRect(key), layout.keys().at(i));
+        }
+        QCOMPARE(sceneRect(find(QStringLiteral("Tilbake"))), layout.backButton());
+        for (int n = 1; n <= 11; ++n)
+            QCOMPARE(sceneRect(named(QStringLiteral("wort%1").arg(n))),
+                     layout.letterSlots().at(n - 1));
+        for (int n = 1; n <= 4; ++n)
+            QCOMPARE(sceneRect(named(QStringLiteral("dash%1").arg(n))),
+                     layout.dashes().at(n - 1));
+        QVERIFY(!named(QStringLiteral("dash5")));
+        for (const auto &[name, rect] : {std::pair{"categoryLbl", layout.categoryLabel()},
+                                         std::pair{"roundLbl", layout.roundLabel()},
+                                         std::pair{"recordLbl", layout.recordLabel()},
+                                         std::pair{"morvelAni", layout.gallows()}})
+            QCOMPARE(sceneRect(named(QLatin1String(name))), rect);
+    }
+
+    void boardIsLaidOutAfreshWhenTheWindowChanges()
+    {
+        metrics->setSize(1080, 1920);
+        window->resize(1080, 1920);
+        hostItem->setSize(window->size());
+        QTRY_COMPARE(sceneRect(find(QStringLiteral("H"))), board->layout()->keys().at(7));
+        QVERIFY(qAbs(board->layout()->scale() - 1920.0 / 1300) < 1e-9);
+    }
+
+    void tappingAKeyReportsItsLetter()
+    {
+        QSignalSpy tapped(look, SIGNAL(keyTapped(QString)));
+        for (const QString letter : {"H", "Å", "Æ", "Ø", "A"}) {
+            QQuickItem *key = find(letter);
+            QVERIFY(key);
+            click(sceneRect(key).center());
+        }
+        QCOMPARE(tapped.size(), 5);
+        QStringList letters;
+        for (const auto &args : tapped)
+            letters.append(args.first().toString());
+        QCOMPARE(letters, QStringList({"H", "Å", "Æ", "Ø", "A"}));
+    }
+
+    void hiddenKeysCannotBeTapped()
+    {
+        QSignalSpy tapped(look, SIGNAL(keyTapped(QString)));
+        const QPointF whereHWas = board->layout()->keys().at(7).center();
+        board->hideKey(QStringLiteral("H"));
+        QVERIFY(!find(QStringLiteral("H")));
+        click(whereHWas);
+        QCOMPARE(tapped.size(), 0);
+
+        board->reveal();
+        for (const QRectF &key : board->layout()->keys())
+            click(key.center());
+        QCOMPARE(tapped.size(), 0);
+
+        board->resetForNextWord();
+        QVERIFY(find(QStringLiteral("H")));
+        click(whereHWas);
+        QCOMPARE(tapped.size(), 1);
+    }
+
+    void typedLettersPressTheirShownKeys()
+    {
+        QSignalSpy tapped(look, SIGNAL(keyTapped(QString)));
+        board->hideKey(QStringLiteral("E"));
+        type(Qt::Key_H, QStringLiteral("h"));
+        type(Qt::Key_Ooblique, QStringLiteral("ø"));
+        type(Qt::Key_Aring, QStringLiteral("Å"), Qt::ShiftModifier);
+        type(Qt::Key_E, QStringLiteral("e")); // already pressed
+        type(Qt::Key_1, QStringLiteral("1"));
+        type(Qt::Key_H, QStringLiteral("h"), Qt::ControlModifier);
+        QStringList letters;
+        for (const auto &args : tapped)
+            letters.append(args.first().toString());
+        QCOMPARE(letters, QStringList({"H", "Ø", "Å"}));
+
+        board->reveal();
+        type(Qt::Key_A, QStringLiteral("a"));
+        QCOMPARE(tapped.size(), 3);
+    }
+
+    void escapeAndBackStayTheWindowsBackKey()
+    {
+        QSignalSpy tapped(look, SIGNAL(keyTapped(QString)));
+        QTest::keyClick(window.get(), Qt::Key_Escape);
+        QTest::keyClick(window.get(), Qt::Key_Back);
+        QCOMPARE(hostItem->property("backKeys").toInt(), 2);
+        QCOMPARE(tapped.size(), 0);
+        QVERIFY(look->hasActiveFocus());
+    }
+
+    void backButtonIsReported()
+    {
+        QSignalSpy back(look, SIGNAL(backTapped()));
+        QQuickItem *button = find(QStringLiteral("Tilbake"));
+        QVERIFY(button);
+        click(sceneRect(button).center());
+        QCOMPARE(back.size(), 1);
+    }
+
+    void gameStateIsReadableText()
+    {
+        board->setCategoryText(QStringLiteral("Dyr"));
+        board->setRoundText(QStringLiteral("Rund: 1"));
+        board->setRecordText(QStringLiteral("Rekord: 7"));
+        QVERIFY(find(QStringLiteral("_ _ _ _")));
+        board->showSlot(1);
+        board->upperCaseFirstSlot();
+        board->showSlot(4);
+        board->showGallowsStage(1);
+        board->showGallowsStage(2);
+        for (const QString name : {"Dyr", "Rund: 1", "Rekord: 7", "H _ _ D", "2 av 10 feil"})
+            QVERIFY2(find(name), qPrintable(name));
+        auto *first = named(QStringLiteral("wort1"));
+        QVERIFY(first->isVisible());
+        QCOMPARE(first->property("text").toString(), QStringLiteral("H"));
+        QVERIFY(!named(QStringLiteral("wort2"))->isVisible());
+    }
+
+    void gallowsAppearsWithItsFirstStage()
+    {
+        auto *gallows = named(QStringLiteral("morvelAni"));
+        QVERIFY(gallows);
+        QVERIFY(!gallows->isVisible());
+        board->showGallowsStage(0);
+        QVERIFY(gallows->isVisible());
+        board->showGallowsStage(3);
+        scheduler->advance(1s);
+        QCOMPARE(board->gallows()->frame(), 27);
+        QVERIFY(gallows->isVisible());
+    }
+};
+
+QTEST_MAIN(BoardUiTest)
+#include "tst_boardui.moc"
