@@ -45,6 +45,23 @@ private slots:
         }
     }
 
+    void eachButtonLeadsToItsScreenKeepingTheDepth_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("screen");
+        QTest::newRow("play") << "Spill" << "chooseGame";
+        QTest::newRow("two players") << "To spillere" << "zweispielerView";
+    }
+    void eachButtonLeadsToItsScreenKeepingTheDepth()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, screen);
+        TestGame game;
+        QVERIFY(game.start());
+        QVERIFY(game.tap(button));
+        QCOMPARE(game.navigator().stackNames(), QStringList({screen}));
+    }
+
     void twoPlayerButtonStartsANewMatch()
     {
         TestGame game;
@@ -53,13 +70,15 @@ private slots:
         game.store().write(StoreKey::twoPlayerWins1, 3);
         game.store().write(StoreKey::twoPlayerWins2, 2);
         game.store().write(StoreKey::twoPlayerTypist, 1);
-        auto *home = qobject_cast<quibbet_esHomeView *>(game.navigator().currentScreen());
-        QVERIFY(home);
-        home->button6_clickHandler();
-        for (const QString &key : {StoreKey::twoPlayerRounds, StoreKey::twoPlayerWins1, StoreKey::twoPlayerWins2})
+        QVERIFY(game.tap(QStringLiteral("To spillere")));
+        for (const QString &key : {StoreKey::twoPlayerRounds, StoreKey::twoPlayerWins1, StoreKey::twoPlayerWins2}) {
+            QVERIFY(game.store().read(key).isNumber());
             QCOMPARE(game.store().read(key), StoreValue(qint64(0)));
-        QCOMPARE(game.store().read(StoreKey::twoPlayerTypist), StoreValue(qint64(2)));
+        }
         QVERIFY(game.store().read(StoreKey::twoPlayerTypist).isNumber());
+        QCOMPARE(game.store().read(StoreKey::twoPlayerTypist), StoreValue(qint64(2)));
+        // The reset is not saved by itself.
+        QVERIFY(!QFile::exists(game.store().filePath()));
     }
 
     void turningTheDeviceRearrangesTheButtons()
