@@ -19,6 +19,7 @@ Item {
     ]
 
     Flickable {
+        id: area
         anchors.fill: parent
         contentWidth: width
         contentHeight: Math.max(height, content.height)
@@ -26,6 +27,8 @@ Item {
 
         Column {
             id: content
+            // Centred when everything fits; scrolled when it does not.
+            y: Math.max(0, (area.height - height) / 2)
             width: parent.width
             topPadding: root.s * (root.landscape ? 40 : 110)
             bottomPadding: root.s * 60
@@ -48,7 +51,7 @@ Item {
                 spacing: root.s * (root.landscape ? 36 : 40)
 
                 component HomeButton: PictureButton {
-                    width: root.landscape ? root.s * 320 : root.s * 760
+                    width: root.landscape ? root.s * 360 : root.s * 760
                     height: root.landscape ? root.s * 300 : root.s * 170
                     vertical: root.landscape
                     pictureSize: root.s * (root.landscape ? 150 : 110)
