@@ -196,6 +196,11 @@ bool GameScreenBase::hasFreshWord() const
     });
 }
 
+QString GameScreenBase::noWordNotice() const
+{
+    return QStringLiteral("Det er ingen ord å spille her.");
+}
+
 void GameScreenBase::takeWord(const QString &word)
 {
     my_str = foldCase(word);

@@ -27,6 +27,8 @@ class GameScreenBase : public Screen
     QML_UNCREATABLE("Game screens are built by the navigator")
     // True when the word list holds no word that the board can show; the look tells the player.
     Q_PROPERTY(bool noWordToDeal READ noWordToDeal NOTIFY noWordToDealChanged)
+    // What the look then says: each screen knows where its words come from.
+    Q_PROPERTY(QString noWordNotice READ noWordNotice CONSTANT)
     // The board as the look draws it, when the board is an object the look can bind to.
     Q_PROPERTY(QObject *board READ boardObject CONSTANT)
 public:
@@ -61,6 +63,7 @@ public:
     bool backKeyPressed() override;
 
     bool noWordToDeal() const { return nothingToDeal; }
+    virtual QString noWordNotice() const;
 
     // The lower-case form that words and letters are compared in, the same under every locale.
     static QString foldCase(const QString &text);

@@ -3,7 +3,7 @@ import QtQuick.Controls.Basic
 import Quibbet
 
 // What every game screen shows: the board, driven by the screen's round logic,
-// and a plain notice where the category has no word to play.
+// and a plain notice, in the screen's words, where there is no word to play.
 Item {
     id: root
 
@@ -23,7 +23,7 @@ Item {
         anchors.centerIn: parent
         width: parent.width * 0.8
         padding: width * 0.06
-        text: "Denne kategorien har ingen ord å spille ennå. Legg til ord på høyst 10 bokstaver under «Egne kategorier»."
+        text: root.view.noWordNotice
         wrapMode: Text.Wrap
         horizontalAlignment: Text.AlignHCenter
         color: Theme.text

@@ -37,6 +37,12 @@ void ListGameScreen::setUp()
     createZufallsZahl();
 }
 
+QString ListGameScreen::noWordNotice() const
+{
+    return QStringLiteral("Denne kategorien har ingen ord å spille ennå. "
+                          "Legg til ord på høyst 10 bokstaver under «Egne kategorier».");
+}
+
 void ListGameScreen::loadWordList()
 {
     const StoreValue stored = store().read(uebersetzungGlobals1);

@@ -17,6 +17,7 @@ public:
     void setUp() override;
 
     GameBoard &gameBoard() const { return *m_board; }
+    QString noWordNotice() const override;
 
 protected:
     // Where the category's words lie, the name its record and used-word keys end

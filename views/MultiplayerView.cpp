@@ -20,7 +20,8 @@ void MultiplayerView::setUp()
     RundenMultiplayer = rounds == 0 ? 1 : rounds + 1;
     store().write(StoreKey::twoPlayerRounds, RundenMultiplayer);
 
-    // The guesser is the player who did not type the word.
+    // The guesser is the player who did not type the word. Any value but 1 reads
+    // as player 2 having typed, as it does on the word entry, so player 1 guesses.
     SpielerAnDerReihe = store().read(StoreKey::twoPlayerTypist).toWholeNumber().value_or(0) == 1 ? 2 : 1;
 
     m_board->setRoundText(QStringLiteral("Spiller ") + QString::number(SpielerAnDerReihe));
@@ -29,16 +30,30 @@ void MultiplayerView::setUp()
     createZufallsZahl();
 }
 
+bool MultiplayerView::isPlayableWord(const QVariant &dataValue)
+{
+    if (dataValue.typeId() != QMetaType::QString)
+        return false;
+    const QString folded = foldCase(dataValue.toString());
+    return folded.size() >= minimumLength && fitsTheBoard(folded);
+}
+
 void MultiplayerView::selectWord(int)
 {
-    // The typed word is the only word; one the board cannot show is reported, not played.
-    const QString word = uebersetzungDataPrevView;
-    if (!canBeDealt(word)) {
+    // The typed word is the only word; one the board cannot show is reported, not
+    // played. There is no used-word list here, so its marker "nix" is a word like any.
+    if (!isPlayableWord(dataValue())) {
         reportNoWordToDeal();
         return;
     }
-    takeWord(word);
+    takeWord(uebersetzungDataPrevView);
     gefunden = false;
+}
+
+QString MultiplayerView::noWordNotice() const
+{
+    return QStringLiteral("Dette ordet kan ikke spilles. Et ord har 2 til 10 bokstaver fra A til Å. "
+                          "Trykk på pilen for å gå til menyen.");
 }
 
 void MultiplayerView::onWordSolved()

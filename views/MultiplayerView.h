@@ -15,7 +15,14 @@ class MultiplayerView : public GameScreenBase
 public:
     MultiplayerView(Services &services, const QVariant &dataValue);
 
+    // The shortest word the entry hands over; the longest is what the board holds.
+    static constexpr int minimumLength = 2;
+    // Whether a data value is a word this round can play: a text of 2 to 10
+    // letters of the keyboard, in any case.
+    static bool isPlayableWord(const QVariant &dataValue);
+
     void setUp() override;
+    QString noWordNotice() const override;
 
     GameBoard &gameBoard() const { return *m_board; }
     int guesser() const { return SpielerAnDerReihe; }

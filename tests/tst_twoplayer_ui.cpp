@@ -1,0 +1,150 @@
+#include "TestGame.h"
+#include "app/ScreenNames.h"
+#include "store/StoreKeys.h"
+#include "views/MultiplayerView.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace std::chrono_literals;
+
+namespace {
+const QStringList lifetimeCounters = {StoreKey::roundsPlayed, StoreKey::roundsWon, StoreKey::roundsLost};
+} // namespace
+
+// A two-player match played in the real window, offscreen, as two people at one
+// phone would play it: each types a word for the other, who taps its letters.
+class TwoPlayerUiTest : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir dir;
+    std::unique_ptr<TestGame> game;
+
+    QList<StoreValue> counters() const
+    {
+        QList<StoreValue> values;
+        for (const QString &key : lifetimeCounters)
+            values.append(game->store().read(key));
+        return values;
+    }
+
+    // The typist's turn on the word entry: types the word and plays it.
+    bool typeWord(const QString &typist, const QString &word)
+    {
+        if (!game->findAccessible(typist) || !game->findAccessible(QStringLiteral("Ordet skrive")))
+            return false;
+        game->type(word);
+        return game->tap(QStringLiteral("Spill ordet"));
+    }
+
+    // The guesser taps the keys of the letters in turn, each where it is on the screen.
+    bool tapLetters(const QString &letters)
+    {
+        for (const QChar letter : letters)
+            if (!game->tap(QString(letter)))
+                return false;
+        return true;
+    }
+
+    bool showsRound(const QString &guesser, int round) const
+    {
+        return game->navigator().stackNames().constLast() == ScreenName::twoPlayerRound
+               && game->findAccessible(guesser) && game->findAccessible(QStringLiteral("Rund: %1").arg(round));
+    }
+
+    bool showsScore(int player1, int player2, int rounds) const
+    {
+        return game->findAccessible(QStringLiteral("Poeng Spiller 1: \n%1").arg(player1))
+               && game->findAccessible(QStringLiteral("Poeng Spiller 2: \n%1").arg(player2))
+               && game->findAccessible(QStringLiteral("Totalt runder: \n%1").arg(rounds));
+    }
+
+private slots:
+    void init()
+    {
+        QDir(dir.path()).removeRecursively();
+        QDir().mkpath(dir.path());
+        TestGame::useTemporaryDataFolder(dir);
+        game = std::make_unique<TestGame>();
+    }
+    void cleanup() { game.reset(); }
+
+    void aMatchOfThreeRoundsKeepsTheScoreAndANewStartClearsIt_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("phone") << QSize(360, 640);
+        QTest::newRow("tablet") << QSize(1200, 1600);
+    }
+    void aMatchOfThreeRoundsKeepsTheScoreAndANewStartClearsIt()
+    {
+        QFETCH(QSize, size);
+        QVERIFY(game->start(size));
+        // A single-player history that the match must leave as it is.
+        game->store().write(StoreKey::roundsPlayed, 12);
+        game->store().write(StoreKey::roundsWon, 8);
+        game->store().write(StoreKey::roundsLost, 4);
+        const QList<StoreValue> history = counters();
+
+        // Round 1: player 1 types, player 2 solves.
+        QVERIFY(game->tap(QStringLiteral("To spillere")));
+        QVERIFY(typeWord(QStringLiteral("Spiller 1"), QStringLiteral("Hund")));
+        QVERIFY(showsRound(QStringLiteral("Spiller 2"), 1));
+        QVERIFY(tapLetters(QStringLiteral("UDH")));
+        QVERIFY(game->findAccessible(QStringLiteral("H U _ D")));
+        QVERIFY(tapLetters(QStringLiteral("N")));
+        QVERIFY(showsScore(0, 1, 1));
+        QCOMPARE(counters(), history);
+
+        // Round 2: player 2 types, player 1 loses at the tenth wrong letter.
+        QVERIFY(game->tap(QStringLiteral("Ny runde")));
+        QVERIFY(typeWord(QStringLiteral("Spiller 2"), QStringLiteral("Katt")));
+        QVERIFY(showsRound(QStringLiteral("Spiller 1"), 2));
+        QVERIFY(tapLetters(QStringLiteral("TBCDEFGHIJ")));
+        QVERIFY(tapLetters(QStringLiteral("L")));
+        QVERIFY(game->findAccessible(QStringLiteral("K A T T"))); // the whole word is shown
+        QVERIFY(game->findAccessible(QStringLiteral("10 av 10 feil")));
+        QVERIFY(!game->findAccessible(QStringLiteral("K"))); // and no key is left to tap
+        game->scheduler.advance(MultiplayerView::revealPause - 1ms);
+        game->settle();
+        QVERIFY(showsRound(QStringLiteral("Spiller 1"), 2));
+        game->scheduler.advance(1ms);
+        game->settle();
+        QVERIFY(showsScore(0, 1, 2));
+        QCOMPARE(counters(), history);
+
+        // Round 3: player 1 types a word with Å and Æ, player 2 solves it.
+        QVERIFY(game->tap(QStringLiteral("Ny runde")));
+        QVERIFY(typeWord(QStringLiteral("Spiller 1"), QStringLiteral("Blåbær")));
+        QVERIFY(showsRound(QStringLiteral("Spiller 2"), 3));
+        QVERIFY(tapLetters(QStringLiteral("ÆÅBOLR")));
+        QVERIFY(showsScore(0, 2, 3));
+        QCOMPARE(counters(), history);
+
+        // Home, and a new match starts from nothing.
+        QVERIFY(game->tap(QStringLiteral("Meny")));
+        QCOMPARE(game->navigator().stackNames(), QStringList{ScreenName::home});
+        QVERIFY(game->tap(QStringLiteral("To spillere")));
+        QVERIFY(typeWord(QStringLiteral("Spiller 1"), QStringLiteral("Elg")));
+        QVERIFY(showsRound(QStringLiteral("Spiller 2"), 1));
+        QVERIFY(tapLetters(QStringLiteral("ELG")));
+        QVERIFY(showsScore(0, 1, 1));
+        QCOMPARE(counters(), history);
+    }
+
+    void theBackButtonLeavesARoundForHomeWithoutAScore()
+    {
+        QVERIFY(game->start({360, 640}));
+        QVERIFY(game->tap(QStringLiteral("To spillere")));
+        QVERIFY(typeWord(QStringLiteral("Spiller 1"), QStringLiteral("Ulv")));
+        QVERIFY(tapLetters(QStringLiteral("UL")));
+        QVERIFY(game->tap(QStringLiteral("Tilbake")));
+        QCOMPARE(game->navigator().stackNames(), QStringList{ScreenName::home});
+        QVERIFY(game->findAccessible(QStringLiteral("To spillere")));
+        QCOMPARE(game->store().read(StoreKey::twoPlayerWins2), StoreValue(0));
+        QCOMPARE(game->store().read(StoreKey::twoPlayerRounds), StoreValue(1));
+    }
+};
+
+QTEST_MAIN(TwoPlayerUiTest)
+#include "tst_twoplayer_ui.moc"
