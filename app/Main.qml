@@ -28,6 +28,7 @@ ApplicationWindow {
 
     StackView {
         id: stack
+        objectName: "screens"
         anchors.fill: parent
 
         function showCurrent(operation) {

@@ -47,10 +47,14 @@ void TestGame::settle()
     // Navigation is posted to the event loop and slides take a few hundred milliseconds.
     for (int i = 0; i < 3; ++i) {
         navigator().processPending();
-        QTest::qWait(20);
+        QTest::qWait(10);
     }
-    QTRY_VERIFY_WITH_TIMEOUT(!m_window || !m_window->property("busy").toBool(), 2000);
-    QTest::qWait(400);
+    if (!m_window)
+        return;
+    // Until the slide has ended and the window has drawn the result.
+    const QObject *screens = m_window->findChild<QObject *>(QStringLiteral("screens"));
+    QTRY_VERIFY_WITH_TIMEOUT(!screens || !screens->property("busy").toBool(), 3000);
+    QTest::qWait(30);
     navigator().processPending();
 }
 
