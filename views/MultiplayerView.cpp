@@ -4,6 +4,7 @@
 #include "app/ScreenNames.h"
 #include "store/PropertyStore.h"
 #include "store/StoreKeys.h"
+#include "store/WordRules.h"
 
 MultiplayerView::MultiplayerView(Services &services, const QVariant &dataValue)
     : GameScreenBase(services, dataValue, std::make_unique<GameBoard>(services.metrics, services.scheduler)),
@@ -33,7 +34,7 @@ void MultiplayerView::selectWord(int)
 {
     // The typed word is the only word; one the board cannot show is reported, not played.
     const QString word = uebersetzungDataPrevView;
-    if (!canBeDealt(word)) {
+    if (!WordRules::isDealable(word)) {
         reportNoWordToDeal();
         return;
     }
