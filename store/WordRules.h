@@ -3,23 +3,45 @@
 #include <QString>
 #include <QStringList>
 
-// Which stored words a round can deal. The board holds at most ten letters, and
-// "nix" is the used-word list's marker, so neither can ever come up in play.
+#include <algorithm>
+
+// Which stored words a round can deal: the one rule that the game screens and the
+// category chooser share. The board holds at most ten letters, each one a key of
+// the keyboard (A to Z, Å, Æ, Ø), and "nix" is the used-word list's marker, so no
+// other word can ever come up in play.
 namespace WordRules {
 inline constexpr qsizetype maxLetters = 10;
 inline const QString usedWordsMarker = QStringLiteral("nix");
 
+// The lower-case form that words and letters are compared in. QString folds by the
+// Unicode tables alone (Å to å, Æ to æ, Ø to ø), never by the locale.
+inline QString foldCase(const QString &text)
+{
+    return text.toLower();
+}
+
+// One of the keyboard's 29 letters, in lower case.
+inline bool isKeyboardLetter(QChar lower)
+{
+    return (lower >= u'a' && lower <= u'z') || lower == u'å' || lower == u'æ' || lower == u'ø';
+}
+
+// Whether a folded word fits the board and can be spelt on the keyboard.
+inline bool fitsTheBoard(const QString &folded)
+{
+    return !folded.isEmpty() && folded.size() <= maxLetters
+        && std::all_of(folded.begin(), folded.end(), isKeyboardLetter);
+}
+
+// Whether a word of a list can ever be dealt: it fits the board and is not the marker.
 inline bool isDealable(const QString &word)
 {
-    return !word.isEmpty() && word.size() <= maxLetters
-        && word.compare(usedWordsMarker, Qt::CaseInsensitive) != 0;
+    const QString folded = foldCase(word);
+    return fitsTheBoard(folded) && folded != usedWordsMarker;
 }
 
 inline bool hasDealableWord(const QStringList &words)
 {
-    for (const QString &word : words)
-        if (isDealable(word))
-            return true;
-    return false;
+    return std::any_of(words.begin(), words.end(), isDealable);
 }
 } // namespace WordRules

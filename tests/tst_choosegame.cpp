@@ -211,6 +211,8 @@ private slots:
         QTest::newRow("own, only markers") << own << own << StoreValue(makeTextList({"nix", "NIX", "Nix"})) << false;
         QTest::newRow("own, long, marker and empty")
             << own << own << StoreValue(makeTextList({"Abrakadabra", "nIx", ""})) << false;
+        QTest::newRow("own, only letters the keyboard lacks")
+            << own << own << StoreValue(makeTextList({"Café", "Rock n", "R2D2"})) << false;
         QTest::newRow("own, one good word among them")
             << own << own << StoreValue(makeTextList({"Abrakadabra", "nix", "Ku"})) << true;
         QTest::newRow("built-in, emptied") << "Dyr" << "WoerterTiere" << StoreValue(makeTextList()) << false;

@@ -2,13 +2,14 @@
 
 #include <QTest>
 
-// Which words a round can deal, and whether a list holds one.
+// Which words a round can deal, and whether a list holds one: the rule that the
+// game screens and the chooser share.
 class WordRulesTest : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void aWordIsDealtWithOneToTenLettersAndNeverAsTheMarker_data()
+    void aWordIsDealtWithOneToTenKeyboardLettersAndNeverAsTheMarker_data()
     {
         QTest::addColumn<QString>("word");
         QTest::addColumn<bool>("dealable");
@@ -21,8 +22,13 @@ private slots:
         QTest::newRow("marker mixed case") << "nIx" << false;
         QTest::newRow("marker inside a word") << "Nixe" << true;
         QTest::newRow("norwegian letters count once") << "ÆØÅæøåÆØÅæ" << true;
+        QTest::newRow("a letter the keyboard lacks") << "Café" << false;
+        QTest::newRow("a space") << "Is bjørn" << false;
+        QTest::newRow("a hyphen") << "Jo-jo" << false;
+        QTest::newRow("a digit") << "R2D2" << false;
+        QTest::newRow("a German sharp s") << "Strauß" << false;
     }
-    void aWordIsDealtWithOneToTenLettersAndNeverAsTheMarker()
+    void aWordIsDealtWithOneToTenKeyboardLettersAndNeverAsTheMarker()
     {
         QFETCH(QString, word);
         QFETCH(bool, dealable);
@@ -37,6 +43,7 @@ private slots:
         QTest::newRow("only long words") << QStringList({"Sommerfuglene", "Abrakadabra"}) << false;
         QTest::newRow("only markers") << QStringList({"nix", "NIX", "Nix"}) << false;
         QTest::newRow("long, marker and empty") << QStringList({"Abrakadabra", "nix", ""}) << false;
+        QTest::newRow("only letters the keyboard lacks") << QStringList({"Café", "Jo-jo", "R2D2"}) << false;
         QTest::newRow("one good word last") << QStringList({"Abrakadabra", "nix", "Ku"}) << true;
         QTest::newRow("the example word") << QStringList({"Eksempel"}) << true;
     }

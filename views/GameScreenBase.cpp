@@ -10,16 +10,13 @@
 
 namespace {
 
-// The 26 letters and the three Norwegian ones, in the lower case they are compared in.
-bool isKeyboardLetter(QChar lower)
-{
-    return (lower >= u'a' && lower <= u'z') || lower == u'å' || lower == u'æ' || lower == u'ø';
-}
+using WordRules::fitsTheBoard;
+using WordRules::foldCase;
 
 // What a key passes: one of the keyboard's letters in upper case.
 bool isKeyLetter(const QString &letter)
 {
-    return letter.size() == 1 && letter.at(0).isUpper() && isKeyboardLetter(letter.at(0).toLower());
+    return letter.size() == 1 && letter.at(0).isUpper() && WordRules::isKeyboardLetter(letter.at(0).toLower());
 }
 
 } // namespace
@@ -31,18 +28,6 @@ GameScreenBase::GameScreenBase(Services &services, QVariant dataValue, std::uniq
 }
 
 GameScreenBase::~GameScreenBase() = default;
-
-QString GameScreenBase::foldCase(const QString &text)
-{
-    // QString folds by the Unicode tables alone (Å to å, Æ to æ, Ø to ø), never by the locale.
-    return text.toLower();
-}
-
-bool GameScreenBase::fitsTheBoard(const QString &folded)
-{
-    return !folded.isEmpty() && folded.size() <= maxWordLength
-           && std::all_of(folded.begin(), folded.end(), isKeyboardLetter);
-}
 
 int GameScreenBase::indexForDraw(double r, int count)
 {
@@ -172,20 +157,9 @@ void GameScreenBase::saveSucceededWords()
     store().save();
 }
 
-bool GameScreenBase::canBeDealt(const QString &word)
-{
-    const QString folded = foldCase(word);
-    return fitsTheBoard(folded) && folded != sentinel;
-}
-
-bool GameScreenBase::hasWordToDeal(const QStringList &words)
-{
-    return std::any_of(words.begin(), words.end(), canBeDealt);
-}
-
 bool GameScreenBase::hasWordToDeal() const
 {
-    return hasWordToDeal(allWordsCategory);
+    return WordRules::hasDealableWord(allWordsCategory);
 }
 
 bool GameScreenBase::hasFreshWord() const

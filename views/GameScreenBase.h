@@ -2,6 +2,7 @@
 
 #include "app/Platform.h"
 #include "app/Screen.h"
+#include "store/WordRules.h"
 #include "views/BoardOperations.h"
 
 #include <QSet>
@@ -32,10 +33,11 @@ class GameScreenBase : public Screen
     // The board as the look draws it, when the board is an object the look can bind to.
     Q_PROPERTY(QObject *board READ boardObject CONSTANT)
 public:
-    static constexpr int maxWordLength = BoardOperations::slotCount - 1;
+    static constexpr int maxWordLength = int(WordRules::maxLetters);
+    static_assert(maxWordLength == BoardOperations::slotCount - 1, "the board has one slot more than a word's letters");
     static constexpr int mistakesToLose = BoardOperations::lastStage;
     // The used-word list starts with this marker, so it is never empty and "nix" is never dealt.
-    static inline const QString sentinel = QStringLiteral("nix");
+    static inline const QString &sentinel = WordRules::usedWordsMarker;
     // The used-word list is emptied when a pick hits a used word while the list,
     // marker included, is at most this many entries short of the word count.
     static constexpr int resetMargin = 12;
@@ -65,13 +67,6 @@ public:
     bool noWordToDeal() const { return nothingToDeal; }
     virtual QString noWordNotice() const;
 
-    // The lower-case form that words and letters are compared in, the same under every locale.
-    static QString foldCase(const QString &text);
-    // Whether a folded word fits the board and can be spelt on the keyboard.
-    static bool fitsTheBoard(const QString &folded);
-    // Whether a word of a list can ever be dealt: it fits the board and is not the marker.
-    static bool canBeDealt(const QString &word);
-    static bool hasWordToDeal(const QStringList &words);
     // The index the pick reads for a draw r from [0, 1) over a list of count words:
     // r × count rounded half-units upward, so it lies between 0 and count.
     static int indexForDraw(double r, int count);

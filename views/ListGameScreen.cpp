@@ -4,6 +4,7 @@
 #include "app/ScreenNames.h"
 #include "store/PropertyStore.h"
 #include "store/StoreKeys.h"
+#include "store/WordRules.h"
 
 ListGameScreen::ListGameScreen(Services &services, const QVariant &dataValue)
     : GameScreenBase(services, dataValue, std::make_unique<GameBoard>(services.metrics, services.scheduler)),
@@ -22,17 +23,15 @@ void ListGameScreen::setUp()
     m_board->setCategoryText(uebersetzungCategory);
 
     loadWordList();
+    aktuellerRekord = store().read(uebersetzungGlobals2).positiveOrZero();
+    showRound();
+    m_board->setRecordText(uebersetzungRekord + u' ' + QString::number(aktuellerRekord));
     // A category with nothing to play is a visit that never began: nothing is counted.
-    if (!hasWordToDeal(allWordsCategory)) {
-        m_board->setRecordText(uebersetzungRekord + u' ' + QString::number(store().read(uebersetzungGlobals2).positiveOrZero()));
-        showRound();
+    if (!WordRules::hasDealableWord(allWordsCategory)) {
         reportNoWordToDeal();
         return;
     }
     startStopwatch();
-    aktuellerRekord = store().read(uebersetzungGlobals2).positiveOrZero();
-    showRound();
-    m_board->setRecordText(uebersetzungRekord + u' ' + QString::number(aktuellerRekord));
     gespielteRundenInsgesamt = store().raiseCounter(StoreKey::roundsPlayed);
     createZufallsZahl();
 }
@@ -99,7 +98,10 @@ void ListGameScreen::loadVerlorenView()
 
 QString ListGameScreen::onLeaveGame()
 {
-    if (!noWordToDeal())
+    // The word in play counts as lost. A word already lost, whose reveal the player
+    // cuts short, was counted at its tenth wrong letter; a visit that never began
+    // has no word to count.
+    if (!noWordToDeal() && countMistakes < mistakesToLose)
         verloreneRundenInsgesamt = store().raiseCounter(StoreKey::roundsLost);
     return ScreenName::chooseGame;
 }

@@ -4,6 +4,7 @@
 #include "app/ScreenNames.h"
 #include "store/PropertyStore.h"
 #include "store/StoreKeys.h"
+#include "store/WordRules.h"
 
 MultiplayerView::MultiplayerView(Services &services, const QVariant &dataValue)
     : GameScreenBase(services, dataValue, std::make_unique<GameBoard>(services.metrics, services.scheduler)),
@@ -34,8 +35,8 @@ bool MultiplayerView::isPlayableWord(const QVariant &dataValue)
 {
     if (dataValue.typeId() != QMetaType::QString)
         return false;
-    const QString folded = foldCase(dataValue.toString());
-    return folded.size() >= minimumLength && fitsTheBoard(folded);
+    const QString folded = WordRules::foldCase(dataValue.toString());
+    return folded.size() >= minimumLength && WordRules::fitsTheBoard(folded);
 }
 
 void MultiplayerView::selectWord(int)

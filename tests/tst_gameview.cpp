@@ -1,0 +1,516 @@
+#include "ScreenHarness.h"
+#include "app/ScreenNames.h"
+#include "store/Categories.h"
+#include "store/StoreKeys.h"
+#include "views/GameBoard.h"
+#include "views/chooseGame.h"
+#include "views/gameView.h"
+#include "views/ownCategoryView.h"
+
+#include <QPointer>
+#include <QTest>
+
+using namespace std::chrono_literals;
+
+Q_DECLARE_METATYPE(StoreValue)
+
+namespace {
+
+const QString tiere = QStringLiteral("Tiere");
+
+// What a value looks like, so that two values compare with a readable message.
+QString describe(const StoreValue &value)
+{
+    if (value.isList())
+        return QStringLiteral("[") + value.list()->join(QStringLiteral(", ")) + u']';
+    if (value.isNumber())
+        return QString::number(*value.toWholeNumber());
+    if (value.isText())
+        return u'"' + value.text() + u'"';
+    return QStringLiteral("(absent)");
+}
+
+// The draw that makes the pick read position `index` of a list of `count` words.
+double drawFor(int index, int count)
+{
+    return double(index) / count;
+}
+
+} // namespace
+
+// The single-player game screens on a real store file: what a visit counts, when it
+// saves, what the board's labels say and what the lost screen is handed.
+class GameViewTest : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<ScreenHarness> h;
+
+    // The store as the game left it on disk, read afresh.
+    StoreValue onDisk(const QString &key) const { return PropertyStore(h->store.filePath()).read(key); }
+    QString describedOnDisk(const QString &key) const { return describe(onDisk(key)); }
+    qint64 counterOnDisk(const QString &key) const { return onDisk(key).toWholeNumber().value_or(-1); }
+    QStringList listOnDisk(const QString &key) const
+    {
+        const TextList list = onDisk(key).list();
+        return list ? *list : QStringList{QStringLiteral("(not a list)")};
+    }
+
+    struct Counters
+    {
+        qint64 played, won, lost;
+    };
+    Counters countersOnDisk() const
+    {
+        return {counterOnDisk(StoreKey::roundsPlayed), counterOnDisk(StoreKey::roundsWon),
+                counterOnDisk(StoreKey::roundsLost)};
+    }
+    void writeCounters(qint64 played, qint64 won, qint64 lost)
+    {
+        h->store.write(StoreKey::roundsPlayed, played);
+        h->store.write(StoreKey::roundsWon, won);
+        h->store.write(StoreKey::roundsLost, lost);
+        h->store.save();
+    }
+
+    void addOwnCategory(const QString &name, const QStringList &words)
+    {
+        h->store.write(StoreKey::ownCategoryNames, makeTextList({name}));
+        h->store.write(StoreKey::ownWordList(name), makeTextList(words));
+        h->store.save();
+    }
+
+    ListGameScreen *openGame(const QString &screen, const QString &data)
+    {
+        return qobject_cast<ListGameScreen *>(h->open(screen, data));
+    }
+
+    // The word on the board, as dealt (lower case).
+    static QString dealtWord(const ListGameScreen &game)
+    {
+        const GameBoard &board = game.gameBoard();
+        return board.slotTexts().mid(0, board.dashCount()).join(QString()).toLower();
+    }
+    // Presses each letter of the word on the board once, as a player who knows it would.
+    static void solve(ListGameScreen &game)
+    {
+        const QString word = dealtWord(game);
+        QStringList pressed;
+        for (const QChar c : word) {
+            const QString key = QString(c).toUpper();
+            if (!pressed.contains(key))
+                game.pressKey(key);
+            pressed.append(key);
+        }
+    }
+    // Presses ten keys that the word on the board does not hold.
+    static void lose(ListGameScreen &game)
+    {
+        const QString word = dealtWord(game);
+        int wrong = 0;
+        for (const QString &key : GameBoard::letters()) {
+            if (wrong == GameScreenBase::mistakesToLose)
+                break;
+            if (!word.contains(key.toLower())) {
+                game.pressKey(key);
+                ++wrong;
+            }
+        }
+    }
+
+private slots:
+    void init()
+    {
+        h = std::make_unique<ScreenHarness>();
+        h->registerScreen<chooseGame>(ScreenName::chooseGame);
+        h->registerScreen<gameView>(ScreenName::gameView);
+        h->registerScreen<ownCategoryView>(ScreenName::ownCategoryView);
+        h->registerProbes({ScreenName::home, ScreenName::lost});
+        Categories::seed(h->store); // as the home screen leaves the store
+        h->store.save();
+    }
+    void cleanup() { h.reset(); }
+
+    void openingShowsTheHeadingRoundZeroAndTheStoredRecord_data()
+    {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QString>("data");
+        QTest::addColumn<StoreValue>("record");
+        QTest::addColumn<QString>("heading");
+        QTest::addColumn<QString>("recordLabel");
+        const QString own = ScreenName::ownCategoryView;
+        QTest::newRow("built-in, no record") << ScreenName::gameView << tiere << StoreValue() << "Dyr" << "Record: 0";
+        QTest::newRow("built-in, record 4") << ScreenName::gameView << "Chemie" << StoreValue(4) << "Kjemi" << "Record: 4";
+        QTest::newRow("built-in, record 0") << ScreenName::gameView << "Promis" << StoreValue(0) << "Kjendiser"
+                                            << "Record: 0";
+        QTest::newRow("built-in, record as text") << ScreenName::gameView << "Comics" << StoreValue("7")
+                                                  << "Tegneserier" << "Record: 7";
+        QTest::newRow("built-in, negative record") << ScreenName::gameView << "Musiker" << StoreValue(-3)
+                                                   << "Musikere" << "Record: 0";
+        QTest::newRow("own, no record") << own << "Biler" << StoreValue() << "Biler" << "Record: 0";
+        QTest::newRow("own named like a key that is renamed") << own << tiere << StoreValue(2) << "Dyr" << "Record: 2";
+        QTest::newRow("own Laender") << own << "Laender" << StoreValue() << "Land" << "Record: 0";
+        QTest::newRow("own Promis") << own << "Promis" << StoreValue() << "Kjendiser" << "Record: 0";
+        QTest::newRow("own Marken") << own << "Marken" << StoreValue() << "Merker" << "Record: 0";
+        QTest::newRow("own Nahrung") << own << "Nahrung" << StoreValue() << "Mat" << "Record: 0";
+        QTest::newRow("own Staedte") << own << "Staedte" << StoreValue() << "Byer" << "Record: 0";
+        QTest::newRow("own named like a key that is kept") << own << "Chemie" << StoreValue(3) << "Chemie"
+                                                          << "Record: 3";
+        QTest::newRow("own Musiker is kept") << own << "Musiker" << StoreValue() << "Musiker" << "Record: 0";
+        QTest::newRow("own in lower case is kept") << own << "tiere" << StoreValue() << "tiere" << "Record: 0";
+        QTest::newRow("own with spaces") << own << " Mine  dyr " << StoreValue(1) << " Mine  dyr " << "Record: 1";
+    }
+    void openingShowsTheHeadingRoundZeroAndTheStoredRecord()
+    {
+        QFETCH(QString, screen);
+        QFETCH(QString, data);
+        QFETCH(StoreValue, record);
+        QFETCH(QString, heading);
+        QFETCH(QString, recordLabel);
+        if (screen == ScreenName::ownCategoryView)
+            addOwnCategory(data, {QStringLiteral("Eksempel")});
+        h->store.write(StoreKey::record(data), record);
+        ListGameScreen *game = openGame(screen, data);
+        QVERIFY(game);
+        QCOMPARE(game->gameBoard().categoryText(), heading);
+        QCOMPARE(game->gameBoard().roundText(), QStringLiteral("Rund: 0"));
+        QCOMPARE(game->gameBoard().recordText(), recordLabel);
+        QVERIFY(!game->noWordToDeal());
+        QCOMPARE(game->gameBoard().dashCount(), dealtWord(*game).size());
+        QVERIFY(dealtWord(*game).size() > 0);
+    }
+
+    void leavingCountsOneLostRoundAndGoesBackToTheChooser_data()
+    {
+        QTest::addColumn<QString>("category");
+        QTest::addColumn<bool>("byBackKey");
+        QTest::addColumn<StoreValue>("countersBefore");
+        QTest::newRow("built-in, back button") << "Dyr" << false << StoreValue(6);
+        QTest::newRow("built-in, back key") << "Dyr" << true << StoreValue(6);
+        QTest::newRow("own, back button") << "Biler" << false << StoreValue(6);
+        QTest::newRow("own, back key, counters never set") << "Biler" << true << StoreValue();
+    }
+    void leavingCountsOneLostRoundAndGoesBackToTheChooser()
+    {
+        QFETCH(QString, category);
+        QFETCH(bool, byBackKey);
+        QFETCH(StoreValue, countersBefore);
+        addOwnCategory(QStringLiteral("Biler"), {QStringLiteral("Volvo"), QStringLiteral("Saab")});
+        for (const QString &key : {StoreKey::roundsPlayed, StoreKey::roundsWon, StoreKey::roundsLost})
+            h->store.write(key, countersBefore);
+        h->store.save();
+        const qint64 before = countersBefore.positiveOrZero();
+
+        // Home has been replaced by the chooser; the player picks a row.
+        auto *chooser = h->openAs<chooseGame>(ScreenName::chooseGame);
+        QVERIFY(chooser);
+        int row = -1;
+        for (int r = 0; r < chooser->myList()->count(); ++r)
+            if (chooser->myList()->entryAt(r)->highscoreName == category)
+                row = r;
+        chooser->myList_changeHandler(row);
+        h->settle();
+        const bool own = category == QLatin1String("Biler");
+        QCOMPARE(h->stack(), QStringList({ScreenName::chooseGame, own ? ScreenName::ownCategoryView : ScreenName::gameView}));
+        QPointer<ListGameScreen> game = qobject_cast<ListGameScreen *>(h->navigator.currentScreen());
+        QVERIFY(game);
+        QCOMPARE(counterOnDisk(StoreKey::roundsPlayed), before + 1);
+        const QString dealt = dealtWord(*game);
+        QCOMPARE(listOnDisk(StoreKey::usedWords(own ? category : tiere)), QStringList({"nix", dealt}));
+
+        h->scheduler.advance(3500ms);
+        if (byBackKey)
+            h->navigator.backKey();
+        else
+            game->backHanlder();
+        // A second tap or key during the screen change counts nothing more.
+        if (game) {
+            game->backHanlder();
+            h->navigator.backKey();
+        }
+        h->settle();
+        QCOMPARE(h->stack(), QStringList({ScreenName::chooseGame, ScreenName::chooseGame}));
+        const Counters after = countersOnDisk();
+        QCOMPARE(after.played, before + 1);
+        QCOMPARE(after.lost, before + 1);
+        QCOMPARE(after.won, countersBefore.hasValue() ? before : -1);
+        QCOMPARE(h->scheduler.activeCount(), 0); // the stopwatch went with the screen
+    }
+
+    // Three words solved and the fourth lost, from records below, at and above three.
+    void solvedWordsCountAndStoreTheRecordTheMomentItIsPassed_data()
+    {
+        QTest::addColumn<StoreValue>("recordBefore");
+        QTest::addColumn<qint64>("recordShownOnTheBoard");
+        QTest::newRow("no record yet") << StoreValue() << qint64(0);
+        QTest::newRow("record 0") << StoreValue(0) << qint64(0);
+        QTest::newRow("record 1 is passed") << StoreValue(1) << qint64(1);
+        QTest::newRow("record 3 is only matched") << StoreValue(3) << qint64(3);
+        QTest::newRow("record 5 stands") << StoreValue(5) << qint64(5);
+    }
+    void solvedWordsCountAndStoreTheRecordTheMomentItIsPassed()
+    {
+        QFETCH(StoreValue, recordBefore);
+        QFETCH(qint64, recordShownOnTheBoard);
+        const QString recordKey = StoreKey::record(tiere);
+        h->store.write(recordKey, recordBefore);
+        writeCounters(10, 4, 6);
+        const int count = int(h->store.read(StoreKey::wordList(tiere)).list()->size());
+        const QStringList words = *h->store.read(StoreKey::wordList(tiere)).list();
+        const QList<int> positions{0, 1, 2, 3};
+        for (int position : positions)
+            h->random.upcoming.push_back(drawFor(position, count));
+
+        QPointer<ListGameScreen> game = openGame(ScreenName::gameView, tiere);
+        QVERIFY(game);
+        QCOMPARE(counterOnDisk(StoreKey::roundsPlayed), 11);
+        const QString recordLabel = QStringLiteral("Record: %1").arg(recordShownOnTheBoard);
+        for (int solved = 1; solved <= 3; ++solved) {
+            QCOMPARE(dealtWord(*game), words.at(positions.at(solved - 1)).toLower());
+            h->scheduler.advance(1300ms);
+            solve(*game);
+            // Saved at once: the counters, the next word's played round and the record so far.
+            QCOMPARE(counterOnDisk(StoreKey::roundsWon), 4 + solved);
+            QCOMPARE(counterOnDisk(StoreKey::roundsPlayed), 11 + solved);
+            QCOMPARE(counterOnDisk(StoreKey::roundsLost), 6);
+            QCOMPARE(counterOnDisk(recordKey), std::max<qint64>(recordBefore.positiveOrZero(), solved));
+            if (recordBefore.positiveOrZero() >= solved) // a record not passed is not written
+                QCOMPARE(describedOnDisk(recordKey), describe(recordBefore));
+            // The round label counts on; the record label keeps what the visit began with.
+            QCOMPARE(game->gameBoard().roundText(), QStringLiteral("Rund: %1").arg(solved));
+            QCOMPARE(game->gameBoard().recordText(), recordLabel);
+            QCOMPARE(game->gameBoard().gallowsStage(), 0);
+        }
+        QCOMPARE(listOnDisk(StoreKey::usedWords(tiere)),
+                 QStringList({"nix", words.at(0), words.at(1), words.at(2), words.at(3)}));
+
+        h->scheduler.advance(1300ms);
+        lose(*game);
+        QCOMPARE(counterOnDisk(StoreKey::roundsLost), 7);
+        QCOMPARE(h->stack(), QStringList({ScreenName::gameView}));
+        h->scheduler.advance(2499ms);
+        h->settle();
+        QCOMPARE(h->stack(), QStringList({ScreenName::gameView}));
+        h->scheduler.advance(1ms);
+        h->settle();
+        QCOMPARE(h->stack(), QStringList({ScreenName::lost}));
+        // 4 × 1.3 s of play and the 2.5 s reveal: 7 whole seconds.
+        QCOMPARE(h->topData().toList(), QVariantList({7, 3, QStringLiteral("aktuellerRekordTiere")}));
+        const Counters after = countersOnDisk();
+        QCOMPARE(after.played, 14);
+        QCOMPARE(after.won, 7);
+        QCOMPARE(after.lost, 7);
+        QCOMPARE(counterOnDisk(recordKey), std::max<qint64>(recordBefore.positiveOrZero(), 3));
+    }
+
+    void leavingDuringTheRevealCountsTheLostWordOnce()
+    {
+        writeCounters(3, 1, 2);
+        QPointer<ListGameScreen> game = openGame(ScreenName::gameView, tiere);
+        QVERIFY(game);
+        lose(*game);
+        QCOMPARE(counterOnDisk(StoreKey::roundsLost), 3);
+        h->scheduler.advance(1000ms);
+        game->backHanlder();
+        h->settle();
+        h->scheduler.advance(2000ms);
+        h->settle();
+        QCOMPARE(h->stack(), QStringList({ScreenName::chooseGame}));
+        const Counters after = countersOnDisk();
+        QCOMPARE(after.played, 4);
+        QCOMPARE(after.won, 1);
+        QCOMPARE(after.lost, 3);
+    }
+
+    void wordsLongerThanTenLettersAreRemovedFromTheStoredListAtOpening_data()
+    {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QString>("data");
+        QTest::addColumn<QString>("listKey");
+        QTest::addColumn<QStringList>("stored");
+        QTest::addColumn<QStringList>("kept");
+        const QString own = ScreenName::ownCategoryView;
+        QTest::newRow("built-in, two long ones next to each other")
+            << ScreenName::gameView << tiere << "WoerterTiere"
+            << QStringList({"katt", "Sommerfugle", "krokodillen", "hund"}) << QStringList({"katt", "hund"});
+        QTest::newRow("own, two long ones next to each other, first and last")
+            << own << "Biler" << "Biler"
+            << QStringList({"Lastebilene", "Personbiler", "Volvo", "Saab", "Brannbilene"})
+            << QStringList({"Volvo", "Saab"});
+        QTest::newRow("ten letters stay, Norwegian letters count once")
+            << own << "Biler" << "Biler" << QStringList({"Sommerfugl", "Blåbærsyltetøy", "Skjærgård"})
+            << QStringList({"Sommerfugl", "Skjærgård"});
+    }
+    void wordsLongerThanTenLettersAreRemovedFromTheStoredListAtOpening()
+    {
+        QFETCH(QString, screen);
+        QFETCH(QString, data);
+        QFETCH(QString, listKey);
+        QFETCH(QStringList, stored);
+        QFETCH(QStringList, kept);
+        if (screen == ScreenName::ownCategoryView)
+            addOwnCategory(data, stored);
+        h->store.write(listKey, makeTextList(stored));
+        h->store.save();
+        ListGameScreen *game = openGame(screen, data);
+        QVERIFY(game);
+        QCOMPARE(listOnDisk(listKey), kept);
+        QVERIFY(kept.contains(dealtWord(*game), Qt::CaseInsensitive));
+        // A word that was not removed is dealt in turn; a long one never is.
+        for (int i = 0; i < 5; ++i) {
+            solve(*game);
+            h->scheduler.advance(800ms);
+            QVERIFY2(kept.contains(dealtWord(*game), Qt::CaseInsensitive), qPrintable(dealtWord(*game)));
+        }
+    }
+
+    void aNewOwnCategoryDealsItsExampleWordAgainAfterThePause()
+    {
+        addOwnCategory(QStringLiteral("Biler"), {QStringLiteral("Eksempel")});
+        writeCounters(2, 1, 1);
+        QPointer<ListGameScreen> game = openGame(ScreenName::ownCategoryView, QStringLiteral("Biler"));
+        QVERIFY(game);
+        QCOMPARE(dealtWord(*game), QStringLiteral("eksempel"));
+        QCOMPARE(game->gameBoard().slotTexts().first(), QStringLiteral("e"));
+        QCOMPARE(listOnDisk(QStringLiteral("succeededBiler")), QStringList({"nix", "eksempel"}));
+        game->pressKey(QStringLiteral("E"));
+        QCOMPARE(game->gameBoard().slotTexts().first(), QStringLiteral("E")); // the first letter, found, in capitals
+        QCOMPARE(game->gameBoard().wordRowText(), QStringLiteral("E _ _ E _ _ E _"));
+        solve(*game);
+
+        const Counters won = countersOnDisk();
+        QCOMPARE(won.won, 2);
+        QCOMPARE(won.played, 4);
+        QCOMPARE(counterOnDisk(QStringLiteral("aktuellerRekordBiler")), 1);
+        // The only word is used up: the list starts again and the word comes back 800 ms later.
+        QCOMPARE(listOnDisk(QStringLiteral("succeededBiler")), QStringList({"nix"}));
+        QCOMPARE(game->gameBoard().slotShown(), QList<bool>(11, false));
+        h->scheduler.advance(799ms);
+        game->pressKey(QStringLiteral("K")); // no word in play during the pause: nothing counts
+        QCOMPARE(game->gameBoard().gallowsStage(), 0);
+        QVERIFY(game->gameBoard().isKeyShown(QStringLiteral("K")));
+        QCOMPARE(listOnDisk(QStringLiteral("succeededBiler")), QStringList({"nix"}));
+        h->scheduler.advance(1ms);
+        QCOMPARE(dealtWord(*game), QStringLiteral("eksempel"));
+        QCOMPARE(listOnDisk(QStringLiteral("succeededBiler")), QStringList({"nix", "eksempel"}));
+        QCOMPARE(game->gameBoard().roundText(), QStringLiteral("Rund: 1"));
+        solve(*game);
+        QCOMPARE(counterOnDisk(QStringLiteral("aktuellerRekordBiler")), 2);
+        QCOMPARE(countersOnDisk().won, 3);
+    }
+
+    // Own categories keep their word list under their name and their record and used
+    // words under keys formed from it; no built-in category's keys change.
+    void anOwnCategoryPlaysUnderKeysFormedFromItsName_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("Biler") << "Biler";
+        QTest::newRow("with spaces") << "Mine biler";
+        QTest::newRow("named like a built-in key") << "Chemie";
+    }
+    void anOwnCategoryPlaysUnderKeysFormedFromItsName()
+    {
+        QFETCH(QString, name);
+        const QStringList words{"Volvo", "Saab", "Tesla"};
+        addOwnCategory(name, words);
+        for (const BuiltInCategory &category : Categories::builtIn()) {
+            if (category.key == name)
+                continue;
+            h->store.write(StoreKey::record(category.key), 5);
+            h->store.write(StoreKey::usedWords(category.key), makeTextList({"nix", "hund"}));
+        }
+        h->store.save();
+        QHash<QString, QString> builtInBefore;
+        for (const BuiltInCategory &category : Categories::builtIn()) {
+            builtInBefore.insert(category.wordListKey(), describedOnDisk(category.wordListKey()));
+            if (category.key == name)
+                continue; // an own category named like a built-in key shares its record and used words
+            for (const QString &key : {StoreKey::record(category.key), StoreKey::usedWords(category.key)})
+                builtInBefore.insert(key, describedOnDisk(key));
+        }
+        const QStringList keysBefore = PropertyStore(h->store.filePath()).keys();
+
+        h->random.upcoming = {drawFor(2, 3), drawFor(0, 3)};
+        QPointer<ListGameScreen> game = openGame(ScreenName::ownCategoryView, name);
+        QVERIFY(game);
+        QCOMPARE(dealtWord(*game), QStringLiteral("tesla"));
+        QCOMPARE(listOnDisk("succeeded" + name), QStringList({"nix", "tesla"}));
+        solve(*game);
+        QCOMPARE(dealtWord(*game), QStringLiteral("volvo"));
+        QCOMPARE(listOnDisk("succeeded" + name), QStringList({"nix", "tesla", "volvo"}));
+        QCOMPARE(counterOnDisk("aktuellerRekord" + name), 1);
+        lose(*game);
+        h->scheduler.advance(2500ms);
+        h->settle();
+        QCOMPARE(h->stack(), QStringList({ScreenName::lost}));
+        QCOMPARE(h->topData().toList().value(2), QVariant("aktuellerRekord" + name));
+        QCOMPARE(listOnDisk(name), words);
+
+        for (auto it = builtInBefore.cbegin(); it != builtInBefore.cend(); ++it)
+            QCOMPARE(describedOnDisk(it.key()), it.value());
+        // Only keys formed from the name are new.
+        QStringList added = PropertyStore(h->store.filePath()).keys();
+        for (const QString &key : keysBefore)
+            added.removeOne(key);
+        for (const QString &key : std::as_const(added))
+            QVERIFY2(key == "aktuellerRekord" + name || key == "succeeded" + name
+                         || key == StoreKey::roundsPlayed || key == StoreKey::roundsWon || key == StoreKey::roundsLost,
+                     qPrintable(key));
+    }
+
+    void aCategoryWithNoWordToDealCountsNothing_data()
+    {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QString>("listKey");
+        QTest::addColumn<StoreValue>("stored");
+        QTest::addColumn<StoreValue>("keptOnDisk");
+        const QString own = ScreenName::ownCategoryView;
+        QTest::newRow("own, empty") << own << "Tom" << StoreValue(makeTextList()) << StoreValue(makeTextList());
+        QTest::newRow("own, only long words, which go")
+            << own << "Tom" << StoreValue(makeTextList({"Abrakadabra", "Sommerfuglene"})) << StoreValue(makeTextList());
+        QTest::newRow("own, only markers") << own << "Tom" << StoreValue(makeTextList({"nix", "NIX"}))
+                                           << StoreValue(makeTextList({"nix", "NIX"}));
+        QTest::newRow("own, letters the keyboard lacks")
+            << own << "Tom" << StoreValue(makeTextList({"Café", "R2D2", "Jo-jo"}))
+            << StoreValue(makeTextList({"Café", "R2D2", "Jo-jo"}));
+        QTest::newRow("own, missing") << own << "Tom" << StoreValue() << StoreValue();
+        QTest::newRow("own, a text") << own << "Tom" << StoreValue("Eksempel") << StoreValue("Eksempel");
+        QTest::newRow("built-in, emptied") << ScreenName::gameView << "WoerterTiere" << StoreValue(makeTextList())
+                                           << StoreValue(makeTextList());
+    }
+    void aCategoryWithNoWordToDealCountsNothing()
+    {
+        QFETCH(QString, screen);
+        QFETCH(QString, listKey);
+        QFETCH(StoreValue, stored);
+        QFETCH(StoreValue, keptOnDisk);
+        h->store.write(StoreKey::ownCategoryNames, makeTextList({"Tom"}));
+        h->store.write(listKey, stored);
+        writeCounters(3, 2, 1);
+        const QString data = screen == ScreenName::gameView ? tiere : QStringLiteral("Tom");
+
+        h->open(ScreenName::chooseGame);
+        QPointer<ListGameScreen> game = openGame(screen, data);
+        QVERIFY(game);
+        QVERIFY(game->noWordToDeal());
+        QCOMPARE(game->gameBoard().dashCount(), 0);
+        QCOMPARE(game->gameBoard().roundText(), QStringLiteral("Rund: 0"));
+        QCOMPARE(game->gameBoard().recordText(), QStringLiteral("Record: 0"));
+        game->pressKey(QStringLiteral("A"));
+        QVERIFY(game->gameBoard().isKeyShown(QStringLiteral("A")));
+        QCOMPARE(h->scheduler.activeCount(), 0); // no stopwatch for a visit that never began
+        QCOMPARE(describedOnDisk(listKey), describe(keptOnDisk));
+        QVERIFY(!onDisk(StoreKey::usedWords(data)).hasValue());
+
+        game->backHanlder();
+        h->settle();
+        QCOMPARE(h->stack(), QStringList({ScreenName::chooseGame, ScreenName::chooseGame}));
+        const Counters after = countersOnDisk();
+        QCOMPARE(after.played, 3);
+        QCOMPARE(after.won, 2);
+        QCOMPARE(after.lost, 1);
+    }
+};
+
+QTEST_GUILESS_MAIN(GameViewTest)
+#include "tst_gameview.moc"
