@@ -73,8 +73,6 @@ private slots:
     }
     void init()
     {
-        QDir(dir.path()).removeRecursively();
-        QDir().mkpath(dir.path());
         TestGame::useTemporaryDataFolder(dir);
         game = std::make_unique<TestGame>();
         for (const QString &name : {ScreenName::gameView, ScreenName::ownCategoryView})

@@ -1,4 +1,5 @@
 #include "ProbeScreen.h"
+#include "StoreContents.h"
 #include "TestGame.h"
 #include "app/ScreenNames.h"
 #include "store/StoreKeys.h"
@@ -11,15 +12,6 @@
 
 Q_DECLARE_METATYPE(StoreValue)
 
-namespace {
-QMap<QString, StoreValue> contents(const PropertyStore &store)
-{
-    QMap<QString, StoreValue> all;
-    for (const QString &key : store.keys())
-        all.insert(key, store.read(key));
-    return all;
-}
-} // namespace
 
 // The two-player result screen: the score as the store holds it, and the two ways on.
 class ErgebnisMultiplayerViewTest : public QObject
@@ -39,8 +31,6 @@ class ErgebnisMultiplayerViewTest : public QObject
 private slots:
     void init()
     {
-        QDir(dir.path()).removeRecursively();
-        QDir().mkpath(dir.path());
         TestGame::useTemporaryDataFolder(dir);
     }
 
@@ -69,13 +59,13 @@ private slots:
         game.store().write(StoreKey::twoPlayerWins1, wins1);
         game.store().write(StoreKey::twoPlayerWins2, wins2);
         game.store().write(StoreKey::twoPlayerRounds, rounds);
-        const auto before = contents(game.store());
+        const auto before = storeContents(game.store());
         ErgebnisMultiplayerView *result = openResult(game);
         QVERIFY(result);
         QCOMPARE(result->lbl2Text(), QStringLiteral("Poeng Spiller 1: \n") + shown[0]);
         QCOMPARE(result->lbl3Text(), QStringLiteral("Poeng Spiller 2: \n") + shown[1]);
         QCOMPARE(result->lbl4Text(), QStringLiteral("Totalt runder: \n") + shown[2]);
-        QCOMPARE(contents(game.store()), before);
+        QCOMPARE(storeContents(game.store()), before);
     }
 
     void columnIsCentredWithEqualGapsAndACloserPairOfButtons_data()
@@ -139,11 +129,11 @@ private slots:
         QVERIFY(game.findAccessible(QStringLiteral("Poeng Spiller 2: \n1")));
         QVERIFY(game.findAccessible(QStringLiteral("Totalt runder: \n1")));
         QVERIFY(game.findAccessible(QStringLiteral("Meny")));
-        const auto before = contents(game.store());
+        const auto before = storeContents(game.store());
         QVERIFY(game.tap(QStringLiteral("Ny runde")));
         QCOMPARE(game.navigator().stackNames(), QStringList({ScreenName::home, ScreenName::twoPlayerEntry}));
         QVERIFY(game.findAccessible(QStringLiteral("Spiller 2")));
-        QCOMPARE(contents(game.store()), before);
+        QCOMPARE(storeContents(game.store()), before);
     }
 
     void menuButtonGoesHome()
@@ -152,10 +142,10 @@ private slots:
         QVERIFY(game.start({1200, 1600}));
         game.navigator().push(ScreenName::twoPlayerResult);
         game.settle();
-        const auto before = contents(game.store());
+        const auto before = storeContents(game.store());
         QVERIFY(game.tap(QStringLiteral("Meny")));
         QCOMPARE(game.navigator().stackNames(), QStringList({ScreenName::home, ScreenName::home}));
-        QCOMPARE(contents(game.store()), before);
+        QCOMPARE(storeContents(game.store()), before);
     }
 
     void typistAndGuesserSwapFromRoundToRound()

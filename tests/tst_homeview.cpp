@@ -17,8 +17,6 @@ class HomeViewTest : public QObject
 private slots:
     void init()
     {
-        QDir(dir.path()).removeRecursively();
-        QDir().mkpath(dir.path());
         TestGame::useTemporaryDataFolder(dir);
     }
 

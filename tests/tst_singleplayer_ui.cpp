@@ -99,8 +99,6 @@ class SinglePlayerUiTest : public QObject
 private slots:
     void init()
     {
-        QDir(dir.path()).removeRecursively();
-        QDir().mkpath(dir.path());
         TestGame::useTemporaryDataFolder(dir);
         game = std::make_unique<TestGame>();
         // Made in the editor before this start of the game.

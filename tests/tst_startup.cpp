@@ -16,8 +16,6 @@ private slots:
     void init()
     {
         QVERIFY(dir.isValid());
-        QDir(dir.path()).removeRecursively();
-        QDir().mkpath(dir.path());
         TestGame::useTemporaryDataFolder(dir);
     }
 

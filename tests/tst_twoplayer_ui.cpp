@@ -63,8 +63,6 @@ class TwoPlayerUiTest : public QObject
 private slots:
     void init()
     {
-        QDir(dir.path()).removeRecursively();
-        QDir().mkpath(dir.path());
         TestGame::useTemporaryDataFolder(dir);
         game = std::make_unique<TestGame>();
     }

@@ -1,4 +1,5 @@
 #include "ProbeScreen.h"
+#include "StoreContents.h"
 #include "TestGame.h"
 #include "app/ScreenNames.h"
 #include "store/StoreKeys.h"
@@ -14,15 +15,6 @@
 
 Q_DECLARE_METATYPE(StoreValue)
 
-namespace {
-QMap<QString, StoreValue> contents(const PropertyStore &store)
-{
-    QMap<QString, StoreValue> all;
-    for (const QString &key : store.keys())
-        all.insert(key, store.read(key));
-    return all;
-}
-} // namespace
 
 // The two-player word entry: whose turn it is, what the input keeps, and the
 // hand-over of the word to the round screen.
@@ -60,8 +52,6 @@ class ZweispielerViewTest : public QObject
 private slots:
     void init()
     {
-        QDir(dir.path()).removeRecursively();
-        QDir().mkpath(dir.path());
         TestGame::useTemporaryDataFolder(dir);
     }
 
@@ -346,11 +336,11 @@ private slots:
         QVERIFY(game->start({360, 640}));
         QVERIFY(game->tap(QStringLiteral("To spillere")));
         game->type(QStringLiteral("Ugle"));
-        const auto before = contents(game->store());
+        const auto before = storeContents(game->store());
         QVERIFY(game->tap(QStringLiteral("Tilbake")));
         QCOMPARE(game->navigator().stackNames(), QStringList({ScreenName::home}));
         QVERIFY(game->navigator().slidingBack());
-        QCOMPARE(contents(game->store()), before);
+        QCOMPARE(storeContents(game->store()), before);
     }
 
     void enterKeyPlaysTheWord()

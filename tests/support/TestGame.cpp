@@ -1,6 +1,7 @@
 #include "TestGame.h"
 
 #include <QAccessible>
+#include <QDir>
 #include <QQuickItem>
 #include <QQmlExtensionPlugin>
 #include <QTest>
@@ -9,6 +10,9 @@ Q_IMPORT_QML_PLUGIN(QuibbetPlugin)
 
 void TestGame::useTemporaryDataFolder(const QTemporaryDir &dir)
 {
+    // Empty, so that every test starts as a first start.
+    QDir(dir.path()).removeRecursively();
+    QDir().mkpath(dir.path());
     qputenv("XDG_DATA_HOME", dir.path().toUtf8());
 }
 

@@ -17,8 +17,8 @@ class QQuickItem;
 class TestGame
 {
 public:
-    // Points the platform's data folder at a fresh temporary folder; call before
-    // anything reads the store path.
+    // Empties the temporary folder and points the platform's data folder at it;
+    // call before anything reads the store path.
     static void useTemporaryDataFolder(const QTemporaryDir &dir);
 
     TestGame();
