@@ -5,6 +5,7 @@
 #include "views/ListGameScreen.h"
 
 #include <QAccessible>
+#include <QColor>
 #include <QQuickItem>
 #include <QTemporaryDir>
 #include <QTest>
@@ -248,6 +249,8 @@ private slots:
         QCOMPARE(slotsSeen(), QStringLiteral("ål         "));
         QCOMPARE(named(QStringLiteral("wort11"))->property("text").toString(), QString());
         QVERIFY(game->findAccessible(QStringLiteral("Å L")));
+        // Letters the player did not find stand out from found ones.
+        QVERIFY(named(QStringLiteral("wort1"))->property("color").value<QColor>() != QColor(Qt::white));
         QCOMPARE(game->sounds.played, sounds);
         QCOMPARE(counter(StoreKey::roundsLost), lost + 1);
         QCOMPARE(counter(StoreKey::roundsPlayed), played + 1);
