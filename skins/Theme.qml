@@ -34,6 +34,8 @@ QtObject {
     readonly property color figure: "#FF7043"
     readonly property color hill: "#4DB6AC"
     readonly property color grass: "#00796B"
+    // The letters of a lost word that the player did not find.
+    readonly property color missedLetter: "#FF8A65"
 
     // The display face for headings and big letters, and the clear text face.
     readonly property string offTheDrugs: offTheDrugsFont.name

@@ -59,26 +59,32 @@ private slots:
     {
         const auto g = BoardLayout::compute(1080, 1300, 320);
         QCOMPARE(g.scale, 1.0);
-        QCOMPARE(g.gallowsTop, 105.0);
-        QCOMPARE(g.letterLine, 438.0);
-        QCOMPARE(g.dashTop, 443.0);
-        QCOMPARE(g.backButton, QRectF(20, 10, 84, 84));
-        QCOMPARE(g.categoryLabel, QRectF(300, 29, 500, 90)); // centred on the back button, then 22 down
+        // The board is 9:16 (731.25 wide) and ends 10 below the keyboard; it stands in the window's middle.
+        const qreal keyboardHeight = 5 * 104.5 + 4 * 12;
+        const QPointF o((1080 - 731.25) / 2, (1300 - (493 + keyboardHeight + 10)) / 2);
+        QCOMPARE(g.origin, o);
+        const auto at = [&o](QRectF design) { return design.translated(o); };
+        QCOMPARE(g.gallowsTop, o.y() + 105);
+        QCOMPARE(g.letterLine, o.y() + 438);
+        QCOMPARE(g.dashTop, o.y() + 443);
+        QCOMPARE(g.backButton, at({20, 10, 84, 84}));
+        QCOMPARE(g.categoryLabel, at({300, 29, 500, 90})); // centred on the back button, then 22 down
         QCOMPARE(g.categoryFontSize, 65.0);
-        QCOMPARE(g.roundLabel, QRectF(300, 135, 400, 80));
-        QCOMPARE(g.recordLabel, QRectF(300, 235, 400, 80));
+        QCOMPARE(g.roundLabel, at({300, 135, 400, 80}));
+        QCOMPARE(g.recordLabel, at({300, 235, 400, 80}));
         QCOMPARE(g.labelFontSize, 60.0);
-        QCOMPARE(g.gallows, QRectF(30, 135, 250, 230));
+        QCOMPARE(g.gallows, at({30, 135, 250, 230}));
         QCOMPARE(g.dashes.size(), 10);
         for (int i = 0; i < 10; ++i)
-            QCOMPARE(g.dashes.at(i), QRectF(10 + i * 64, 443, 64, 10));
+            QCOMPARE(g.dashes.at(i), at({10.0 + i * 64, 443, 64, 10}));
         QCOMPARE(g.letterSlots.size(), 11);
         for (int n = 1; n <= 11; ++n)
-            QCOMPARE(g.letterSlots.at(n - 1), QRectF(18 + (n - 1) * 64, 368, 64, 80));
+            QCOMPARE(g.letterSlots.at(n - 1), at({18.0 + (n - 1) * 64, 368, 64, 80}));
         QCOMPARE(g.slotFontSize, 70.0);
         QCOMPARE(g.keys.size(), 29);
-        QCOMPARE(g.keys.first().topLeft(), QPointF((1080 - 710) / 2.0 + 10, 493));
-        QCOMPARE(g.keyboard, QRectF((1080 - 710) / 2.0, 493, 710, 5 * 104.5 + 4 * 12));
+        // The keyboard is centred in the window, as on the board.
+        QCOMPARE(g.keys.first().topLeft(), QPointF((1080 - 710) / 2.0 + 10, o.y() + 493));
+        QCOMPARE(g.keyboard, QRectF((1080 - 710) / 2.0, o.y() + 493, 710, keyboardHeight));
     }
 
     void keysRowsAndWordRowStandWhereTheScaleFactorPutsThem_data()
@@ -94,26 +100,26 @@ private slots:
         QTest::addColumn<qreal>("slot3X");
         QTest::addColumn<qreal>("dash10X");
         QTest::newRow("phone 1080x1920") << QSizeF(1080, 1920) << 420.0 << 1.4769 << QSizeF(162.462, 154.338)
-                                         << 18.077 << 1043.846 << QPointF(28.077, 900.185)
-                                         << QPointF(725.185, 1416.369) << 215.631 << 865.477;
+                                         << 18.077 << 1043.846 << QPointF(28.077, 1067.446)
+                                         << QPointF(725.185, 1583.631) << 215.631 << 865.477;
         QTest::newRow("small phone 360x640") << QSizeF(360, 640) << 160.0 << 0.4923 << QSizeF(54.154, 51.446)
-                                             << 2.692 << 354.615 << QPointF(12.692, 300.062)
-                                             << QPointF(245.062, 472.123) << 71.877 << 288.492;
+                                             << 2.692 << 354.615 << QPointF(12.692, 355.815)
+                                             << QPointF(245.062, 527.877) << 71.877 << 288.492;
         QTest::newRow("tablet 1200x1600 at 150 dpi") << QSizeF(1200, 1600) << 150.0 << 1.2308
                                                      << QSizeF(128.615, 121.846) << 184.538 << 830.923
-                                                     << QPointF(194.538, 743.385) << QPointF(748.385, 1153.231)
-                                                     << 179.692 << 721.231;
+                                                     << QPointF(194.538, 899.692) << QPointF(748.385, 1309.538)
+                                                     << 329.692 << 871.231;
         QTest::newRow("tablet 1200x1600 at 200 dpi") << QSizeF(1200, 1600) << 200.0 << 1.2308
                                                      << QSizeF(135.385, 128.615) << 164.231 << 871.538
-                                                     << QPointF(174.231, 750.154) << QPointF(755.154, 1180.308)
-                                                     << 179.692 << 721.231;
+                                                     << QPointF(174.231, 889.538) << QPointF(755.154, 1319.692)
+                                                     << 329.692 << 871.231;
         QTest::newRow("height 500") << QSizeF(400, 500) << 160.0 << 0.3846 << QSizeF(42.308, 35.962) << 60.385
-                                    << 279.231 << QPointF(70.385, 230.192) << QPointF(251.923, 351.923) << 56.154
-                                    << 225.385;
-        // Narrower than 9:16: the 1080x1920 board, so it fits the width, 210 px down to sit in the middle.
+                                    << 279.231 << QPointF(70.385, 284.327) << QPointF(251.923, 406.058) << 115.529
+                                    << 284.760;
+        // Narrower than 9:16: the 1080x1920 board, so it fits the width, 210 px further down.
         QTest::newRow("tall phone 1080x2340") << QSizeF(1080, 2340) << 400.0 << 1.4769 << QSizeF(162.462, 154.338)
-                                              << 18.077 << 1043.846 << QPointF(28.077, 1110.185)
-                                              << QPointF(725.185, 1626.369) << 215.631 << 865.477;
+                                              << 18.077 << 1043.846 << QPointF(28.077, 1277.446)
+                                              << QPointF(725.185, 1793.631) << 215.631 << 865.477;
     }
     void keysRowsAndWordRowStandWhereTheScaleFactorPutsThem()
     {
@@ -168,27 +174,47 @@ private slots:
         // Wide enough screens keep the 1300-unit height exactly.
         if (screen.width() / screen.height() >= 9.0 / 16.0)
             QCOMPARE(g.scale, screen.height() / 1300);
+        // The board stands in the middle: as much room to its left as to its right,
+        // and above the back button as below the keyboard.
+        QVERIFY(near(2 * g.origin.x() + 731.25 * g.scale, screen.width()));
+        QVERIFY(near(g.backButton.top(), screen.height() - g.keyboard.bottom()));
         // The gallows stays clear of the letters and of the labels.
         QVERIFY(g.gallows.bottom() <= g.letterSlots.first().top());
         QVERIFY(g.gallows.right() <= g.roundLabel.left());
     }
 
-    void aScreenNarrowerThan9To16ShowsThe9To16BoardInItsMiddle()
+    void aScreenOfAnotherShapeShowsThe9To16BoardInItsMiddle_data()
     {
-        const auto frame = BoardLayout::compute(720, 1280, 320);
-        const auto tall = BoardLayout::compute(720, 1600, 320);
-        QCOMPARE(tall.scale, frame.scale);
-        QCOMPARE(tall.keySize, frame.keySize);
-        BoardLayout::Geometry moved = frame;
-        for (QRectF *rect : {&moved.backButton, &moved.keyboard, &moved.gallows})
-            rect->translate(0, 160);
-        QCOMPARE(tall.backButton, moved.backButton);
-        QCOMPARE(tall.keyboard, moved.keyboard);
-        QCOMPARE(tall.gallows, moved.gallows);
-        QCOMPARE(tall.letterLine, frame.letterLine + 160);
-        QCOMPARE(tall.dashes.first(), frame.dashes.first().translated(0, 160));
-        QCOMPARE(tall.letterSlots.last(), frame.letterSlots.last().translated(0, 160));
-        QCOMPARE(tall.keys.last(), frame.keys.last().translated(0, 160));
+        QTest::addColumn<QSizeF>("screen");
+        QTest::addColumn<QSizeF>("board"); // the 9:16 screen of the same scale
+        QTest::addColumn<QPointF>("shift");
+        QTest::newRow("taller") << QSizeF(720, 1600) << QSizeF(720, 1280) << QPointF(0, 160);
+        QTest::newRow("wider") << QSizeF(1600, 1200) << QSizeF(675, 1200) << QPointF(462.5, 0);
+    }
+    void aScreenOfAnotherShapeShowsThe9To16BoardInItsMiddle()
+    {
+        QFETCH(QSizeF, screen);
+        QFETCH(QSizeF, board);
+        QFETCH(QPointF, shift);
+        const auto frame = BoardLayout::compute(board.width(), board.height(), 320);
+        const auto g = BoardLayout::compute(screen.width(), screen.height(), 320);
+        QCOMPARE(g.scale, frame.scale);
+        QCOMPARE(g.keySize, frame.keySize);
+        QCOMPARE(g.origin, frame.origin + shift);
+        QCOMPARE(g.letterLine, frame.letterLine + shift.y());
+        for (const auto &[rect, framed] : {std::pair{g.backButton, frame.backButton}, std::pair{g.keyboard, frame.keyboard},
+                                           std::pair{g.gallows, frame.gallows}, std::pair{g.wordRow, frame.wordRow}})
+            QCOMPARE(rect, framed.translated(shift));
+        for (int i = 0; i < 10; ++i) {
+            QCOMPARE(g.dashes.at(i), frame.dashes.at(i).translated(shift));
+            QCOMPARE(g.letterSlots.at(i), frame.letterSlots.at(i).translated(shift));
+        }
+        for (int i = 0; i < 29; ++i)
+            QCOMPARE(g.keys.at(i), frame.keys.at(i).translated(shift));
+        // Labels start where they did; on a wider screen they may reach further right.
+        for (const auto &[label, framed] : {std::pair{g.categoryLabel, frame.categoryLabel},
+                                            std::pair{g.roundLabel, frame.roundLabel}})
+            QVERIFY(label.topLeft() == framed.topLeft() + shift && label.width() >= framed.width());
     }
 
     void layoutFollowsTheScreenMetrics()

@@ -266,6 +266,20 @@ private slots:
         QCOMPARE(b.board.slotTexts().last(), QString()); // wort11 shows nothing
         QCOMPARE(b.board.slotTexts().first(), QStringLiteral("s")); // an unfound first letter stays small
         QCOMPARE(b.board.wordRowText(), QStringLiteral("S J I R A F F E N E"));
+        // Only the letters the player had not found are told apart; the empty wort11 is not one.
+        QList<bool> missed = all(11, true);
+        missed[1] = false;
+        missed[10] = false;
+        QCOMPARE(b.board.slotMissed(), missed);
+        b.board.reveal();
+        QCOMPARE(b.board.slotMissed(), missed);
+
+        b.board.resetForNextWord();
+        QCOMPARE(b.board.slotMissed(), all(11, false));
+        b.board.showSlot(1);
+        b.board.reveal();
+        b.board.buildWordRow(lettersOf("ku"));
+        QCOMPARE(b.board.slotMissed(), all(11, false));
     }
 
     void typedCharacterPressesItsKeyOnlyWhileTheKeyIsShown_data()

@@ -39,6 +39,9 @@ BoardLayout::Geometry BoardLayout::compute(qreal width, qreal height, qreal dpi)
     Geometry g;
     const qreal s = std::min(height, width / narrowestAspect) / designHeight;
     g.scale = s;
+    // Everything is placed on a 9:16 board first, then the board is put in the window's middle.
+    const qreal boardWidth = designHeight * narrowestAspect * s;
+    const qreal left = (width - boardWidth) / 2;
 
     g.keySize = keySizeFor(height, dpi);
     switch (g.keySize) {
@@ -54,11 +57,11 @@ BoardLayout::Geometry BoardLayout::compute(qreal width, qreal height, qreal dpi)
     const QSizeF back = backPicture * (0.6 * s);
     g.backButton = QRectF(QPointF(20 * s, 10 * s), back);
 
-    // A label never reaches past the right edge: a narrow screen shortens the box,
-    // and the look shrinks a long text to fit it.
+    // A label never reaches past the window's right edge: a narrow screen shortens
+    // the box, and the look shrinks a long text to fit it.
     const auto label = [&](qreal y, qreal w, qreal h) {
         const qreal x = 300 * s;
-        return QRectF(x, y, std::clamp(width - labelMargin * s - x, qreal(0), w * s), h * s);
+        return QRectF(x, y, std::clamp(width - left - labelMargin * s - x, qreal(0), w * s), h * s);
     };
     g.categoryLabel = label(g.backButton.center().y() - 45 * s + 22 * s, 500, 90);
     g.categoryFontSize = 65 * s;
@@ -83,7 +86,7 @@ BoardLayout::Geometry BoardLayout::compute(qreal width, qreal height, qreal dpi)
     const qreal keyboardWidth = keyInsetPixels + rows.front().size() * key.width()
                                 + (rows.front().size() - 1) * keyGap * s;
     const qreal keyboardTop = g.letterLine + 55 * s;
-    const qreal keyboardLeft = (width - keyboardWidth) / 2;
+    const qreal keyboardLeft = (boardWidth - keyboardWidth) / 2; // so centred in the window, too
     qreal rowTop = keyboardTop;
     for (const QStringList &row : rows) {
         qreal x = keyboardLeft + keyInsetPixels;
@@ -95,24 +98,28 @@ BoardLayout::Geometry BoardLayout::compute(qreal width, qreal height, qreal dpi)
     }
     g.keyboard = QRectF(keyboardLeft, keyboardTop, keyboardWidth, g.keys.last().bottom() - keyboardTop);
 
-    // A screen taller than the board shows it centred, letterboxed like a 9:16 screen.
-    const qreal top = std::max<qreal>(0, (height - designHeight * s) / 2);
-    if (top > 0)
-        moveDown(g, top);
+    // The board ends as far below the keyboard as the back button stands below its
+    // top (it never needs more than the height, as s is at most height / 1300), and
+    // stands in the middle of the window: a wide screen keeps the gallows and the
+    // word row over the keyboard, a tall one shares its spare height out above and
+    // below instead of leaving it all under the keys.
+    const qreal boardHeight = g.keyboard.bottom() + g.backButton.top();
+    translate(g, QPointF(left, (height - boardHeight) / 2));
     return g;
 }
 
-void BoardLayout::moveDown(Geometry &g, qreal by)
+void BoardLayout::translate(Geometry &g, QPointF by)
 {
-    g.gallowsTop += by;
-    g.letterLine += by;
-    g.dashTop += by;
+    g.origin += by;
+    g.gallowsTop += by.y();
+    g.letterLine += by.y();
+    g.dashTop += by.y();
     for (QRectF *rect : {&g.backButton, &g.categoryLabel, &g.roundLabel, &g.recordLabel, &g.gallows, &g.wordRow,
                          &g.keyboard})
-        rect->translate(0, by);
+        rect->translate(by);
     for (QList<QRectF> *rects : {&g.dashes, &g.letterSlots, &g.keys})
         for (QRectF &rect : *rects)
-            rect.translate(0, by);
+            rect.translate(by);
 }
 
 BoardLayout::BoardLayout(ScreenMetrics &metrics, QObject *parent)

@@ -11,8 +11,9 @@
 class ScreenMetrics;
 
 // Where everything on the game board stands, in pixels of the window. The board
-// is designed 1300 units high; a unit is the scale factor s. Rectangles are in
-// window coordinates, so a look places each item straight from them.
+// is designed 1300 units high and, at most, 9:16 wide; a unit is the scale factor
+// s. The board stands in the middle of the window; its rectangles are in window
+// coordinates, so a look places each item straight from them.
 class BoardLayout : public QObject
 {
     Q_OBJECT
@@ -47,8 +48,8 @@ public:
     static constexpr int slotCount = maxLetters + 1;
     static constexpr qreal designHeight = 1300;
     // Screens narrower than 9:16 are laid out as the 9:16 board that fits their
-    // width, centred from top to bottom, so the keyboard and a ten-letter word stay
-    // on screen.
+    // width, so the keyboard and a ten-letter word stay on screen; wider ones show
+    // the 9:16 board of their height.
     static constexpr qreal narrowestAspect = 9.0 / 16.0;
 
     // Native sizes of the pictures, before scaling.
@@ -63,6 +64,8 @@ public:
     struct Geometry
     {
         qreal scale = 0;
+        // Where the board's design point (0, 0) stands in the window.
+        QPointF origin;
         KeySize keySize = KeySize::Other;
         qreal keyScaleX = 0;
         qreal keyScaleY = 0;
@@ -119,7 +122,7 @@ signals:
     void changed();
 
 private:
-    static void moveDown(Geometry &g, qreal by);
+    static void translate(Geometry &g, QPointF by);
     void recompute();
 
     ScreenMetrics &m_metrics;

@@ -34,7 +34,8 @@ int GameBoard::stageStartFrame(int stage)
 
 GameBoard::GameBoard(ScreenMetrics &metrics, Scheduler &scheduler, QObject *parent)
     : QObject(parent), m_layout(metrics), m_gallows(scheduler),
-      m_slotTexts(slotCount), m_slotShown(slotCount, false), m_keyShown(keyCount, true)
+      m_slotTexts(slotCount), m_slotShown(slotCount, false), m_slotMissed(slotCount, false),
+      m_keyShown(keyCount, true)
 {
 }
 
@@ -45,6 +46,7 @@ void GameBoard::buildWordRow(const QStringList &letters)
     for (int i = 0; i < slotCount; ++i)
         m_slotTexts[i] = i < m_dashCount ? letters.at(i) : QString();
     m_slotShown.fill(false);
+    m_slotMissed.fill(false);
     emit slotsChanged();
 }
 
@@ -92,7 +94,7 @@ void GameBoard::hideKey(const QString &letter)
 
 void GameBoard::resetForNextWord()
 {
-    setAllSlotsShown(false);
+    hideAllSlots();
     setAllKeysShown(true);
     showGallowsStage(0);
 }
@@ -100,14 +102,25 @@ void GameBoard::resetForNextWord()
 void GameBoard::reveal()
 {
     setAllKeysShown(false);
-    setAllSlotsShown(true);
+    // The letters not found are told apart, also if the word is revealed twice.
+    QList<bool> missed(slotCount, false);
+    for (int i = 0; i < m_dashCount; ++i)
+        missed[i] = m_slotMissed.at(i) || !m_slotShown.at(i);
+    const QList<bool> shown(slotCount, true);
+    if (shown == m_slotShown && missed == m_slotMissed)
+        return;
+    m_slotShown = shown;
+    m_slotMissed = missed;
+    emit slotsChanged();
 }
 
-void GameBoard::setAllSlotsShown(bool shown)
+void GameBoard::hideAllSlots()
 {
-    if (std::all_of(m_slotShown.cbegin(), m_slotShown.cend(), [shown](bool s) { return s == shown; }))
+    const QList<bool> none(slotCount, false);
+    if (m_slotShown == none && m_slotMissed == none)
         return;
-    m_slotShown.fill(shown);
+    m_slotShown = none;
+    m_slotMissed = none;
     emit slotsChanged();
 }
 

@@ -25,6 +25,8 @@ class GameBoard : public QObject, public BoardOperations
     Q_PROPERTY(GallowsClip *gallows READ gallows CONSTANT)
     Q_PROPERTY(QStringList slotTexts READ slotTexts NOTIFY slotsChanged)
     Q_PROPERTY(QList<bool> slotShown READ slotShown NOTIFY slotsChanged)
+    // The letters the player did not find, shown only by the reveal of a lost word.
+    Q_PROPERTY(QList<bool> slotMissed READ slotMissed NOTIFY slotsChanged)
     Q_PROPERTY(int dashCount READ dashCount NOTIFY slotsChanged)
     Q_PROPERTY(QStringList keyLetters READ keyLetters CONSTANT)
     Q_PROPERTY(QStringList keyPictures READ keyPictures CONSTANT)
@@ -62,6 +64,7 @@ public:
 
     QStringList slotTexts() const { return m_slotTexts; }
     QList<bool> slotShown() const { return m_slotShown; }
+    QList<bool> slotMissed() const { return m_slotMissed; }
     int dashCount() const { return m_dashCount; }
     QStringList keyLetters() const { return letters(); }
     QStringList keyPictures() const;
@@ -94,13 +97,14 @@ signals:
     void recordTextChanged();
 
 private:
-    void setAllSlotsShown(bool shown);
+    void hideAllSlots();
     void setAllKeysShown(bool shown);
 
     BoardLayout m_layout;
     GallowsClip m_gallows;
     QStringList m_slotTexts;
     QList<bool> m_slotShown;
+    QList<bool> m_slotMissed;
     int m_dashCount = 0;
     QList<bool> m_keyShown;
     bool m_gallowsShown = false;

@@ -63,7 +63,8 @@ Item {
         font.underline: true
     }
 
-    // The letters of the word, each over its dash; found ones are shown.
+    // The letters of the word, each over its dash; found ones are shown, and the
+    // reveal of a lost word shows the rest in the figure's coral.
     Repeater {
         model: root.board.slotTexts.length
         Text {
@@ -75,7 +76,7 @@ Item {
             height: root.layout.letterSlots[index].height
             visible: root.board.slotShown[index]
             text: root.board.slotTexts[index]
-            color: Theme.text
+            color: root.board.slotMissed[index] ? Theme.missedLetter : Theme.text
             font.family: Theme.offTheDrugs
             font.weight: Font.Bold
             font.pixelSize: Math.max(1, root.layout.slotFontSize)

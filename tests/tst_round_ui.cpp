@@ -1,0 +1,371 @@
+#include "TestGame.h"
+#include "app/ScreenNames.h"
+#include "store/StoreKeys.h"
+#include "views/GameBoard.h"
+#include "views/ListGameScreen.h"
+
+#include <QAccessible>
+#include <QColor>
+#include <QQuickItem>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace std::chrono_literals;
+
+namespace {
+// The animals the tests play, in list order; a draw of i / count deals word i.
+const QStringList animals{"hund", QStringLiteral("ål"), QStringLiteral("ærfugl"), "sommerfugl", "katt"};
+constexpr int hund = 0;
+constexpr int aal = 1;
+constexpr int aerfugl = 2;
+constexpr int sommerfugl = 3;
+
+// Letters in none of "hund" and "ål": ten of them lose either word.
+const QStringList tenWrongLetters{"B", "C", "E", "F", "G", "I", "J", "K", "M", "O"};
+
+QRectF sceneRect(const QQuickItem *item)
+{
+    return item ? QRectF(item->mapToScene(QPointF(0, 0)), item->size()) : QRectF();
+}
+} // namespace
+
+// Whole rounds in the real game window, offscreen: a category opened through the
+// chooser, its words played by tapping the keys where they stand on screen or by
+// typing, with the board, the store, the sounds and the hand-over checked as a
+// player (and a screen reader) meets them.
+class RoundUiTest : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir dir;
+    std::unique_ptr<TestGame> game;
+
+    static QQuickItem *named(QQuickItem *item, const QString &objectName)
+    {
+        if (item->objectName() == objectName)
+            return item;
+        const auto children = item->childItems();
+        for (QQuickItem *child : children)
+            if (QQuickItem *found = named(child, objectName))
+                return found;
+        return nullptr;
+    }
+    QQuickItem *named(const QString &objectName) const
+    {
+        return named(game->window()->contentItem(), objectName);
+    }
+    GameBoard *board() const
+    {
+        auto *screen = qobject_cast<ListGameScreen *>(game->navigator().currentScreen());
+        return screen ? &screen->gameBoard() : nullptr;
+    }
+    qint64 counter(const QString &key) const { return game->store().read(key).positiveOrZero(); }
+
+    // The eleven slots as a player sees them: a shown slot by its text (a blank
+    // where it holds none), a hidden one as "_".
+    QString slotsSeen() const
+    {
+        QString seen;
+        for (int n = 1; n <= GameBoard::slotCount; ++n) {
+            const QQuickItem *slot = named(QStringLiteral("wort%1").arg(n));
+            if (!slot)
+                return QStringLiteral("no slot wort%1").arg(n);
+            const QString text = slot->property("text").toString();
+            seen += !slot->isVisible() ? QStringLiteral("_") : text.isEmpty() ? QStringLiteral(" ") : text;
+        }
+        return seen;
+    }
+    QStringList keysOnScreen() const
+    {
+        QStringList shown;
+        for (const QString &letter : GameBoard::letters())
+            if (game->findAccessible(letter))
+                shown.append(letter);
+        return shown;
+    }
+    bool gallowsOnScreen() const
+    {
+        const QQuickItem *gallows = named(QStringLiteral("morvelAni"));
+        return gallows && gallows->isVisible();
+    }
+    static QString wrongCount(int mistakes) { return QStringLiteral("%1 av 10 feil").arg(mistakes); }
+
+    // The next deal takes this word of the list.
+    void dealNext(int index) { game->random.upcoming.push_back(double(index) / double(animals.size())); }
+
+    void openAnimals(QSize size = {540, 960})
+    {
+        QVERIFY(game->start(size));
+        // The home screen has seeded the store; the animals are this test's own.
+        game->store().write(StoreKey::wordList(QStringLiteral("Tiere")), makeTextList(animals));
+        QVERIFY(game->tap(QStringLiteral("Spill")));
+        QVERIFY(game->tap(QStringLiteral("Dyr")));
+        QCOMPARE(game->navigator().stackNames(), QStringList({ScreenName::chooseGame, ScreenName::gameView}));
+        QVERIFY(board());
+        // The board takes the keyboard's focus, so typed letters reach it.
+        QTRY_VERIFY(game->window()->activeFocusItem()
+                    && QByteArray(game->window()->activeFocusItem()->metaObject()->className()).startsWith("GameBoard"));
+    }
+
+    // Taps the key where it stands, after checking that it stands where the layout
+    // puts it; the key is gone then, unless its letter ended the word.
+    void press(const QString &letter, bool endsWord = false)
+    {
+        QQuickItem *key = game->findAccessible(letter);
+        QVERIFY2(key, qPrintable(letter + QStringLiteral(" is not on screen")));
+        const qsizetype index = GameBoard::letters().indexOf(letter);
+        QCOMPARE(sceneRect(key), board()->layout()->keys().at(index));
+        QVERIFY(game->tap(letter));
+        if (!endsWord)
+            QVERIFY2(!game->findAccessible(letter), qPrintable(letter + QStringLiteral(" stayed on screen")));
+    }
+
+    // The gallows has played the stage of this many wrong letters and holds its last frame.
+    void checkGallowsHolds(int mistakes)
+    {
+        game->scheduler.advance(1s);
+        const GallowsClip &clip = *board()->gallows();
+        QVERIFY(!clip.playing());
+        QCOMPARE(clip.frame(), mistakes == 0 ? GallowsClip::stillFrame : GallowsClip::segmentEnd(mistakes));
+        QVERIFY(gallowsOnScreen());
+        QVERIFY(game->findAccessible(wrongCount(mistakes)));
+    }
+
+private slots:
+    void init()
+    {
+        QDir(dir.path()).removeRecursively();
+        QDir().mkpath(dir.path());
+        TestGame::useTemporaryDataFolder(dir);
+        game = std::make_unique<TestGame>();
+    }
+    void cleanup() { game.reset(); }
+
+    void boardIsNamedForScreenReaders()
+    {
+        dealNext(hund);
+        openAnimals();
+        const auto check = [this](const QString &name, QAccessible::Role role) {
+            QQuickItem *item = game->findAccessible(name);
+            QVERIFY2(item, qPrintable(name));
+            QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(item);
+            QVERIFY(iface);
+            QCOMPARE(iface->role(), role);
+        };
+        for (const QString &letter : GameBoard::letters())
+            check(letter, QAccessible::Button);
+        check(QStringLiteral("Tilbake"), QAccessible::Button);
+        for (const QString name : {"Dyr", "Rund: 0", "Record: 0", "_ _ _ _", "0 av 10 feil"})
+            check(name, QAccessible::StaticText);
+
+        // A screen reader's press acts like a tap.
+        QAccessibleInterface *key = QAccessible::queryAccessibleInterface(game->findAccessible(QStringLiteral("U")));
+        QVERIFY(key && key->actionInterface());
+        key->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        game->settle();
+        QVERIFY(!game->findAccessible(QStringLiteral("U")));
+        QVERIFY(game->findAccessible(QStringLiteral("_ U _ _")));
+    }
+
+    void roundPlayedByTappingKeysSolvesAWordThenLosesOneAndHandsOverAfterTheReveal_data()
+    {
+        QTest::addColumn<QString>("soundAn");
+        QTest::addColumn<QList<GameSound>>("sounds");
+        QTest::newRow("sound on") << "ja" << QList<GameSound>{GameSound::Win, GameSound::Lose};
+        QTest::newRow("sound off") << "nein" << QList<GameSound>{};
+        QTest::newRow("sound setting in another case") << "Ja" << QList<GameSound>{};
+    }
+    void roundPlayedByTappingKeysSolvesAWordThenLosesOneAndHandsOverAfterTheReveal()
+    {
+        QFETCH(QString, soundAn);
+        QFETCH(QList<GameSound>, sounds);
+        dealNext(hund);
+        dealNext(aal);
+        openAnimals();
+        game->store().write(StoreKey::soundOn, soundAn);
+        const qint64 played = counter(StoreKey::roundsPlayed);
+        const qint64 won = counter(StoreKey::roundsWon);
+        const qint64 lost = counter(StoreKey::roundsLost);
+
+        // A fresh screen: an empty row of four, every key, and no gallows yet.
+        QCOMPARE(slotsSeen(), QStringLiteral("___________"));
+        QCOMPARE(keysOnScreen(), GameBoard::letters());
+        QVERIFY(game->findAccessible(QStringLiteral("_ _ _ _")));
+        QVERIFY(!gallowsOnScreen());
+        QVERIFY(game->findAccessible(wrongCount(0)));
+
+        // A tap between two keys presses neither.
+        const QRectF a = board()->layout()->keys().at(0);
+        const QRectF b = board()->layout()->keys().at(1);
+        QTest::mouseClick(game->window(), Qt::LeftButton, {}, QPointF((a.right() + b.left()) / 2, a.center().y()).toPoint());
+        game->settle();
+        QCOMPARE(keysOnScreen(), GameBoard::letters());
+
+        press(QStringLiteral("H"));
+        QCOMPARE(slotsSeen(), QStringLiteral("H__________"));
+        QVERIFY(game->findAccessible(QStringLiteral("H _ _ _")));
+        QVERIFY(!gallowsOnScreen()); // a found letter draws nothing
+
+        press(QStringLiteral("E"));
+        QCOMPARE(slotsSeen(), QStringLiteral("H__________"));
+        checkGallowsHolds(1);
+
+        press(QStringLiteral("D"));
+        QCOMPARE(slotsSeen(), QStringLiteral("H__d_______"));
+        QVERIFY(game->findAccessible(QStringLiteral("H _ _ D")));
+        press(QStringLiteral("U"));
+        QCOMPARE(slotsSeen(), QStringLiteral("Hu_d_______"));
+        QCOMPARE(keysOnScreen().size(), GameBoard::keyCount - 4);
+        QCOMPARE(game->sounds.played, QList<GameSound>{});
+
+        // The last letter solves the word: a fresh row of two, every key back, the bare hill held.
+        press(QStringLiteral("N"), true);
+        QCOMPARE(game->sounds.played, sounds.mid(0, 1));
+        QCOMPARE(slotsSeen(), QStringLiteral("___________"));
+        QVERIFY(game->findAccessible(QStringLiteral("_ _")));
+        QCOMPARE(keysOnScreen(), GameBoard::letters());
+        QVERIFY(game->findAccessible(QStringLiteral("Rund: 1")));
+        QVERIFY(game->findAccessible(QStringLiteral("Record: 0"))); // the record read when the screen opened
+        QCOMPARE(board()->gallows()->frame(), GallowsClip::stillFrame);
+        checkGallowsHolds(0);
+        QCOMPARE(counter(StoreKey::roundsWon), won + 1);
+        QCOMPARE(counter(StoreKey::roundsPlayed), played + 1);
+        QCOMPARE(counter(StoreKey::record(QStringLiteral("Tiere"))), 1);
+
+        // Ten letters that "ål" lacks: the gallows grows stage by stage.
+        for (int i = 0; i < tenWrongLetters.size() - 1; ++i) {
+            press(tenWrongLetters.at(i));
+            QCOMPARE(slotsSeen(), QStringLiteral("___________"));
+            checkGallowsHolds(i + 1);
+        }
+        QCOMPARE(counter(StoreKey::roundsLost), lost);
+        press(tenWrongLetters.last(), true);
+        game->scheduler.advance(1s);
+        QCOMPARE(board()->gallows()->frame(), GallowsClip::segmentEnd(10));
+        QVERIFY(game->findAccessible(wrongCount(10)));
+
+        // The reveal: no key, the whole word in the case it was dealt, wort11 empty.
+        QCOMPARE(keysOnScreen(), QStringList());
+        QCOMPARE(slotsSeen(), QStringLiteral("ål         "));
+        QCOMPARE(named(QStringLiteral("wort11"))->property("text").toString(), QString());
+        QVERIFY(game->findAccessible(QStringLiteral("Å L")));
+        // Letters the player did not find stand out from found ones.
+        QVERIFY(named(QStringLiteral("wort1"))->property("color").value<QColor>() != QColor(Qt::white));
+        QCOMPARE(game->sounds.played, sounds);
+        QCOMPARE(counter(StoreKey::roundsLost), lost + 1);
+        QCOMPARE(counter(StoreKey::roundsPlayed), played + 1);
+        // A letter typed in the reveal counts for nothing.
+        game->type(QStringLiteral("l"));
+        game->settle();
+        QCOMPARE(slotsSeen(), QStringLiteral("ål         "));
+
+        // The hand-over comes 2500 ms after the tenth wrong letter, and not a millisecond sooner
+        // (1000 ms of them went by above).
+        game->scheduler.advance(1499ms);
+        game->settle();
+        QCOMPARE(game->navigator().stackNames(), QStringList({ScreenName::chooseGame, ScreenName::gameView}));
+        game->scheduler.advance(1ms);
+        game->settle();
+        QCOMPARE(game->navigator().stackNames(), QStringList({ScreenName::chooseGame, ScreenName::lost}));
+        const QVariantList result = game->navigator().currentScreen()->dataValue().toList();
+        QCOMPARE(result.size(), 3);
+        QCOMPARE(result.at(0).toLongLong(), game->scheduler.now().count() / 1000);
+        QCOMPARE(result.at(1).toInt(), 1);
+        QCOMPARE(result.at(2).toString(), StoreKey::record(QStringLiteral("Tiere")));
+        QVERIFY(game->findAccessible(QStringLiteral("Spill vunnet: \n1")));
+        QCOMPARE(game->sounds.played, sounds);
+    }
+
+    void wordPlayedOnAHardwareKeyboardThenEscLeavesForTheChooser()
+    {
+        dealNext(aerfugl);
+        dealNext(hund);
+        openAnimals();
+        const qint64 lost = counter(StoreKey::roundsLost);
+        const qint64 won = counter(StoreKey::roundsWon);
+
+        // Letters of the word in either case, the Norwegian ones included.
+        game->type(QStringLiteral("Æ"));
+        QCOMPARE(slotsSeen(), QStringLiteral("Æ__________"));
+        game->type(QStringLiteral("rF"));
+        QCOMPARE(slotsSeen(), QStringLiteral("Ærf________"));
+        QVERIFY(!game->findAccessible(QStringLiteral("Æ")));
+        QVERIFY(!gallowsOnScreen());
+
+        // Letters the word lacks, in either case, grow the gallows.
+        game->type(QStringLiteral("ø"));
+        game->type(QStringLiteral("Å"));
+        game->settle();
+        QCOMPARE(keysOnScreen().size(), GameBoard::keyCount - 5);
+        checkGallowsHolds(2);
+
+        // Keys no longer shown, other characters, and shortcuts do nothing.
+        game->type(QStringLiteral("æØårf1 -.,?"));
+        QTest::keyClick(game->window(), Qt::Key_U, Qt::ControlModifier);
+        QTest::keyClick(game->window(), Qt::Key_Return);
+        QTest::keyClick(game->window(), Qt::Key_Tab);
+        game->settle();
+        QCOMPARE(slotsSeen(), QStringLiteral("Ærf________"));
+        QCOMPARE(keysOnScreen().size(), GameBoard::keyCount - 5);
+        checkGallowsHolds(2);
+
+        // QTest's own key clicks send the letters as a keyboard would, too.
+        QTest::keyClick(game->window(), Qt::Key_U);
+        QTest::keyClick(game->window(), Qt::Key_G, Qt::ShiftModifier);
+        QCOMPARE(slotsSeen(), QStringLiteral("Ærfug______"));
+        game->type(QStringLiteral("L"));
+        game->settle();
+        QCOMPARE(counter(StoreKey::roundsWon), won + 1);
+        QVERIFY(game->findAccessible(QStringLiteral("Rund: 1")));
+        QVERIFY(game->findAccessible(QStringLiteral("_ _ _ _")));
+        QCOMPARE(keysOnScreen(), GameBoard::letters());
+        checkGallowsHolds(0);
+
+        // Esc is the back key: the word in play counts as lost and the chooser comes back.
+        game->type(QStringLiteral("h"));
+        QTest::keyClick(game->window(), Qt::Key_Escape);
+        game->settle();
+        QCOMPARE(counter(StoreKey::roundsLost), lost + 1);
+        // The game screen is replaced by a chooser of its own, above the one that opened it.
+        QCOMPARE(game->navigator().stackNames(), QStringList({ScreenName::chooseGame, ScreenName::chooseGame}));
+        QVERIFY(!game->findAccessible(QStringLiteral("H")));
+        QVERIFY(game->findAccessible(QStringLiteral("Dyr")));
+        QVERIFY(game->findAccessible(QStringLiteral("Land")));
+        // A second Esc on the chooser is the chooser's, and counts nothing more.
+        QTest::keyClick(game->window(), Qt::Key_Escape);
+        game->settle();
+        QCOMPARE(counter(StoreKey::roundsLost), lost + 1);
+    }
+
+    void keyboardAndLongestWordFitTheSmallestPhone()
+    {
+        dealNext(sommerfugl);
+        openAnimals({360, 640});
+        const QRectF window(QPointF(0, 0), game->window()->size());
+        QList<QRectF> keys;
+        for (const QString &letter : GameBoard::letters()) {
+            const QRectF key = sceneRect(game->findAccessible(letter));
+            QVERIFY2(window.contains(key), qPrintable(letter));
+            keys.append(key);
+        }
+        for (qsizetype i = 0; i < keys.size(); ++i)
+            for (qsizetype j = i + 1; j < keys.size(); ++j)
+                QVERIFY2(!keys.at(i).intersects(keys.at(j)),
+                         qPrintable(GameBoard::letters().at(i) + QStringLiteral(" overlaps ") + GameBoard::letters().at(j)));
+        const QRectF keyboard = keys.first().united(keys.last()).united(keys.at(5));
+        // The ten letters and their dashes stand on screen, clear of the keyboard.
+        for (int n = 1; n <= 10; ++n) {
+            for (const QString &name : {QStringLiteral("wort%1"), QStringLiteral("dash%1")}) {
+                const QRectF rect = sceneRect(named(name.arg(n)));
+                QVERIFY2(window.contains(rect) && !rect.intersects(keyboard), qPrintable(name.arg(n)));
+            }
+        }
+        for (const QString name : {"Tilbake", "Dyr", "Rund: 0", "Record: 0"}) {
+            const QRectF rect = sceneRect(game->findAccessible(name));
+            QVERIFY2(window.contains(rect) && !rect.intersects(keyboard), qPrintable(name));
+        }
+    }
+};
+
+QTEST_MAIN(RoundUiTest)
+#include "tst_round_ui.moc"
