@@ -16,7 +16,6 @@ QtObject {
     readonly property color inputBackground: "#00332B"
     readonly property color inputBorder: "#4DB6AC"
     // The panels that hold a score.
-    readonly property color scoreCard: "#00382F"
     // A control that is there but cannot do anything yet.
     readonly property real waitingOpacity: 0.5
     // A panel that groups what belongs together, in the chrome colour.

@@ -12,7 +12,8 @@ namespace {
 // The column in design units: three labels with equal gaps, the same gap before
 // the first button and a smaller one between the buttons.
 constexpr qreal labelWidth = 700, labelHeight = 170, labelGap = 40;
-constexpr qreal buttonWidth = 480, buttonHeight = 110, buttonGap = 24;
+// The buttons as big as the lost screen's, so the two result screens look alike.
+constexpr qreal buttonWidth = 560, buttonHeight = 150, buttonGap = 30;
 constexpr qreal columnHeight = 3 * labelHeight + 3 * labelGap + 2 * buttonHeight + buttonGap;
 // The labels keep a margin on narrow screens too.
 constexpr qreal narrowestWidth = labelWidth + 80;
@@ -41,8 +42,8 @@ ErgebnisMultiplayerLayout ErgebnisMultiplayerLayout::forScreen(qreal width, qrea
     l.btnNeueRunde = next(buttonWidth, buttonHeight, buttonGap);
     l.btnMenue = next(buttonWidth, buttonHeight, 0);
     l.labelFont = 60 * s;
-    l.buttonFont = 44 * s;
-    l.pictureSize = 76 * s;
+    l.buttonFont = 58 * s;
+    l.pictureSize = 100 * s;
     l.cornerRadius = 24 * s;
     return l;
 }

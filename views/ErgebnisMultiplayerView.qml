@@ -19,11 +19,13 @@ Item {
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
         color: Theme.text
-        font.family: Theme.dr2
+        font.family: Theme.offTheDrugs
         font.pixelSize: root.box.labelFont
+        lineHeight: 0.95
         background: Rectangle {
             radius: root.box.cornerRadius
-            color: Theme.scoreCard
+            color: Theme.chrome
+            opacity: Theme.panelOpacity
         }
     }
     component ResultButton: PictureButton {
