@@ -71,17 +71,7 @@ class BoardUiTest : public QObject
     }
 
     // Delegates of a Repeater are child items, not QObject children, so the search walks the items.
-    static QQuickItem *named(QQuickItem *item, const QString &name)
-    {
-        if (item->objectName() == name)
-            return item;
-        const auto children = item->childItems();
-        for (QQuickItem *child : children)
-            if (QQuickItem *found = named(child, name))
-                return found;
-        return nullptr;
-    }
-    QQuickItem *named(const QString &name) const { return named(look, name); }
+    QQuickItem *named(const QString &name) const { return TestGame::findNamed(look, name); }
 
     QRectF sceneRect(const QQuickItem *item) const
     {
@@ -121,7 +111,7 @@ private slots:
         hostItem->setParentItem(window->contentItem());
         hostItem->setSize(window->size());
         component.completeCreate();
-        look = named(hostItem, QStringLiteral("board"));
+        look = TestGame::findNamed(hostItem, QStringLiteral("board"));
         QVERIFY(look);
 
         window->show();

@@ -40,20 +40,7 @@ class RoundUiTest : public QObject
     QTemporaryDir dir;
     std::unique_ptr<TestGame> game;
 
-    static QQuickItem *named(QQuickItem *item, const QString &objectName)
-    {
-        if (item->objectName() == objectName)
-            return item;
-        const auto children = item->childItems();
-        for (QQuickItem *child : children)
-            if (QQuickItem *found = named(child, objectName))
-                return found;
-        return nullptr;
-    }
-    QQuickItem *named(const QString &objectName) const
-    {
-        return named(game->window()->contentItem(), objectName);
-    }
+    QQuickItem *named(const QString &objectName) const { return game->findNamed(objectName); }
     GameBoard *board() const
     {
         auto *screen = qobject_cast<ListGameScreen *>(game->navigator().currentScreen());

@@ -20,17 +20,7 @@ class SinglePlayerUiTest : public QObject
     QTemporaryDir dir;
     std::unique_ptr<TestGame> game;
 
-    static QQuickItem *named(QQuickItem *item, const QString &objectName)
-    {
-        if (item->objectName() == objectName)
-            return item;
-        const auto children = item->childItems();
-        for (QQuickItem *child : children)
-            if (QQuickItem *found = named(child, objectName))
-                return found;
-        return nullptr;
-    }
-    QQuickItem *named(const QString &objectName) const { return named(game->window()->contentItem(), objectName); }
+    QQuickItem *named(const QString &objectName) const { return game->findNamed(objectName); }
 
     // The store as the game left it on disk, read afresh.
     StoreValue onDisk(const QString &key) const { return PropertyStore(game->store().filePath()).read(key); }

@@ -119,3 +119,19 @@ void TestGame::type(const QString &text)
         QTest::sendKeyEvent(QTest::Click, m_window, key, QString(c), modifiers);
     }
 }
+
+QQuickItem *TestGame::findNamed(QQuickItem *root, const QString &objectName)
+{
+    if (!root || root->objectName() == objectName)
+        return root;
+    const auto children = root->childItems();
+    for (QQuickItem *child : children)
+        if (QQuickItem *found = findNamed(child, objectName))
+            return found;
+    return nullptr;
+}
+
+QQuickItem *TestGame::findNamed(const QString &objectName) const
+{
+    return m_window ? findNamed(m_window->contentItem(), objectName) : nullptr;
+}

@@ -34,6 +34,9 @@ public:
 
     // Lets queued navigation and the window's drawing catch up.
     void settle();
+    // The first item below root with this object name, shown or not.
+    static QQuickItem *findNamed(QQuickItem *root, const QString &objectName);
+    QQuickItem *findNamed(const QString &objectName) const;
     // The visible item a screen reader would find by this accessible name.
     QQuickItem *findAccessible(const QString &name) const;
     // The same search among the items under root, for a look shown in a window of its own.
