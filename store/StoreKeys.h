@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // Every key the game stores, in one place. Per-category keys are a fixed prefix
 // followed by the category key (built-in) or the category's name (own).
@@ -27,8 +28,21 @@ inline const QString usedWordsPrefix = QStringLiteral("succeeded");
 inline QString wordList(const QString &categoryKey) { return wordListPrefix + categoryKey; }
 inline QString record(const QString &category) { return recordPrefix + category; }
 inline QString usedWords(const QString &category) { return usedWordsPrefix + category; }
-// An own category's word list lies under its name itself.
-inline QString ownWordList(const QString &name) { return name; }
+// Whether a text is one of the game's own keys: a fixed key, or one that begins
+// with a per-category prefix (a word list, a record, a used-word list).
+inline bool isGameKey(const QString &key)
+{
+    static const QStringList fixed{soundOn, ownCategoryNames, roundsPlayed, roundsWon, roundsLost,
+                                   twoPlayerRounds, twoPlayerWins1, twoPlayerWins2, twoPlayerTypist,
+                                   editSelectedList, editSelectedListKey};
+    return fixed.contains(key) || key.startsWith(wordListPrefix) || key.startsWith(recordPrefix)
+           || key.startsWith(usedWordsPrefix);
+}
+
+// An own category's word list lies under its name itself. A name that is one of
+// the game's own keys has no list of its own (an empty key, which holds nothing),
+// so nothing done to an own category can change a setting, a counter or another list.
+inline QString ownWordList(const QString &name) { return isGameKey(name) ? QString() : name; }
 
 // The value of "soundAn" that means on; every other value means off.
 inline const QString soundOnValue = QStringLiteral("ja");

@@ -510,6 +510,34 @@ private slots:
         QCOMPARE(after.won, 2);
         QCOMPARE(after.lost, 1);
     }
+
+    void anOwnCategoryNamedLikeOneOfTheGamesKeysNeverChangesThatKey_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("a setting") << StoreKey::soundOn;
+        QTest::newRow("the own names") << StoreKey::ownCategoryNames;
+        QTest::newRow("a counter") << StoreKey::roundsPlayed;
+        QTest::newRow("a built-in list") << QStringLiteral("WoerterTiere");
+        QTest::newRow("a used-word list") << QStringLiteral("succeededTiere");
+    }
+    void anOwnCategoryNamedLikeOneOfTheGamesKeysNeverChangesThatKey()
+    {
+        QFETCH(QString, name);
+        // Words over ten letters would be trimmed from a list the game played.
+        h->store.write(StoreKey::ownCategoryNames, makeTextList({name, QStringLiteral("Sommerfuglene")}));
+        h->store.write(QStringLiteral("succeededTiere"), makeTextList({"nix", "krokodille"}));
+        h->store.read(QStringLiteral("WoerterTiere")).list()->append(QStringLiteral("Sommerfuglene"));
+        h->store.save();
+        const StoreValue before = h->store.read(name);
+        const QString beforeOnDisk = describedOnDisk(name);
+
+        h->open(ScreenName::chooseGame);
+        QPointer<ListGameScreen> game = openGame(ScreenName::ownCategoryView, name);
+        QVERIFY(game);
+        QVERIFY(game->noWordToDeal());
+        QCOMPARE(h->store.read(name), before);
+        QCOMPARE(describedOnDisk(name), beforeOnDisk);
+    }
 };
 
 QTEST_GUILESS_MAIN(GameViewTest)

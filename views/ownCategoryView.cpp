@@ -1,5 +1,7 @@
 #include "ownCategoryView.h"
 
+#include "store/StoreKeys.h"
+
 #include <QHash>
 
 QString ownCategoryView::headingFor(const QString &name)
@@ -14,7 +16,7 @@ QString ownCategoryView::headingFor(const QString &name)
 
 QString ownCategoryView::wordListKey() const
 {
-    return uebersetzungDataPrevView;
+    return StoreKey::ownWordList(uebersetzungDataPrevView);
 }
 
 QString ownCategoryView::keySuffix() const
