@@ -12,10 +12,13 @@ Screen::~Screen() = default;
 
 void Screen::leave()
 {
+    if (m_left)
+        return;
     m_left = true;
     for (auto &task : m_tasks)
         task->stop();
     m_tasks.clear();
+    onLeft();
 }
 
 ScreenMetrics *Screen::metrics() const

@@ -37,6 +37,12 @@ public:
     void leave();
     bool isLeft() const { return m_left; }
 
+protected:
+    // Called once when the screen is left, for parts of it that keep time of their own.
+    virtual void onLeft() {}
+
+public:
+
     QVariant dataValue() const { return m_dataValue; }
     ScreenMetrics *metrics() const;
 

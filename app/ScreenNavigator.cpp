@@ -23,6 +23,9 @@ void ScreenNavigator::pop(Slide slide)
 
 void ScreenNavigator::backKey()
 {
+    // A screen change is already on its way: the key must not pop another screen.
+    if (!m_pending.empty())
+        return;
     if (m_current && !m_current->isLeft() && m_current->backKeyPressed())
         return;
     if (m_stack.size() > 1)

@@ -219,6 +219,13 @@ private slots:
         QCOMPARE(listOnDisk(StoreKey::usedWords(own ? category : tiere)), QStringList({"nix", dealt}));
 
         h->scheduler.advance(3500ms);
+        // A wrong letter sets the gallows drawing; it must stop with the screen.
+        for (const QString &key : GameBoard::letters())
+            if (!dealt.contains(key.toLower())) {
+                game->pressKey(key);
+                break;
+            }
+        QVERIFY(game->gameBoard().gallows()->playing());
         if (byBackKey)
             h->navigator.backKey();
         else
@@ -234,7 +241,7 @@ private slots:
         QCOMPARE(after.played, before + 1);
         QCOMPARE(after.lost, before + 1);
         QCOMPARE(after.won, countersBefore.hasValue() ? before : -1);
-        QCOMPARE(h->scheduler.activeCount(), 0); // the stopwatch went with the screen
+        QCOMPARE(h->scheduler.activeCount(), 0); // the stopwatch and the drawing stopped with the screen
     }
 
     // Three words solved and the fourth lost, from records below, at and above three.

@@ -193,6 +193,16 @@ private slots:
         QCOMPARE(nav->stackNames(), QStringList({"chooser", "game"}));
     }
 
+    void theBackKeyDuringAScreenChangeDoesNothing()
+    {
+        QSignalSpy quit(nav.get(), &ScreenNavigator::quitRequested);
+        top()->replace(QStringLiteral("chooser")); // a tap, then the key, before the change has run
+        nav->backKey();
+        nav->processPending();
+        QCOMPARE(nav->stackNames(), QStringList({"chooser"}));
+        QCOMPARE(quit.count(), 0);
+    }
+
     void unknownScreensAreIgnored()
     {
         ProbeScreen *home = top();

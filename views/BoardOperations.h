@@ -30,4 +30,6 @@ public:
     virtual void resetForNextWord() = 0;
     // All 29 keys hidden and all 11 slots shown.
     virtual void reveal() = 0;
+    // The screen was left: whatever still moves on the board holds where it is.
+    virtual void stopAnimations() {}
 };

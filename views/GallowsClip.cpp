@@ -83,6 +83,13 @@ void GallowsClip::play(int fromFrame)
     m_ticker = m_scheduler.repeating(tickInterval, [this] { tick(); });
 }
 
+void GallowsClip::stop()
+{
+    if (m_ticker)
+        m_ticker->stop();
+    setPlaying(false);
+}
+
 void GallowsClip::tick()
 {
     const qreal next = std::min(m_position + framesPerTick, m_holdAt);

@@ -58,6 +58,8 @@ public:
     void jump(int frame);
     // Shows this frame and plays on to the end of its segment, where it holds.
     void play(int fromFrame);
+    // Holds the frame shown now; the clip's clock stops.
+    void stop();
 
 signals:
     // The clip moved on: by whole frames or, while playing, by a fraction of one.

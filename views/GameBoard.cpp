@@ -190,3 +190,8 @@ QString GameBoard::letterForKeyText(const QString &text, int modifiers) const
     const QString letter = text.toUpper();
     return isKeyShown(letter) ? letter : QString();
 }
+
+void GameBoard::stopAnimations()
+{
+    m_gallows.stop();
+}

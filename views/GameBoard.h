@@ -61,6 +61,7 @@ public:
     void hideKey(const QString &letter) override;
     void resetForNextWord() override;
     void reveal() override;
+    void stopAnimations() override;
 
     QStringList slotTexts() const { return m_slotTexts; }
     QList<bool> slotShown() const { return m_slotShown; }

@@ -292,6 +292,11 @@ void GameScreenBase::resetForNextWord()
     board().resetForNextWord();
 }
 
+void GameScreenBase::onLeft()
+{
+    board().stopAnimations();
+}
+
 void GameScreenBase::backHanlder()
 {
     leaveGame(Slide::Back);

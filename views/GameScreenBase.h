@@ -75,6 +75,8 @@ signals:
     void noWordToDealChanged();
 
 protected:
+    void onLeft() override;
+
     // --- Variation points ---------------------------------------------------
     // Sets my_str (lower case), my_array (its letters) and gefunden (true when the
     // deal is to build no word row now). index is the drawn index when drawsIndex().
