@@ -8,8 +8,10 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 if ! locale -a 2>/dev/null | grep -qi '^nb_NO\.utf-\?8$'; then
   sudo=""
   [[ $(id -u) -eq 0 ]] || sudo="sudo"
-  $sudo localedef -i nb_NO -f UTF-8 nb_NO.UTF-8 || echo "run-tests: could not make the nb_NO.UTF-8 locale"
+  $sudo localedef -i nb_NO -f UTF-8 nb_NO.UTF-8
 fi
+# Without it the second pass would quietly run under the C locale again.
+locale -a 2>/dev/null | grep -qi '^nb_NO\.utf-\?8$' || { echo "run-tests: the nb_NO.UTF-8 locale is missing" >&2; exit 1; }
 
 jobs=$(nproc 2>/dev/null || echo 2)
 cd "$root/build"

@@ -122,11 +122,13 @@ QString PropertyStore::defaultFilePath()
 
 StoreValue PropertyStore::read(const QString &key) const
 {
-    return m_values.value(key);
+    return key.isEmpty() ? StoreValue() : m_values.value(key);
 }
 
 void PropertyStore::write(const QString &key, const StoreValue &value)
 {
+    if (key.isEmpty())
+        return; // no key names nothing: it holds no value
     m_unreadable.remove(key);
     if (value.hasValue())
         m_values.insert(key, value);
@@ -155,8 +157,12 @@ void PropertyStore::load()
     QFile file(m_filePath);
     if (!file.exists())
         return;
-    if (!file.open(QIODevice::ReadOnly))
-        return; // unreadable now; nothing is overwritten until a save succeeds
+    if (!file.open(QIODevice::ReadOnly)) {
+        // There, but not readable now (permissions, a storage fault): the game runs on
+        // what it has in memory and leaves the player's file as it is.
+        m_keepFileUntouched = true;
+        return;
+    }
 
     QJsonParseError error{};
     const QJsonDocument doc = QJsonDocument::fromJson(file.readAll(), &error);
@@ -194,6 +200,8 @@ void PropertyStore::load()
 
 bool PropertyStore::save()
 {
+    if (m_keepFileUntouched)
+        return false;
     QJsonObject entries = m_unreadable;
     QHash<const QStringList *, QString> written;
     // Sorted keys make the file stable and decide which key holds a shared list.

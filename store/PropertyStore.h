@@ -75,6 +75,8 @@ public:
     QString filePath() const { return m_filePath; }
     // Where an unreadable store file was moved before a fresh start, if that happened.
     QString damagedFileKeptAt() const { return m_damagedKeptAt; }
+    // True when the file is there but could not be opened: this run never saves over it.
+    bool keepsFileUntouched() const { return m_keepFileUntouched; }
 
 private:
     void load();
@@ -84,4 +86,5 @@ private:
     // Entries of a shape the game does not know, kept as found so that saving never drops them.
     QJsonObject m_unreadable;
     QString m_damagedKeptAt;
+    bool m_keepFileUntouched = false;
 };

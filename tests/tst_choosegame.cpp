@@ -257,6 +257,17 @@ private slots:
         QCOMPARE(h->rating.significantEvents(), 1);
     }
 
+    void anOwnCategoryNamedLikeOneOfTheGamesKeysIsNotOpened()
+    {
+        // Its list would be the game's own data; adding words could never help.
+        chooseGame *chooser = openChooser({"soundAn", "Biler"});
+        chooser->myList_changeHandler(rowTitled(*chooser->myList(), QStringLiteral("soundAn"), true));
+        h->settle();
+        QCOMPARE(chooser->notice(), chooseGame::reservedNameNotice(QStringLiteral("soundAn")));
+        QCOMPARE(h->stack(), QStringList({ScreenName::chooseGame}));
+        QCOMPARE(h->store.read(QStringLiteral("soundAn")).text(), QStringLiteral("ja"));
+    }
+
     void theBackKeyClosesANoticeBeforeItLeaves()
     {
         h->open(ScreenName::home);

@@ -46,6 +46,15 @@ private slots:
         QVERIFY(!again.read(QStringLiteral("never")).hasValue());
     }
 
+    void theEmptyKeyHoldsNothing()
+    {
+        QTemporaryDir dir;
+        PropertyStore store(pathIn(dir));
+        store.write(QString(), makeTextList({QStringLiteral("hund")}));
+        QVERIFY(!store.read(QString()).hasValue());
+        QVERIFY(store.keys().isEmpty());
+    }
+
     void aReadListIsTheStoredListItself()
     {
         QTemporaryDir dir;
@@ -203,6 +212,22 @@ private slots:
         store.write(QStringLiteral("odd"), "ny");
         QVERIFY(store.save());
         QCOMPARE(PropertyStore(pathIn(dir)).read(QStringLiteral("odd")).text(), QStringLiteral("ny"));
+    }
+
+    void aStoreFileThatCannotBeOpenedIsNeverSavedOver()
+    {
+        QTemporaryDir dir;
+        // A folder where the file should be opens like an unreadable file, even for root.
+        QVERIFY(QDir().mkpath(pathIn(dir)));
+        writeFile(pathIn(dir) + QStringLiteral("/inside"), "the player's data");
+        PropertyStore store(pathIn(dir));
+        QVERIFY(store.keepsFileUntouched());
+        QVERIFY(store.damagedFileKeptAt().isEmpty());
+        store.write(QStringLiteral("soundAn"), "ja");
+        QVERIFY(!store.save());
+        QCOMPARE(store.read(QStringLiteral("soundAn")).text(), QStringLiteral("ja"));
+        QVERIFY(QFileInfo(pathIn(dir)).isDir());
+        QVERIFY(QFile::exists(pathIn(dir) + QStringLiteral("/inside")));
     }
 
     void aFailedSaveKeepsTheValuesInMemory()

@@ -31,7 +31,9 @@ private slots:
 
             PropertyStore store(path);
             QVERIFY2(store.damagedFileKeptAt().isEmpty(), "a save was cut in the middle");
-            const qint64 round = *store.read(QStringLiteral("round")).toWholeNumber();
+            const auto stored = store.read(QStringLiteral("round")).toWholeNumber();
+            QVERIFY(stored.has_value());
+            const qint64 round = *stored;
             QVERIFY(round >= 1);
             const TextList words = store.read(QStringLiteral("words")).list();
             QVERIFY(words);

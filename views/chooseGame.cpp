@@ -6,6 +6,7 @@
 #include "app/ScreenNavigator.h"
 #include "store/Categories.h"
 #include "store/PropertyStore.h"
+#include "store/StoreKeys.h"
 #include "store/WordRules.h"
 
 namespace {
@@ -62,7 +63,9 @@ void chooseGame::myList_changeHandler(int row)
         return;
     if (!canBeDealt(*entry)) {
         // A game without a word to deal could never start; nothing is counted for it.
-        setNotice(nothingToPlayNotice(entry->highscoreName));
+        setNotice(entry->isOwn() && StoreKey::isGameKey(entry->category)
+                      ? reservedNameNotice(entry->highscoreName)
+                      : nothingToPlayNotice(entry->highscoreName));
         return;
     }
     RatingPrompt &rating = services().rating;
@@ -86,6 +89,13 @@ void chooseGame::dismissNotice()
 QString chooseGame::nothingToPlayNotice(const QString &category)
 {
     return QStringLiteral("«%1» har ingen ord å spille ennå. Legg til ord under Egne kategorier.").arg(category);
+}
+
+QString chooseGame::reservedNameNotice(const QString &category)
+{
+    // Adding words cannot help here: the name is one the game keeps its own data under.
+    return QStringLiteral("«%1» kan ikke spilles, fordi spillet bruker dette navnet selv. "
+                          "Lag en kategori med et annet navn.").arg(category);
 }
 
 void chooseGame::updateLayout()

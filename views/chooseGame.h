@@ -40,6 +40,10 @@ public:
 
     static QString nothingToPlayNotice(const QString &category);
 
+    // The notice for an own category whose name is one of the game's keys.
+
+    static QString reservedNameNotice(const QString &category);
+
 signals:
     void layoutChanged();
     void noticeChanged();
