@@ -2,6 +2,8 @@
 
 #include <QtMath>
 
+#include <algorithm>
+
 ScreenMetrics::ScreenMetrics(QObject *parent) : QObject(parent) {}
 
 ScreenMetrics::ScreenMetrics(qreal width, qreal height, qreal dpi, QObject *parent)
@@ -34,6 +36,11 @@ void ScreenMetrics::setDpi(qreal dpi)
         return;
     m_dpi = dpi;
     emit changed();
+}
+
+qreal ScreenMetrics::actionBarHeightFor(qreal height)
+{
+    return std::clamp(height * 0.075, 48.0, 150.0);
 }
 
 int ScreenMetrics::densityClassForDpi(qreal dpi)

@@ -16,6 +16,7 @@ class ScreenMetrics : public QObject
     Q_PROPERTY(qreal dpi READ dpi WRITE setDpi NOTIFY changed)
     Q_PROPERTY(int densityClass READ densityClass NOTIFY changed)
     Q_PROPERTY(bool landscape READ landscape NOTIFY changed)
+    Q_PROPERTY(qreal actionBarHeight READ actionBarHeight NOTIFY changed)
 public:
     explicit ScreenMetrics(QObject *parent = nullptr);
     ScreenMetrics(qreal width, qreal height, qreal dpi, QObject *parent = nullptr);
@@ -25,6 +26,7 @@ public:
     qreal dpi() const { return m_dpi; }
     int densityClass() const { return densityClassForDpi(m_dpi); }
     bool landscape() const { return m_width > m_height; }
+    qreal actionBarHeight() const { return actionBarHeightFor(m_height); }
 
     void setWidth(qreal width);
     void setHeight(qreal height);
@@ -33,6 +35,9 @@ public:
 
     // The density class a mobile platform files a screen under: 120, 160, 240, 320, 480 or 640.
     static int densityClassForDpi(qreal dpi);
+    // The action bar's height on a screen of this height: a finger's width on a small
+    // phone, growing with the screen so it stays in proportion to what it heads.
+    static qreal actionBarHeightFor(qreal height);
 
 signals:
     void changed();

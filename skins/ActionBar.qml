@@ -9,7 +9,8 @@ ToolBar {
     property int densityClass: 160
     signal backClicked()
 
-    height: Math.max(48, Math.min(parent ? parent.height * 0.09 : 64, 96))
+    // Screens give it ScreenMetrics' actionBarHeight.
+    height: 56
     background: SolidActionBarSkin { densityClass: bar.densityClass }
 
     PictureButton {

@@ -13,6 +13,7 @@ Page {
 
     header: ActionBar {
         title: "Selecteer een categorie"
+        height: root.view.metrics.actionBarHeight
         densityClass: root.view.metrics.densityClass
         onBackClicked: root.view.backButton_clickHandler()
     }

@@ -23,7 +23,7 @@ ZweispielerLayout ZweispielerLayout::forScreen(qreal width, qreal height)
 {
     ZweispielerLayout l;
     // As tall as the action bar draws itself (skins/ActionBar.qml).
-    l.barHeight = std::clamp(height * 0.09, 48.0, 96.0);
+    l.barHeight = ScreenMetrics::actionBarHeightFor(height);
     // In portrait the on-screen keyboard takes the lower half; in landscape it
     // takes nearly all, and the whole height is the best there is.
     const qreal free = (width > height ? height : height / 2) - l.barHeight;
