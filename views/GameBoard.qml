@@ -11,6 +11,9 @@ Item {
     required property GameBoardModel board
     readonly property BoardLayout layout: board.layout
 
+    // About 9 mm at the screen's density: the smallest target a finger hits reliably.
+    readonly property real minimumTouchSize: Math.max(44, Screen.pixelDensity * 9)
+
     // Off where there is nothing to guess, so no key invites a tap that cannot count.
     property bool keyboardShown: true
 
@@ -51,6 +54,14 @@ Item {
         skinned: false
         pictureSize: width
         onClicked: root.backTapped()
+        // On a small phone the picture is smaller than a fingertip; the touch area is not.
+        MouseArea {
+            anchors.centerIn: parent
+            width: Math.max(parent.width, root.minimumTouchSize)
+            height: Math.max(parent.height, root.minimumTouchSize)
+            z: -1
+            onClicked: root.backTapped()
+        }
     }
     BoardLabel {
         objectName: "categoryLbl"
