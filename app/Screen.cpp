@@ -31,20 +31,22 @@ PropertyStore &Screen::store() const
     return m_services.store;
 }
 
-void Screen::replaceWith(const QString &screen, const QVariant &data, Slide slide)
+bool Screen::replaceWith(const QString &screen, const QVariant &data, Slide slide)
 {
     // A screen that is not in the game must not leave the stack without this one.
     if (!m_services.navigator.hasScreen(screen) || !takeTheOneWayOut())
-        return;
+        return false;
     m_services.navigator.pop(slide);
     m_services.navigator.push(screen, data);
+    return true;
 }
 
-void Screen::pushOnTop(const QString &screen, const QVariant &data)
+bool Screen::pushOnTop(const QString &screen, const QVariant &data)
 {
     if (!m_services.navigator.hasScreen(screen) || !takeTheOneWayOut())
-        return;
+        return false;
     m_services.navigator.push(screen, data);
+    return true;
 }
 
 bool Screen::takeTheOneWayOut()

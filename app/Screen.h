@@ -52,9 +52,12 @@ protected:
 
     // A screen changes screens once: further requests, such as a second quick tap, do nothing.
     // This screen pops itself and the next one is pushed: the stack keeps its depth.
-    void replaceWith(const QString &screen, const QVariant &data = {}, Slide slide = Slide::Forward);
+    // Both answer whether the change was asked for.
+    bool replaceWith(const QString &screen, const QVariant &data = {}, Slide slide = Slide::Forward);
     // The next screen goes on top; this one stays beneath it.
-    void pushOnTop(const QString &screen, const QVariant &data = {});
+    bool pushOnTop(const QString &screen, const QVariant &data = {});
+    // True once this screen has asked for its screen change.
+    bool changingScreens() const { return m_wayOutTaken; }
 
     // Timers owned by the screen: they stop when it is left and never call into a left screen.
     ScheduledTask *startSingleShot(std::chrono::milliseconds delay, std::function<void()> callback);

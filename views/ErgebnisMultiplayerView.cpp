@@ -82,10 +82,8 @@ void ErgebnisMultiplayerView::checkCorrect3()
 
 void ErgebnisMultiplayerView::leaveFor(const QString &screen)
 {
-    if (!acceptsInput() || m_leaving || !services().navigator.hasScreen(screen))
-        return;
-    m_leaving = true;
-    replaceWith(screen);
+    if (acceptsInput())
+        replaceWith(screen);
 }
 
 void ErgebnisMultiplayerView::updateLayout()

@@ -63,10 +63,8 @@ signals:
 private:
     void view1_initializeHandler();
     void updateLayout();
-    // Leaves once: a second tap before the change is carried out is ignored.
     void leaveFor(const QString &screen);
 
     QString m_lbl2Text, m_lbl3Text, m_lbl4Text;
     ErgebnisMultiplayerLayout m_layout;
-    bool m_leaving = false;
 };

@@ -67,7 +67,7 @@ void zweispielerView::setUp()
 
 void zweispielerView::txti1_changeHandler(const QString &text)
 {
-    if (!acceptsInput() || m_leaving)
+    if (!acceptsInput() || changingScreens())
         return;
     const QString kept = m_restriction.applied(text);
     if (kept == m_word && kept == text)
@@ -79,7 +79,7 @@ void zweispielerView::txti1_changeHandler(const QString &text)
 
 void zweispielerView::button1_clickHandler()
 {
-    if (!playable() || !leaveFor(ScreenName::twoPlayerRound, m_word, Slide::Forward))
+    if (!acceptsInput() || !playable() || !replaceWith(ScreenName::twoPlayerRound, m_word))
         return;
     // The player asked to type is the typist of this round from now on. The
     // round screen is built after this handler returns, so it reads the new value.
@@ -89,16 +89,8 @@ void zweispielerView::button1_clickHandler()
 
 void zweispielerView::backButton_clickHandler()
 {
-    leaveFor(ScreenName::home, {}, Slide::Back);
-}
-
-bool zweispielerView::leaveFor(const QString &screen, const QVariant &data, Slide slide)
-{
-    if (!acceptsInput() || m_leaving || !services().navigator.hasScreen(screen))
-        return false;
-    m_leaving = true;
-    replaceWith(screen, data, slide);
-    return true;
+    if (acceptsInput())
+        replaceWith(ScreenName::home, {}, Slide::Back);
 }
 
 void zweispielerView::showButton_clickHandler()

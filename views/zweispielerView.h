@@ -101,8 +101,6 @@ signals:
 
 private:
     void updateLayout();
-    // Leaves once: a second tap before the change is carried out is ignored.
-    bool leaveFor(const QString &screen, const QVariant &data, Slide slide);
 
     InputRestriction m_restriction;
     InputRestrictionValidator m_validator;
@@ -112,6 +110,5 @@ private:
     QString m_lbl1Text;
     QString m_word;
     bool m_wordShown = false;
-    bool m_leaving = false;
     ZweispielerLayout m_layout;
 };
