@@ -50,7 +50,7 @@ void chooseGame::checkRate()
 
 void chooseGame::myList_changeHandler(int row)
 {
-    if (!acceptsInput() || m_chosen || !m_notice.isEmpty())
+    if (!acceptsInput() || changingScreens() || !m_notice.isEmpty())
         return;
     const CategoryListEntry *entry = m_list.entryAt(row);
     if (!entry)
@@ -71,7 +71,6 @@ void chooseGame::myList_changeHandler(int row)
     RatingPrompt &rating = services().rating;
     if (rating.isSupported())
         rating.reportSignificantEvent();
-    m_chosen = true;
     pushOnTop(screen, entry->category);
 }
 

@@ -57,5 +57,4 @@ private:
     qreal _scaleFactor = 1;
     qreal m_rowScale = 1;
     QString m_notice;
-    bool m_chosen = false;
 };

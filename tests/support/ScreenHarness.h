@@ -2,6 +2,7 @@
 
 #include "Fakes.h"
 #include "ManualScheduler.h"
+#include "ProbeScreen.h"
 #include "app/RatingPrompt.h"
 #include "app/ScreenMetrics.h"
 #include "app/ScreenNavigator.h"
@@ -10,14 +11,6 @@
 
 #include <QSizeF>
 #include <QTemporaryDir>
-
-// A screen that only records how it was reached: stands in for the screens a
-// screen under test leads to.
-class ProbeScreen : public Screen
-{
-public:
-    using Screen::Screen;
-};
 
 // Screens without a window: a real store file in a temporary folder, a rating
 // prompt beside it, a hand-driven clock, and a navigator on which the screen under
