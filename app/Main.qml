@@ -24,7 +24,9 @@ ApplicationWindow {
 
     Binding { target: window.metrics; property: "width"; value: window.width }
     Binding { target: window.metrics; property: "height"; value: window.height }
+    // Both in device-independent pixels; the metrics work out the real screen from the ratio.
     Binding { target: window.metrics; property: "dpi"; value: Screen.pixelDensity * 25.4 }
+    Binding { target: window.metrics; property: "devicePixelRatio"; value: Screen.devicePixelRatio }
 
     StackView {
         id: stack

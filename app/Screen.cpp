@@ -6,6 +6,16 @@
 Screen::Screen(Services &services, QVariant dataValue, QObject *parent)
     : QObject(parent), m_services(services), m_dataValue(std::move(dataValue))
 {
+    connect(&services.metrics, &ScreenMetrics::changed, this, [this] {
+        if (!m_left)
+            layOut();
+    });
+}
+
+void Screen::start()
+{
+    layOut();
+    setUp();
 }
 
 Screen::~Screen() = default;

@@ -17,18 +17,26 @@ class PropertyStore;
 enum class Slide { Forward, Back };
 
 // Base of every screen: the behaviour behind one QML look. The navigator builds
-// it with its data value, calls setUp() once it is on top, and leave() when it is
+// it with its data value, calls start() once it is on top, and leave() when it is
 // popped or covered; from then on its timers are stopped and taps are ignored.
+//
+// A screen that places its controls itself keeps one layout value (a gadget of
+// rectangles and font sizes, compared with ==) and exposes it as its `layout`
+// property with the NOTIFY signal layoutChanged(); it computes it in layOut(),
+// which runs before setUp() and again whenever the window's size changes.
 class Screen : public QObject
 {
     Q_OBJECT
-    QML_ELEMENT
-    QML_UNCREATABLE("Screens are built by the navigator")
+    // Anonymous: looks name the concrete screen types, and a type called Screen
+    // would hide QtQuick's Screen from QML's tools.
+    QML_ANONYMOUS
     Q_PROPERTY(ScreenMetrics *metrics READ metrics CONSTANT)
 public:
     Screen(Services &services, QVariant dataValue, QObject *parent = nullptr);
     ~Screen() override;
 
+    // Lays the screen out and sets it up; the navigator calls it once the screen is on top.
+    void start();
     // The screen's initialize handler: reads the store and its data value.
     virtual void setUp() {}
     // True when the screen handles the device's back key itself.
@@ -46,7 +54,23 @@ public:
     QVariant dataValue() const { return m_dataValue; }
     ScreenMetrics *metrics() const;
 
+signals:
+    // The screen's layout value changed: the window was resized or turned.
+    void layoutChanged();
+
 protected:
+    // Computes the layout for the current metrics and hands it to setLayout().
+    virtual void layOut() {}
+    // Keeps the new layout and tells the look, only when it differs from the old one.
+    template<typename Layout>
+    void setLayout(Layout &current, const Layout &next)
+    {
+        if (current == next)
+            return;
+        current = next;
+        emit layoutChanged();
+    }
+
     Services &services() const { return m_services; }
     PropertyStore &store() const;
 

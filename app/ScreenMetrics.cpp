@@ -3,11 +3,12 @@
 #include <QtMath>
 
 #include <algorithm>
+#include <limits>
 
 ScreenMetrics::ScreenMetrics(QObject *parent) : QObject(parent) {}
 
-ScreenMetrics::ScreenMetrics(qreal width, qreal height, qreal dpi, QObject *parent)
-    : QObject(parent), m_width(width), m_height(height), m_dpi(dpi)
+ScreenMetrics::ScreenMetrics(qreal width, qreal height, qreal dpi, qreal devicePixelRatio, QObject *parent)
+    : QObject(parent), m_width(width), m_height(height), m_dpi(dpi), m_devicePixelRatio(devicePixelRatio)
 {
 }
 
@@ -38,22 +39,41 @@ void ScreenMetrics::setDpi(qreal dpi)
     emit changed();
 }
 
+void ScreenMetrics::setDevicePixelRatio(qreal ratio)
+{
+    // A window not yet on a screen can report 0; a ratio below 1 is no real screen.
+    ratio = std::isfinite(ratio) && ratio >= 1 ? ratio : 1;
+    if (qFuzzyCompare(ratio, m_devicePixelRatio))
+        return;
+    m_devicePixelRatio = ratio;
+    emit changed();
+}
+
+qreal ScreenMetrics::unit(DesignCanvas canvas) const
+{
+    constexpr qreal unlimited = std::numeric_limits<qreal>::infinity();
+    const qreal byWidth = canvas.width > 0 ? m_width / canvas.width : unlimited;
+    const qreal byHeight = canvas.height > 0 ? m_height / canvas.height : unlimited;
+    const qreal unit = std::min(byWidth, byHeight);
+    return std::isfinite(unit) ? std::max(unit, 0.0) : 1;
+}
+
 qreal ScreenMetrics::actionBarHeightFor(qreal height)
 {
     return std::clamp(height * 0.075, 48.0, 150.0);
 }
 
-int ScreenMetrics::densityClassForDpi(qreal dpi)
+int ScreenMetrics::densityClassForDpi(qreal physicalDpi)
 {
-    if (dpi < 140)
+    if (physicalDpi < 140)
         return 120;
-    if (dpi < 200)
+    if (physicalDpi < 200)
         return 160;
-    if (dpi < 280)
+    if (physicalDpi < 280)
         return 240;
-    if (dpi < 400)
+    if (physicalDpi < 400)
         return 320;
-    if (dpi < 560)
+    if (physicalDpi < 560)
         return 480;
     return 640;
 }

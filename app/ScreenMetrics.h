@@ -1,11 +1,26 @@
 #pragma once
 
 #include <QObject>
+#include <QSizeF>
 #include <QtQml/qqmlregistration.h>
 
+// The size a screen is designed in. A screen scales its design so that the
+// canvas fits the window; a side left at 0 does not limit the scale.
+struct DesignCanvas
+{
+    qreal width = 0;
+    qreal height = 0;
+
+    static constexpr DesignCanvas ofWidth(qreal width) { return {width, 0}; }
+    static constexpr DesignCanvas ofHeight(qreal height) { return {0, height}; }
+};
+
 // The size the screens lay themselves out in: the window's current size in
-// pixels and the screen's dots per inch. The window keeps it up to date, so a
-// resized window or a turned tablet lays every screen out afresh.
+// device-independent pixels, the screen's dots per inch in the same units, and
+// the device pixel ratio between them and the screen's real pixels. The window
+// keeps it up to date, so a resized window or a turned tablet lays every screen
+// out afresh. Layout is in device-independent pixels; what depends on the real
+// screen (its density class, the key size class) is decided on real pixels.
 class ScreenMetrics : public QObject
 {
     Q_OBJECT
@@ -14,27 +29,41 @@ class ScreenMetrics : public QObject
     Q_PROPERTY(qreal width READ width WRITE setWidth NOTIFY changed)
     Q_PROPERTY(qreal height READ height WRITE setHeight NOTIFY changed)
     Q_PROPERTY(qreal dpi READ dpi WRITE setDpi NOTIFY changed)
+    Q_PROPERTY(qreal devicePixelRatio READ devicePixelRatio WRITE setDevicePixelRatio NOTIFY changed)
     Q_PROPERTY(int densityClass READ densityClass NOTIFY changed)
     Q_PROPERTY(bool landscape READ landscape NOTIFY changed)
     Q_PROPERTY(qreal actionBarHeight READ actionBarHeight NOTIFY changed)
+    // One real pixel, in the device-independent pixels the looks are drawn in.
+    Q_PROPERTY(qreal hairline READ hairline NOTIFY changed)
 public:
     explicit ScreenMetrics(QObject *parent = nullptr);
-    ScreenMetrics(qreal width, qreal height, qreal dpi, QObject *parent = nullptr);
+    ScreenMetrics(qreal width, qreal height, qreal dpi, qreal devicePixelRatio = 1, QObject *parent = nullptr);
 
     qreal width() const { return m_width; }
     qreal height() const { return m_height; }
     qreal dpi() const { return m_dpi; }
-    int densityClass() const { return densityClassForDpi(m_dpi); }
+    qreal devicePixelRatio() const { return m_devicePixelRatio; }
+    // The screen as its real pixels count it.
+    QSizeF physicalSize() const { return QSizeF(m_width, m_height) * m_devicePixelRatio; }
+    qreal physicalDpi() const { return m_dpi * m_devicePixelRatio; }
+    int densityClass() const { return densityClassForDpi(physicalDpi()); }
     bool landscape() const { return m_width > m_height; }
     qreal actionBarHeight() const { return actionBarHeightFor(m_height); }
+    qreal hairline() const { return 1 / m_devicePixelRatio; }
+
+    // Pixels per design unit for a screen designed on this canvas: the largest
+    // scale at which the canvas still fits the window.
+    qreal unit(DesignCanvas canvas) const;
 
     void setWidth(qreal width);
     void setHeight(qreal height);
     void setDpi(qreal dpi);
+    void setDevicePixelRatio(qreal ratio);
     void setSize(qreal width, qreal height);
 
-    // The density class a mobile platform files a screen under: 120, 160, 240, 320, 480 or 640.
-    static int densityClassForDpi(qreal dpi);
+    // The density class a mobile platform files a screen of this many real dots
+    // per inch under: 120, 160, 240, 320, 480 or 640.
+    static int densityClassForDpi(qreal physicalDpi);
     // The action bar's height on a screen of this height: a finger's width on a small
     // phone, growing with the screen so it stays in proportion to what it heads.
     static qreal actionBarHeightFor(qreal height);
@@ -46,4 +75,5 @@ private:
     qreal m_width = 540;
     qreal m_height = 960;
     qreal m_dpi = 160;
+    qreal m_devicePixelRatio = 1;
 };

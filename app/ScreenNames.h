@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // The screens by their class names; the navigator builds them from these.
 namespace ScreenName {
@@ -15,4 +16,11 @@ inline const QString twoPlayerResult = QStringLiteral("ErgebnisMultiplayerView")
 inline const QString statistics = QStringLiteral("StatistikView");
 inline const QString settings = QStringLiteral("Einstellungen");
 inline const QString categoryEditor = QStringLiteral("editKategorien");
+
+// Every name above, for the check that each one is a screen of the game.
+inline QStringList all()
+{
+    return {home,           chooseGame,      gameView,   ownCategoryView, lost,          twoPlayerEntry,
+            twoPlayerRound, twoPlayerResult, statistics, settings,        categoryEditor};
+}
 } // namespace ScreenName

@@ -93,7 +93,7 @@ void ScreenNavigator::showTop(Slide slide)
     m_current = m_screens.value(top.name).factory(*m_services, top.data);
     QQmlEngine::setObjectOwnership(m_current.get(), QQmlEngine::CppOwnership);
     m_slidingBack = slide == Slide::Back;
-    m_current->setUp();
+    m_current->start();
     emit currentScreenChanged();
 }
 

@@ -46,6 +46,7 @@ public:
     }
     void registerScreen(const QString &name, const QUrl &look, Factory factory);
     Q_INVOKABLE bool hasScreen(const QString &name) const { return m_screens.contains(name); }
+    QStringList screenNames() const { return m_screens.keys(); }
 
     void push(const QString &name, const QVariant &data = {});
     void pop(Slide slide = Slide::Back);

@@ -1,17 +1,20 @@
 import QtQuick
 import QtQuick.Controls.Basic
+import Quibbet
 
 // The bar at the top of the list and input screens: a back button and the title.
 ToolBar {
     id: bar
 
+    required property ScreenMetrics metrics
     property string title
-    property int densityClass: 160
     signal backClicked()
 
-    // Screens give it ScreenMetrics' actionBarHeight.
-    height: 56
-    background: SolidActionBarSkin { densityClass: bar.densityClass }
+    height: metrics.actionBarHeight
+    background: SolidActionBarSkin {
+        densityClass: bar.metrics.densityClass
+        hairline: bar.metrics.hairline
+    }
 
     PictureButton {
         id: back

@@ -1,13 +1,15 @@
 import QtQuick
 
 // A flat action-bar background: one rectangle across the full width, leaving a
-// strip at the top and at the bottom for the bar's borders (2 pixels at density
-// class 320, 1 pixel at every other class).
+// strip at the top and at the bottom for the bar's borders (2 real pixels at density
+// class 320, 1 real pixel at every other class).
 Item {
     property color chromeColor: Theme.actionBarChrome
     property real backgroundOpacity: Theme.actionBarOpacity
     property int densityClass: 160
-    readonly property int borderSize: densityClass === 320 ? 2 : 1
+    // One real pixel in the units the bar is drawn in.
+    property real hairline: 1
+    readonly property real borderSize: (densityClass === 320 ? 2 : 1) * hairline
 
     Rectangle {
         x: 0

@@ -55,6 +55,41 @@ private slots:
         }
     }
 
+    // The window reports device-independent sizes and dots per inch; the classes are
+    // about the real screen, so they follow size × ratio and dpi × ratio.
+    void densityAndKeyClassesFollowTheRealScreen_data()
+    {
+        QTest::addColumn<QSizeF>("size"); // device-independent pixels
+        QTest::addColumn<qreal>("dpi");   // dots per device-independent inch
+        QTest::addColumn<qreal>("ratio");
+        QTest::addColumn<int>("densityClass");
+        QTest::addColumn<KeySize>("keySize");
+        QTest::newRow("desktop window, ratio 1") << QSizeF(360, 640) << 96.0 << 1.0 << 120 << KeySize::Other;
+        QTest::newRow("short window, ratio 1") << QSizeF(640, 480) << 96.0 << 1.0 << 120 << KeySize::SmallScreen;
+        QTest::newRow("low-density tablet, ratio 1") << QSizeF(1200, 1920) << 150.0 << 1.0 << 160 << KeySize::TallLowDensity;
+        QTest::newRow("landscape phone, ratio 2") << QSizeF(640, 360) << 160.0 << 2.0 << 320 << KeySize::Other;
+        QTest::newRow("tiny landscape phone, ratio 2") << QSizeF(480, 240) << 160.0 << 2.0 << 320 << KeySize::SmallScreen;
+        QTest::newRow("10-inch tablet portrait, ratio 2") << QSizeF(800, 1280) << 150.0 << 2.0 << 320 << KeySize::Other;
+        QTest::newRow("phone 1080x2340, ratio 3") << QSizeF(360, 780) << 140.0 << 3.0 << 480 << KeySize::Other;
+        QTest::newRow("landscape phone, ratio 3") << QSizeF(780, 360) << 140.0 << 3.0 << 480 << KeySize::Other;
+        QTest::newRow("phone 1440x3120, ratio 3.5") << QSizeF(411, 891) << 160.0 << 3.5 << 640 << KeySize::Other;
+    }
+    void densityAndKeyClassesFollowTheRealScreen()
+    {
+        QFETCH(QSizeF, size);
+        QFETCH(qreal, dpi);
+        QFETCH(qreal, ratio);
+        QFETCH(int, densityClass);
+        QFETCH(KeySize, keySize);
+        ScreenMetrics metrics(size.width(), size.height(), dpi, ratio);
+        QCOMPARE(metrics.densityClass(), densityClass);
+        BoardLayout layout(metrics);
+        QCOMPARE(layout.keySize(), keySize);
+        // The layout itself stays in device-independent pixels.
+        QCOMPARE(layout.geometry(), BoardLayout::compute(size.width(), size.height(), dpi, ratio));
+        QCOMPARE(layout.scale(), std::min(size.height(), size.width() * 16 / 9) / 1300);
+    }
+
     void boardOfA1300PixelScreenStandsInDesignUnits()
     {
         const auto g = BoardLayout::compute(1080, 1300, 320);

@@ -29,18 +29,24 @@ private slots:
     void actionBarLeavesBorderStripsByDensityClass_data()
     {
         QTest::addColumn<int>("densityClass");
+        QTest::addColumn<qreal>("hairline");
         QTest::addColumn<qreal>("strip");
-        QTest::newRow("160") << 160 << 1.0;
-        QTest::newRow("240") << 240 << 1.0;
-        QTest::newRow("320") << 320 << 2.0;
-        QTest::newRow("480") << 480 << 1.0;
-        QTest::newRow("640") << 640 << 1.0;
+        QTest::newRow("160") << 160 << 1.0 << 1.0;
+        QTest::newRow("240") << 240 << 1.0 << 1.0;
+        QTest::newRow("320") << 320 << 1.0 << 2.0;
+        QTest::newRow("480") << 480 << 1.0 << 1.0;
+        QTest::newRow("640") << 640 << 1.0 << 1.0;
+        // Strips are real pixels: at a device pixel ratio of 2 one is half a unit.
+        QTest::newRow("320 at ratio 2") << 320 << 0.5 << 1.0;
+        QTest::newRow("480 at ratio 3") << 480 << 1.0 / 3 << 1.0 / 3;
     }
     void actionBarLeavesBorderStripsByDensityClass()
     {
         QFETCH(int, densityClass);
+        QFETCH(qreal, hairline);
         QFETCH(qreal, strip);
-        auto bar = create("SolidActionBarSkin { width: 300; height: 56; densityClass: " + QByteArray::number(densityClass) + " }");
+        auto bar = create("SolidActionBarSkin { width: 300; height: 56; densityClass: " + QByteArray::number(densityClass)
+                          + "; hairline: " + QByteArray::number(hairline, 'g', 17) + " }");
         QVERIFY(bar);
         QCOMPARE(bar->childItems().size(), 1);
         const QQuickItem *fill = bar->childItems().first();

@@ -23,16 +23,16 @@ const std::array<QStringList, 5> &BoardLayout::keyRows()
     return rows;
 }
 
-BoardLayout::KeySize BoardLayout::keySizeFor(qreal height, qreal dpi)
+BoardLayout::KeySize BoardLayout::keySizeFor(qreal physicalHeight, qreal physicalDpi)
 {
-    if (height <= 500)
+    if (physicalHeight <= 500)
         return KeySize::SmallScreen;
-    if (ScreenMetrics::densityClassForDpi(dpi) < 200 && height >= 1200)
+    if (ScreenMetrics::densityClassForDpi(physicalDpi) < 200 && physicalHeight >= 1200)
         return KeySize::TallLowDensity;
     return KeySize::Other;
 }
 
-BoardLayout::Geometry BoardLayout::compute(qreal width, qreal height, qreal dpi)
+BoardLayout::Geometry BoardLayout::compute(qreal width, qreal height, qreal dpi, qreal devicePixelRatio)
 {
     width = std::max<qreal>(width, 0);
     height = std::max<qreal>(height, 0);
@@ -43,7 +43,8 @@ BoardLayout::Geometry BoardLayout::compute(qreal width, qreal height, qreal dpi)
     const qreal boardWidth = designHeight * narrowestAspect * s;
     const qreal left = (width - boardWidth) / 2;
 
-    g.keySize = keySizeFor(height, dpi);
+    // The size classes are about the real screen; the layout stays in device-independent pixels.
+    g.keySize = keySizeFor(height * devicePixelRatio, dpi * devicePixelRatio);
     switch (g.keySize) {
     case KeySize::SmallScreen: g.keyScaleX = 2.0 * s; g.keyScaleY = 1.7 * s; break;
     case KeySize::TallLowDensity: g.keyScaleX = 1.9 * s; g.keyScaleY = 1.8 * s; break;
@@ -123,14 +124,14 @@ void BoardLayout::translate(Geometry &g, QPointF by)
 }
 
 BoardLayout::BoardLayout(ScreenMetrics &metrics, QObject *parent)
-    : QObject(parent), m_metrics(metrics), m_geometry(compute(metrics.width(), metrics.height(), metrics.dpi()))
+    : QObject(parent), m_metrics(metrics), m_geometry(compute(metrics.width(), metrics.height(), metrics.dpi(), metrics.devicePixelRatio()))
 {
     connect(&metrics, &ScreenMetrics::changed, this, &BoardLayout::recompute);
 }
 
 void BoardLayout::recompute()
 {
-    Geometry next = compute(m_metrics.width(), m_metrics.height(), m_metrics.dpi());
+    Geometry next = compute(m_metrics.width(), m_metrics.height(), m_metrics.dpi(), m_metrics.devicePixelRatio());
     if (next == m_geometry)
         return;
     m_geometry = std::move(next);

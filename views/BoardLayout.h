@@ -91,9 +91,11 @@ public:
         bool operator==(const Geometry &) const = default;
     };
 
-    // The whole board for a window of this size and screen density.
-    static Geometry compute(qreal width, qreal height, qreal dpi);
-    static KeySize keySizeFor(qreal height, qreal dpi);
+    // The whole board for a window of this size (device-independent pixels) and
+    // density (dots per inch in the same pixels) on a screen with this pixel ratio.
+    static Geometry compute(qreal width, qreal height, qreal dpi, qreal devicePixelRatio = 1);
+    // The keys' size class of a screen with this many real pixels and real dots per inch.
+    static KeySize keySizeFor(qreal physicalHeight, qreal physicalDpi);
 
     explicit BoardLayout(ScreenMetrics &metrics, QObject *parent = nullptr);
 

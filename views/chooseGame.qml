@@ -13,8 +13,7 @@ Page {
 
     header: ActionBar {
         title: "Selecteer een categorie"
-        height: root.view.metrics.actionBarHeight
-        densityClass: root.view.metrics.densityClass
+        metrics: root.view.metrics
         onBackClicked: root.view.backButton_clickHandler()
     }
 

@@ -49,8 +49,6 @@ zweispielerView::zweispielerView(Services &services, const QVariant &dataValue)
       m_restriction(allowedCharacters, maximumLength),
       m_validator(m_restriction)
 {
-    connect(metrics(), &ScreenMetrics::changed, this, &zweispielerView::updateLayout);
-    updateLayout();
 }
 
 void zweispielerView::setUp()
@@ -126,11 +124,7 @@ QString zweispielerView::fillSpoken() const
     return QStringLiteral("%1 av %2 tegn").arg(m_word.size()).arg(maximumLength);
 }
 
-void zweispielerView::updateLayout()
+void zweispielerView::layOut()
 {
-    const ZweispielerLayout next = ZweispielerLayout::forScreen(metrics()->width(), metrics()->height());
-    if (next == m_layout)
-        return;
-    m_layout = next;
-    emit layoutChanged();
+    setLayout(m_layout, ZweispielerLayout::forScreen(metrics()->width(), metrics()->height()));
 }

@@ -97,11 +97,11 @@ signals:
     void lbl1TextChanged();
     void wordChanged();
     void wordShownChanged();
-    void layoutChanged();
+
+protected:
+    void layOut() override;
 
 private:
-    void updateLayout();
-
     InputRestriction m_restriction;
     InputRestrictionValidator m_validator;
     // The player asked to type: the one the stored turn value does not name.

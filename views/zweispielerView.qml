@@ -16,9 +16,8 @@ FocusScope {
     ActionBar {
         id: bar
         width: parent.width
-        height: root.box.barHeight
+        metrics: root.view.metrics
         title: root.view.title
-        densityClass: root.view.metrics.densityClass
         onBackClicked: root.view.backButton_clickHandler()
     }
 
