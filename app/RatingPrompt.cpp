@@ -85,13 +85,14 @@ bool RatingPrompt::reportLaunch()
     return stored;
 }
 
-bool RatingPrompt::reportSignificantEvent()
+bool RatingPrompt::reportSignificantEvent(AutoPrompt when)
 {
     if (!isSupported())
         return false;
     ++m_events;
     const bool stored = persist();
-    promptIfDue();
+    if (when == AutoPrompt::Now)
+        promptIfDue();
     return stored;
 }
 

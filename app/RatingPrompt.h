@@ -44,7 +44,10 @@ public:
     bool setDialogMessage(const QString &message);
     bool setButtonLabels(const QString &rate, const QString &decline, const QString &later);
     bool reportLaunch();
-    bool reportSignificantEvent();
+    // When an event may bring up the automatic prompt: now, or at the next showDialog()
+    // asked for where no round is running.
+    enum class AutoPrompt { Now, Later };
+    bool reportSignificantEvent(AutoPrompt when = AutoPrompt::Now);
 
     bool conditionsMet() const;
     void showDialog();

@@ -195,6 +195,30 @@ private slots:
         QCOMPARE(displayed.count(), supported && conditionsMet ? 1 : 0);
     }
 
+    // The event that meets the prompt's conditions comes with a selection; the prompt
+    // must not cover the game whose stopwatch has just started, so it waits for the
+    // chooser's next opening.
+    void thePromptDueAfterASelectionWaitsForTheChooser()
+    {
+        h->rating.setAutoPrompt(true);
+        h->rating.setEventsUntilPrompt(1);
+        h->rating.setDebugMode(true); // launches and days of play count as met
+        chooseGame *chooser = openChooser();
+        h->rating.cancel(); // the prompt of this opening, answered "not now"
+        QVERIFY(!h->rating.dialogVisible());
+
+        chooser->myList_changeHandler(0);
+        h->settle();
+        QCOMPARE(h->stack(), QStringList({ScreenName::chooseGame, ScreenName::gameView}));
+        QVERIFY(h->rating.conditionsMet());
+        QVERIFY(!h->rating.dialogVisible());
+
+        h->navigator.pop();
+        h->settle();
+        QCOMPARE(h->stack(), QStringList({ScreenName::chooseGame}));
+        QVERIFY(h->rating.dialogVisible());
+    }
+
     void aCategoryWithNoWordToDealOpensNothingAndSaysSo_data()
     {
         QTest::addColumn<QString>("category");

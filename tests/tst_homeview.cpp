@@ -79,6 +79,27 @@ private slots:
         QVERIFY(!QFile::exists(game.store().filePath()));
     }
 
+    // Two taps in one turn of the event loop: the first screen change wins, and the
+    // button that lost changes nothing in the store.
+    void aSecondQuickTapOnTwoPlayersResetsNothing()
+    {
+        TestGame game;
+        QVERIFY(game.start());
+        game.store().write(StoreKey::twoPlayerRounds, 5);
+        game.store().write(StoreKey::twoPlayerWins1, 3);
+        game.store().write(StoreKey::twoPlayerTypist, 1);
+        // As the looks call them: a mouse click may already let the queued change run.
+        auto *home = qobject_cast<quibbet_esHomeView *>(game.navigator().currentScreen());
+        QVERIFY(home);
+        home->button2_clickHandler();
+        home->button6_clickHandler();
+        game.settle();
+        QCOMPARE(game.navigator().stackNames(), QStringList({"chooseGame"}));
+        QCOMPARE(game.store().read(StoreKey::twoPlayerRounds), StoreValue(qint64(5)));
+        QCOMPARE(game.store().read(StoreKey::twoPlayerWins1), StoreValue(qint64(3)));
+        QCOMPARE(game.store().read(StoreKey::twoPlayerTypist), StoreValue(qint64(1)));
+    }
+
     void turningTheDeviceRearrangesTheButtons()
     {
         TestGame game;

@@ -68,9 +68,11 @@ void chooseGame::myList_changeHandler(int row)
                       : nothingToPlayNotice(entry->highscoreName));
         return;
     }
+    // The prompt this event may bring waits for the chooser's next opening: over the
+    // game it would cover a round whose stopwatch runs.
     RatingPrompt &rating = services().rating;
     if (rating.isSupported())
-        rating.reportSignificantEvent();
+        rating.reportSignificantEvent(RatingPrompt::AutoPrompt::Later);
     pushOnTop(screen, entry->category);
 }
 

@@ -33,14 +33,15 @@ void quibbet_esHomeView::button2_clickHandler()
 
 void quibbet_esHomeView::button6_clickHandler()
 {
-    if (!acceptsInput())
+    // A screen already on its way elsewhere (a quick tap on another button) writes nothing.
+    // The change is carried out after this handler, so the reset still comes first.
+    if (!acceptsInput() || !replaceWith(ScreenName::twoPlayerEntry))
         return;
     // A new match: no rounds, no points, and player 1 types the first word.
     store().write(StoreKey::twoPlayerRounds, 0);
     store().write(StoreKey::twoPlayerWins1, 0);
     store().write(StoreKey::twoPlayerWins2, 0);
     store().write(StoreKey::twoPlayerTypist, 2);
-    go(ScreenName::twoPlayerEntry);
 }
 
 void quibbet_esHomeView::button5_clickHandler()
