@@ -23,18 +23,19 @@ if ((${#missing[@]})); then
   $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
 fi
 
+# The build dir is a folder of its own: never the checkout or a folder that holds it.
+here=$(realpath -m "$build")
+top=$(realpath "$root")
+if [[ $top/ == "${here%/}"/* ]]; then
+  echo "setup: $build holds the sources; give the build a folder of its own" >&2
+  exit 1
+fi
+
 cached() { sed -n "s/^$1:[A-Z]*=//p" "$build/CMakeCache.txt" 2>/dev/null; }
 
 # A build dir made with another generator (older checkouts used Make) cannot be
-# switched in place: it is made anew. Only a CMake build dir is removed, and never
-# the checkout itself or a folder that holds it.
+# switched in place: it is made anew.
 if [[ -f $build/CMakeCache.txt && $(cached CMAKE_GENERATOR) != Ninja ]]; then
-  here=$(cd "$build" && pwd -P)
-  top=$(cd "$root" && pwd -P)
-  if [[ $here == "$top" || $top == "$here"/* ]]; then
-    echo "setup: $build holds the sources; use a build dir of its own" >&2
-    exit 1
-  fi
   echo "setup: $build was made with $(cached CMAKE_GENERATOR); making it anew with Ninja"
   rm -rf "$build"
 fi
