@@ -1,9 +1,15 @@
 #!/usr/bin/env bash
 # Sets everything up on a fresh machine, builds the game and runs every test,
-# once under the C locale and once under Norwegian Bokmål.
+# once under the C locale and once under Norwegian Bokmål. It also checks that
+# the C++ sources are formatted (scripts/format.sh) and that a second build with
+# nothing changed does nothing. In CI (CI=true) compiler warnings are errors.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-"$root/scripts/setup.sh" "$root/build"
+build=$root/build
+if [[ ${CI:-} == true ]]; then
+  export QUIBBET_WERROR=ON
+fi
+"$root/scripts/setup.sh" "$build"
 
 if ! locale -a 2>/dev/null | grep -qi '^nb_NO\.utf-\?8$'; then
   sudo=""
@@ -13,11 +19,15 @@ fi
 # Without it the second pass would quietly run under the C locale again.
 locale -a 2>/dev/null | grep -qi '^nb_NO\.utf-\?8$' || { echo "run-tests: the nb_NO.UTF-8 locale is missing" >&2; exit 1; }
 
-jobs=$(nproc 2>/dev/null || echo 2)
-cd "$root/build"
 status=0
+echo "== second build"
+"$root/scripts/check-noop-build.sh" "$build" || status=1
+echo "== formatting"
+"$root/scripts/format.sh" --check || status=1
+
+jobs=$(nproc 2>/dev/null || echo 2)
 for loc in C nb_NO.UTF-8; do
   echo "== tests under LC_ALL=$loc"
-  LC_ALL=$loc LANG=$loc ctest --output-on-failure --parallel "$jobs" || status=1
+  (cd "$build" && LC_ALL=$loc LANG=$loc ctest --output-on-failure --parallel "$jobs") || status=1
 done
 exit $status

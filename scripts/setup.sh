@@ -1,9 +1,13 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game needs (only those missing) and builds it.
-# Usage: scripts/setup.sh [build-dir]   — idempotent; a second run installs nothing.
+# Usage: scripts/setup.sh [build-dir [target...]]   — idempotent; a second run installs
+# and builds nothing. Without targets it builds everything, the tests included.
+# QUIBBET_WERROR=ON or OFF in the environment sets the build's warnings-as-errors
+# option; unset, a build dir keeps the value it has (off in a new one).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$root/build}
+targets=("${@:2}")
 
 mapfile -t wanted < <(grep -v -E '^\s*(#|$)' "$root/deps/debian-packages.txt")
 missing=()
@@ -19,8 +23,40 @@ if ((${#missing[@]})); then
   $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
 fi
 
-jobs=$(nproc 2>/dev/null || echo 2)
-if [[ ! -f $build/CMakeCache.txt ]]; then
-  cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# The build dir is a folder of its own: never the checkout or a folder that holds it.
+here=$(realpath -m "$build")
+top=$(realpath "$root")
+if [[ $top/ == "${here%/}"/* ]]; then
+  echo "setup: $build holds the sources; give the build a folder of its own" >&2
+  exit 1
 fi
-cmake --build "$build" --parallel "$jobs"
+
+cached() { sed -n "s/^$1:[A-Z]*=//p" "$build/CMakeCache.txt" 2>/dev/null; }
+
+# A build dir made with another generator (older checkouts used Make) cannot be
+# switched in place: it is made anew.
+if [[ -f $build/CMakeCache.txt && $(cached CMAKE_GENERATOR) != Ninja ]]; then
+  echo "setup: $build was made with $(cached CMAKE_GENERATOR); making it anew with Ninja"
+  rm -rf "$build"
+fi
+
+case ${QUIBBET_WERROR:-} in
+  '') werror="" ;;
+  ON | on | 1 | TRUE | true | YES | yes) werror=ON ;;
+  OFF | off | 0 | FALSE | false | NO | no) werror=OFF ;;
+  *) echo "setup: QUIBBET_WERROR must be ON or OFF, not '$QUIBBET_WERROR'" >&2; exit 1 ;;
+esac
+options=()
+[[ -n $werror ]] && options+=("-DQUIBBET_WERROR=$werror")
+if [[ ! -f $build/build.ninja ]]; then
+  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${options[@]}"
+elif [[ -n $werror && $(cached QUIBBET_WERROR) != "$werror" ]]; then
+  cmake "${options[@]}" "$build"
+fi
+
+jobs=$(nproc 2>/dev/null || echo 2)
+if ((${#targets[@]})); then
+  cmake --build "$build" --parallel "$jobs" --target "${targets[@]}"
+else
+  cmake --build "$build" --parallel "$jobs"
+fi

@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Formats our C++ sources with .clang-format (clang-format 14, as Debian 12 has it).
+# Run it before committing. QML is not formatted: Qt 6.4's qmlformat spreads every
+# one-line object over many lines and moves inline components.
+# Usage: scripts/format.sh           formats every source in place
+#        scripts/format.sh --check   changes nothing; fails, naming each line, where one is not formatted
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+cd "$root"
+
+mode=format
+case ${1:-} in
+  '') ;;
+  --check) mode=check ;;
+  *) echo "usage: scripts/format.sh [--check]" >&2; exit 2 ;;
+esac
+
+format=$(command -v clang-format-14 || command -v clang-format || true)
+if [[ -z $format ]]; then
+  echo "format: clang-format is missing; scripts/setup.sh installs it" >&2
+  exit 1
+fi
+# Another version lays some lines out otherwise, and the check would fail on them.
+if ! "$format" --version | grep -q 'version 14\.'; then
+  echo "format: needs clang-format 14, found: $("$format" --version)" >&2
+  exit 1
+fi
+
+mapfile -t sources < <(find app store views skins tests tools -type f \( -name '*.h' -o -name '*.cpp' \) | sort)
+if [[ $mode == format ]]; then
+  "$format" -i --style=file "${sources[@]}"
+elif ! "$format" --dry-run --Werror --style=file "${sources[@]}"; then
+  echo "format: the lines above are not formatted; run scripts/format.sh and commit the result" >&2
+  exit 1
+else
+  echo "format: all ${#sources[@]} C++ sources are formatted"
+fi
