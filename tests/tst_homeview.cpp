@@ -49,6 +49,7 @@ private slots:
         QTest::addColumn<QString>("screen");
         QTest::newRow("play") << "Spill" << "chooseGame";
         QTest::newRow("two players") << "To spillere" << "zweispielerView";
+        QTest::newRow("own categories") << "Egne kategorier" << "editKategorien";
     }
     void eachButtonLeadsToItsScreenKeepingTheDepth()
     {
