@@ -408,6 +408,9 @@ private slots:
         QTest::newRow("phone") << QSizeF(1080, 1920) << 1.0 << 1.0 << 144.0;
         QTest::newRow("tablet") << QSizeF(1200, 1600) << 1200.0 / 1080 << 1.0 << 120.0;
         QTest::newRow("turned phone") << QSizeF(1920, 1080) << 1920.0 / 1080 << 1080.0 / 1600 << 81.0;
+        // One-line rows (150 units) a fingertip tall, 48 pixels, though fewer than eight fit.
+        QTest::newRow("small phone turned") << QSizeF(640, 360) << 640.0 / 1080 << 48.0 / 150 << 48.0;
+        QTest::newRow("narrow window") << QSizeF(240, 1600) << 240.0 / 1080 << 240.0 / 1080 << 120.0;
     }
     void theLayoutFollowsTheScreen()
     {

@@ -16,7 +16,8 @@ struct ListScreenLayout
     Q_PROPERTY(qreal scaleFactor MEMBER scaleFactor CONSTANT)
     // The rows' unit: the scale factor, but never so large that a row of 200 units
     // takes more than an eighth of the screen's height, so that a tablet or a turned
-    // screen shows more rows rather than bigger ones.
+    // screen shows more rows rather than bigger ones, and never so small that a row
+    // is less than a fingertip tall (a row of one line is 150 units).
     Q_PROPERTY(qreal rowScale MEMBER rowScale CONSTANT)
     Q_PROPERTY(qreal bottomMargin MEMBER bottomMargin CONSTANT)
     // The list, in the coordinates of the area below the action bar.
