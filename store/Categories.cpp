@@ -66,6 +66,15 @@ QStringList ownNames(const PropertyStore &store)
     return names;
 }
 
+bool isWordListKey(const QString &key)
+{
+    if (key.isEmpty())
+        return false;
+    if (!StoreKey::isGameKey(key))
+        return true;
+    return key.startsWith(StoreKey::wordListPrefix) && byKey(key.mid(StoreKey::wordListPrefix.size()));
+}
+
 QStringList seedWords(const QString &categoryKey)
 {
     QFile file(QStringLiteral(":/store/words/%1.txt").arg(StoreKey::wordList(categoryKey)));

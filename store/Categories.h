@@ -30,6 +30,10 @@ QString ownDescription(const QString &name);
 // The own categories' names in the order they were made. A stored value that is
 // not a list reads as none; empty names and repeats of a name are left out.
 QStringList ownNames(const PropertyStore &store);
+// Whether the editor may work on the list under this key: a built-in category's
+// list key, or the list key of an own category (a name that is none of the game's
+// keys). Every other key, the empty one included, names no category's words.
+bool isWordListKey(const QString &key);
 
 // The words a built-in category ships with, as read from the game's resources.
 QStringList seedWords(const QString &categoryKey);

@@ -49,6 +49,7 @@ private slots:
         QTest::addColumn<QString>("screen");
         QTest::newRow("play") << "Spill" << "chooseGame";
         QTest::newRow("two players") << "To spillere" << "zweispielerView";
+        QTest::newRow("own categories") << "Egne kategorier" << "editKategorien";
     }
     void eachButtonLeadsToItsScreenKeepingTheDepth()
     {
@@ -113,6 +114,43 @@ private slots:
         game.window()->resize(540, 960);
         game.settle();
         QCOMPARE(home->property("orientationState").toString(), QStringLiteral("portrait"));
+    }
+
+    void everyButtonsLabelStaysInsideIt_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("small phone") << QSize(360, 640);
+        QTest::newRow("small phone turned") << QSize(640, 360);
+        QTest::newRow("tablet") << QSize(1200, 1600);
+        QTest::newRow("turned tablet") << QSize(1600, 1200);
+        QTest::newRow("turned phone") << QSize(1920, 1080);
+    }
+    void everyButtonsLabelStaysInsideIt()
+    {
+        QFETCH(QSize, size);
+        TestGame game;
+        QVERIFY(game.start(size));
+        int checked = 0;
+        for (const char *label : {"Spill", "To spillere", "Statistikk", "Egne kategorier", "Innstillinger"}) {
+            QQuickItem *button = game.findAccessible(QString::fromUtf8(label));
+            if (!button)
+                continue; // a screen not in the game yet
+            QQuickItem *text = nullptr;
+            QList<QQuickItem *> pending{button};
+            while (!pending.isEmpty() && !text) {
+                QQuickItem *item = pending.takeFirst();
+                if (item->property("text").toString() == QString::fromUtf8(label) && item->property("contentWidth").isValid()
+                    && item != button)
+                    text = item;
+                pending.append(item->childItems());
+            }
+            QVERIFY2(text, label);
+            const QRectF drawn = text->mapRectToItem(button, QRectF(0, 0, text->property("contentWidth").toReal(),
+                                                                    text->property("contentHeight").toReal()));
+            QVERIFY2(drawn.left() >= 0 && drawn.right() <= button->width(), label);
+            ++checked;
+        }
+        QVERIFY(checked >= 3);
     }
 
     void backKeyOnTheLastScreenClosesTheGame()

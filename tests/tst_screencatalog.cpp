@@ -32,7 +32,8 @@ class ScreenCatalogTest : public QObject
 
     static QStringList screensStillToCome()
     {
-        return {ScreenName::statistics, ScreenName::settings, ScreenName::categoryEditor};
+        return {ScreenName::statistics, ScreenName::settings, ScreenName::addNewCategory, ScreenName::addNewWord,
+                ScreenName::editTheWord};
     }
 
 private slots:

@@ -13,9 +13,23 @@ CategoryListEntry CategoryListEntry::own(const QString &name)
     return {Kind::Own, name, Categories::ownIcon, name, Categories::ownDescription(name)};
 }
 
+CategoryListEntry CategoryListEntry::newCategory()
+{
+    return {Kind::NewCategory, QString(), Categories::ownIcon, QStringLiteral("Din egen kategori"),
+            QStringLiteral("Legg til din egen kategori")};
+}
+
 QString CategoryListEntry::wordListKey() const
 {
-    return isOwn() ? StoreKey::ownWordList(category) : StoreKey::wordList(category);
+    switch (kind) {
+    case Kind::BuiltIn:
+        return StoreKey::wordList(category);
+    case Kind::Own:
+        return StoreKey::ownWordList(category);
+    case Kind::NewCategory:
+        break;
+    }
+    return {};
 }
 
 QList<CategoryListEntry> categoryListEntries(const PropertyStore &store)

@@ -11,7 +11,8 @@ struct BuiltInCategory;
 // One row of a category list: what the row shows, and which category it stands for.
 struct CategoryListEntry
 {
-    enum class Kind { BuiltIn, Own };
+    // NewCategory is the editor's last row, which makes a category instead of naming one.
+    enum class Kind { BuiltIn, Own, NewCategory };
 
     Kind kind = Kind::BuiltIn;
     // The built-in category's key, or the own category's name: the game screen's data value.
@@ -22,9 +23,11 @@ struct CategoryListEntry
 
     static CategoryListEntry builtIn(const BuiltInCategory &category);
     static CategoryListEntry own(const QString &name);
+    static CategoryListEntry newCategory();
 
     bool isOwn() const { return kind == Kind::Own; }
-    // The store key of the category's word list.
+    // The store key of the category's word list; empty for a row that names no
+    // category and for an own category whose name is one of the game's keys.
     QString wordListKey() const;
 };
 
