@@ -69,7 +69,7 @@ class InputScreen : public Screen
     Q_PROPERTY(QString inputName READ inputName CONSTANT)
     Q_PROPERTY(QString text READ text NOTIFY textChanged)
     Q_PROPERTY(QValidator *validator READ validator CONSTANT)
-    // A word is typed: its case is kept as typed and the limit line is shown.
+    // A word is typed, not a name: the limit line is shown.
     Q_PROPERTY(bool wordInput READ wordInput CONSTANT)
     Q_PROPERTY(QString limitText READ limitText CONSTANT)
     // "3 / 10": how long the word is; and as a screen reader says it, "3 av 10 tegn".

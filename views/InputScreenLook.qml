@@ -36,10 +36,11 @@ FocusScope {
                 text: root.view.text
                 validator: root.view.validator
                 placeholderText: root.view.inputName
-                // No suggestions or composing that could slip in other characters; a
-                // word keeps the case it is typed in, a name may start with a capital.
-                inputMethodHints: Qt.ImhNoPredictiveText | Qt.ImhPreferLatin
-                                  | (root.view.wordInput ? Qt.ImhNoAutoUppercase : Qt.ImhNone)
+                // No suggestions or composing that could slip in other characters (some
+                // keyboards keep predicting unless the text is also marked sensitive),
+                // and no capital forced in: the text is kept as typed.
+                inputMethodHints: Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase | Qt.ImhPreferLatin
+                                  | Qt.ImhSensitiveData
                 EnterKey.type: Qt.EnterKeyDone
                 focus: true
                 color: Theme.text
