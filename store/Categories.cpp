@@ -5,6 +5,8 @@
 
 #include <QFile>
 
+#include <algorithm>
+
 QString BuiltInCategory::wordListKey() const
 {
     return StoreKey::wordList(key);
@@ -64,6 +66,15 @@ QStringList ownNames(const PropertyStore &store)
             if (!name.isEmpty() && !names.contains(name))
                 names.append(name);
     return names;
+}
+
+bool isReservedName(const QString &name)
+{
+    if (StoreKey::isGameKey(name, Qt::CaseInsensitive))
+        return true;
+    return std::any_of(builtIn().begin(), builtIn().end(), [&name](const BuiltInCategory &category) {
+        return category.key.compare(name, Qt::CaseInsensitive) == 0;
+    });
 }
 
 bool isWordListKey(const QString &key)

@@ -27,13 +27,14 @@ class ScreenCatalogTest : public QObject
             return QVariantList{12, 3, QStringLiteral("aktuellerRekordTiere")};
         if (screen == ScreenName::twoPlayerRound)
             return QStringLiteral("Hus");
+        if (screen == ScreenName::editTheWord)
+            return QStringLiteral("volvo");
         return {};
     }
 
     static QStringList screensStillToCome()
     {
-        return {ScreenName::statistics, ScreenName::settings, ScreenName::addNewCategory, ScreenName::addNewWord,
-                ScreenName::editTheWord};
+        return {ScreenName::statistics, ScreenName::settings};
     }
 
 private slots:

@@ -142,7 +142,8 @@ FocusScope {
             pictureSize: root.box.pictureSize
             fontSize: root.box.buttonFont
             opacity: root.view.playable ? 1 : Theme.waitingOpacity
-            onClicked: root.view.button1_clickHandler()
+            // A keyboard still composing hands over its last letters first.
+            onClicked: { Qt.inputMethod.commit(); root.view.button1_clickHandler() }
         }
     }
 }
