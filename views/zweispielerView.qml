@@ -80,6 +80,9 @@ FocusScope {
             leftPadding: height * 0.25
             rightPadding: eye.width + height * 0.2
             Accessible.name: "Ord"
+            // Qt 6.4 empties the name of a field flagged as a password edit; the field stays a
+            // password field by its echo mode (the word is not spoken), so only the flag is undone.
+            Accessible.onPasswordEditChanged: if (Accessible.passwordEdit) Accessible.passwordEdit = false
             background: Rectangle {
                 radius: txti1.height * 0.18
                 color: Theme.inputBackground
