@@ -30,6 +30,9 @@ Page {
             clip: true
             topMargin: root.box.listTopMargin
             boundsBehavior: Flickable.StopAtBounds
+            // Every row exists, scrolled into view or not, so a screen reader can reach
+            // the last one; a few hundred plain rows cost little.
+            cacheBuffer: 20000
             model: root.view.myList
             Accessible.role: Accessible.List
             Accessible.name: "Kategoriliste"

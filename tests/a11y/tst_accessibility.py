@@ -102,7 +102,7 @@ LATER_SCREENS = [
            texts=["Statistikk", text_re(r"Totalt runder\b.*"), text_re(r"Spill vunnet\b.*"),
                   text_re(r"Rapte runder\b.*")]),
     Screen("editKategorien", via="Egne kategorier", buttons=["Tilbake"],
-           rows=CATEGORY_TITLES + ["Din egen kategori"], lists=["Kategorier"],
+           rows=CATEGORY_TITLES + ["Din egen kategori"], lists=["Kategoriliste"],
            texts=["Kategorier"]),
     Screen("Einstellungen", via="Innstillinger", buttons=["Tilbake"],
            switches={"Lyd": ("på", "av")}, texts=["Innstillinger"]),
