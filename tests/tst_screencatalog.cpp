@@ -32,7 +32,7 @@ class ScreenCatalogTest : public QObject
 
     static QStringList screensStillToCome()
     {
-        return {ScreenName::statistics, ScreenName::settings, ScreenName::categoryEditor};
+        return {ScreenName::categoryEditor};
     }
 
 private slots:
