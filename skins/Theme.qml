@@ -41,6 +41,7 @@ QtObject {
     readonly property var chartColumns: [accent, hill, figure]
     readonly property color chartGrid: "#33FFFFFF"
     readonly property color chartBaseline: "#99FFFFFF"
+    readonly property real notePatchOpacity: 0.85
 
     // The sound switch: an amber track when on, a dark well with a light rim when
     // off; a cream knob with the speaker on it, its waves when on, a coral cross when off.

@@ -245,7 +245,7 @@ private slots:
             if (share >= column.height() - 1e-6)
                 QVERIFY(qAbs(column.height() - share) < 1e-6);
             else
-                QVERIFY(column.height() <= 8 * l.scaleFactor + 1e-6);
+                QVERIFY(column.height() <= StatistikLayout::stubHeight * l.scaleFactor + 1e-6);
         }
 
         // One line and one number for each tick, evenly from the baseline to the top.

@@ -1,11 +1,11 @@
 import QtQuick
-import QtQuick.Shapes
 import Quibbet
 
-// The sound switch picture, drawn in code in units of a 200 × 100 picture: a track
-// with a knob that carries a speaker. On (frame 1) the knob sits right on an amber
-// track and the speaker sends out waves; off (frame 11) it sits left on a dark track
-// and a coral cross stands where the waves were. The frames between come from the clip.
+// The sound switch picture, in units of a 200 × 100 picture: a track with a knob
+// that carries a speaker. On (frame 1) the knob sits right on an amber track and
+// the speaker sends out waves; off (frame 11) it sits left on a dark track and a
+// coral cross stands where the waves were. The frames between come from the clip:
+// the knob slides, the track darkens, the waves fade and the cross is drawn.
 Item {
     id: root
 
@@ -19,8 +19,6 @@ Item {
     function mix(a, b, share) { return Qt.rgba(a.r + (b.r - a.r) * share, a.g + (b.g - a.g) * share, a.b + (b.b - a.b) * share, 1) }
 
     Accessible.ignored: true
-    layer.enabled: true
-    layer.samples: 4
 
     Rectangle {
         anchors.fill: parent
@@ -30,10 +28,8 @@ Item {
         border.color: Theme.switchRim
     }
 
-    // The knob, and the speaker on it in units of a 96 × 96 glyph.
     Rectangle {
         id: knob
-        readonly property real g: width / 96 * 0.82
         width: 84 * root.u
         height: width
         radius: width / 2
@@ -41,72 +37,46 @@ Item {
         y: (root.height - height) / 2
         color: Theme.switchKnob
 
-        Shape {
+        // The speaker, in units of a 96 × 96 glyph.
+        Item {
             id: glyph
-            width: 96 * knob.g
+            readonly property real g: width / 96
+            width: knob.width * 0.82
             height: width
             anchors.centerIn: parent
-            ShapePath {
-                fillColor: Theme.switchSpeaker
-                strokeColor: Theme.switchSpeaker
-                strokeWidth: 6 * knob.g
-                joinStyle: ShapePath.RoundJoin
-                startX: 11 * knob.g; startY: 37 * knob.g
-                PathLine { x: 27 * knob.g; y: 37 * knob.g }
-                PathLine { x: 46 * knob.g; y: 20 * knob.g }
-                PathLine { x: 46 * knob.g; y: 76 * knob.g }
-                PathLine { x: 27 * knob.g; y: 59 * knob.g }
-                PathLine { x: 11 * knob.g; y: 59 * knob.g }
-                PathLine { x: 11 * knob.g; y: 37 * knob.g }
+
+            component Glyph: Image {
+                anchors.fill: parent
+                sourceSize: Qt.size(width * Screen.devicePixelRatio, height * Screen.devicePixelRatio)
+                smooth: true
             }
-        }
-        Shape {
-            anchors.fill: glyph
-            visible: root.waves > 0
-            opacity: root.waves
-            ShapePath {
-                fillColor: Theme.noFill
-                strokeColor: Theme.switchWaves
-                strokeWidth: 7 * knob.g
-                capStyle: ShapePath.RoundCap
-                startX: 58 * knob.g; startY: 36 * knob.g
-                PathArc { x: 58 * knob.g; y: 60 * knob.g; radiusX: 16 * knob.g; radiusY: 16 * knob.g }
+            // One stroke of the cross, from (x1, y1) turned by `turn` degrees, drawn as far as `drawn`.
+            component CrossStroke: Rectangle {
+                id: stroke
+                property real x1
+                property real y1
+                property real turn
+                property real drawn
+                readonly property real thickness: 7 * glyph.g
+                visible: drawn > 0
+                x: x1 * glyph.g - thickness / 2
+                y: y1 * glyph.g - thickness / 2
+                width: thickness + 24 * Math.SQRT2 * glyph.g * drawn
+                height: thickness
+                radius: thickness / 2
+                color: Theme.switchCross
+                antialiasing: true
+                transform: Rotation { origin.x: stroke.thickness / 2; origin.y: stroke.thickness / 2; angle: stroke.turn }
             }
-            ShapePath {
-                fillColor: Theme.noFill
-                strokeColor: Theme.switchWaves
-                strokeWidth: 7 * knob.g
-                capStyle: ShapePath.RoundCap
-                startX: 67 * knob.g; startY: 25 * knob.g
-                PathArc { x: 67 * knob.g; y: 71 * knob.g; radiusX: 28 * knob.g; radiusY: 28 * knob.g }
+
+            Glyph { source: Theme.picture("switch/speaker") }
+            Glyph {
+                source: Theme.picture("switch/waves")
+                visible: root.waves > 0
+                opacity: root.waves
             }
-        }
-        // The cross, its two strokes drawn one after the other.
-        Shape {
-            anchors.fill: glyph
-            visible: root.cross > 0
-            ShapePath {
-                fillColor: Theme.noFill
-                strokeColor: Theme.switchCross
-                strokeWidth: 7 * knob.g
-                capStyle: ShapePath.RoundCap
-                startX: 60 * knob.g; startY: 36 * knob.g
-                PathLine {
-                    x: (60 + 24 * Math.min(1, 2 * root.cross)) * knob.g
-                    y: (36 + 24 * Math.min(1, 2 * root.cross)) * knob.g
-                }
-            }
-            ShapePath {
-                fillColor: Theme.noFill
-                strokeColor: root.cross > 0.5 ? Theme.switchCross : Theme.noFill
-                strokeWidth: 7 * knob.g
-                capStyle: ShapePath.RoundCap
-                startX: 84 * knob.g; startY: 36 * knob.g
-                PathLine {
-                    x: (84 - 24 * Math.max(0, 2 * root.cross - 1)) * knob.g
-                    y: (36 + 24 * Math.max(0, 2 * root.cross - 1)) * knob.g
-                }
-            }
+            CrossStroke { x1: 60; y1: 36; turn: 45; drawn: Math.min(1, 2 * root.cross) }
+            CrossStroke { x1: 84; y1: 36; turn: 135; drawn: Math.max(0, 2 * root.cross - 1) }
         }
     }
 }

@@ -15,11 +15,11 @@ constexpr qreal designWidth = 1080;
 constexpr qreal designHeight = 960;
 // A portrait panel no taller than this times its width, a landscape one no wider
 // than this times its height, so the columns keep a pleasant shape.
-constexpr qreal tallestPanel = 1.3;
+constexpr qreal tallestPanel = 1.45;
 constexpr qreal widestPanel = 2.0;
 // A column's share of its slot, and a text's share of the slot's width.
 constexpr qreal columnShare = 0.56;
-constexpr qreal textShare = 0.94;
+constexpr qreal textShare = 0.9;
 constexpr qreal lineHeight = 1.3;
 
 qsizetype longest(const QStringList &texts)
@@ -63,7 +63,7 @@ StatistikLayout StatistikLayout::forScreen(qreal width, qreal height, const Colu
     const QStringList ticks = chart.tickTexts();
     const qreal gutterGap = 16 * u;
     const qreal gutterCap = inner.width() * 0.3;
-    l.tickFont = fitting(34 * u, gutterCap - gutterGap, longest(ticks));
+    l.tickFont = fitting(38 * u, gutterCap - gutterGap, longest(ticks));
     const qreal gutter = std::min(gutterCap, qreal(longest(ticks)) * glyphWidth * l.tickFont + gutterGap);
 
     const qreal plotLeft = inner.left() + gutter;
@@ -103,8 +103,8 @@ StatistikLayout StatistikLayout::forScreen(qreal width, qreal height, const Colu
     }
 
     const qreal columnWidth = std::min(slotWidth * columnShare, 200 * u);
-    // A column of 0 still shows as a low step in its colour.
-    const qreal stub = std::min(8 * u, l.plot.height());
+    // A column of 0 still shows in its colour.
+    const qreal stub = std::min(stubHeight * u, l.plot.height());
     for (qsizetype i = 0; i < chart.columns().size(); ++i) {
         const qreal slotLeft = plotLeft + slotWidth * qreal(i);
         const qreal h = std::max(stub, l.plot.height() * axis.fraction(chart.columns().at(i).winRounds));

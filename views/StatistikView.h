@@ -44,8 +44,11 @@ public:
 
     // The body below the action bar, in the same pixels.
     static QSizeF bodyOf(qreal width, qreal height);
-    // Glyph width of the chart's faces as a share of their size, a little on the wide side.
-    static constexpr qreal glyphWidth = 0.62;
+    // Glyph width of the chart's faces as a share of their size: a little above the widest
+    // measured for its texts (Quicksand's digits, 0.55), so the texts fit where it places them.
+    static constexpr qreal glyphWidth = 0.56;
+    // A column of 0, or of a count too small to see, stands this high, in design units.
+    static constexpr qreal stubHeight = 12;
 
     qreal scaleFactor = 1;
     QRectF panel, plot, note;

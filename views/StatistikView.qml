@@ -144,7 +144,18 @@ Page {
             }
         }
 
+        // The words stand on a quiet patch of their own, clear of the grid lines.
+        Rectangle {
+            visible: note.visible
+            anchors.centerIn: note
+            width: note.contentWidth + note.font.pixelSize * 1.4
+            height: note.contentHeight + note.font.pixelSize
+            radius: note.font.pixelSize * 0.6
+            color: Theme.background
+            opacity: Theme.notePatchOpacity
+        }
         Label {
+            id: note
             x: root.box.note.x
             y: root.box.note.y
             width: root.box.note.width
