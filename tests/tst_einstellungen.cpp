@@ -8,6 +8,7 @@
 #include <QAccessible>
 #include <QGuiApplication>
 #include <QQuickItem>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -267,6 +268,19 @@ private slots:
         QVERIFY(!view->soundAnAus()->playing());
         // Nothing of it saved yet.
         QVERIFY(!QFile::exists(game.store().filePath()));
+    }
+
+    // The screen leaves the device's back key to the navigator: opened from home it
+    // is alone on the stack, so the key ends the game, as on the home screen.
+    void theBackKeyIsTheNavigators()
+    {
+        TestGame game;
+        QVERIFY(game.start({360, 640}));
+        QVERIFY(game.tap(QStringLiteral("Innstillinger")));
+        QSignalSpy quit(&game.navigator(), &ScreenNavigator::quitRequested);
+        QTest::keyClick(game.window(), Qt::Key_Escape);
+        QCOMPARE(quit.count(), 1);
+        QCOMPARE(game.navigator().stackNames(), QStringList({ScreenName::settings}));
     }
 
     // The tap writes; the next save point makes it permanent, also right after the tap.

@@ -7,6 +7,7 @@
 #include "views/StatistikView.h"
 
 #include <QQuickItem>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -421,6 +422,20 @@ private slots:
 
         QVERIFY(game.tap(QStringLiteral("Tilbake")));
         QCOMPARE(game.navigator().stackNames(), QStringList({ScreenName::home}));
+    }
+
+    // The screen leaves the device's back key to the navigator: opened from home it
+    // is alone on the stack, so the key ends the game, as on the home screen.
+    void theBackKeyIsTheNavigatorsAndWritesNothing()
+    {
+        TestGame game;
+        QVERIFY(game.start({360, 640}));
+        QVERIFY(openInWindow(game));
+        const auto before = storeContents(game.store());
+        QSignalSpy quit(&game.navigator(), &ScreenNavigator::quitRequested);
+        QTest::keyClick(game.window(), Qt::Key_Escape);
+        QCOMPARE(quit.count(), 1);
+        QCOMPARE(storeContents(game.store()), before);
     }
 };
 
