@@ -50,6 +50,8 @@ private slots:
         QTest::newRow("play") << "Spill" << "chooseGame";
         QTest::newRow("two players") << "To spillere" << "zweispielerView";
         QTest::newRow("own categories") << "Egne kategorier" << "editKategorien";
+        QTest::newRow("statistics") << "Statistikk" << "StatistikView";
+        QTest::newRow("settings") << "Innstillinger" << "Einstellungen";
     }
     void eachButtonLeadsToItsScreenKeepingTheDepth()
     {
@@ -59,6 +61,9 @@ private slots:
         QVERIFY(game.start());
         QVERIFY(game.tap(button));
         QCOMPARE(game.navigator().stackNames(), QStringList({screen}));
+        // And back home by its back button, at the same depth.
+        QVERIFY(game.tap(QStringLiteral("Tilbake")));
+        QCOMPARE(game.navigator().stackNames(), QStringList({"quibbet_esHomeView"}));
     }
 
     void twoPlayerButtonStartsANewMatch()

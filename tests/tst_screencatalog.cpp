@@ -32,11 +32,6 @@ class ScreenCatalogTest : public QObject
         return {};
     }
 
-    static QStringList screensStillToCome()
-    {
-        return {ScreenName::statistics, ScreenName::settings};
-    }
-
 private slots:
     void initTestCase() { TestGame::useTemporaryDataFolder(dir); }
 
@@ -44,11 +39,8 @@ private slots:
     {
         ScreenNavigator navigator;
         registerScreens(navigator);
-        for (const QString &name : ScreenName::all()) {
-            if (screensStillToCome().contains(name))
-                continue;
+        for (const QString &name : ScreenName::all())
             QVERIFY2(navigator.hasScreen(name), qPrintable(name));
-        }
     }
 
     void everyScreenIsShownByItsOwnLook_data()

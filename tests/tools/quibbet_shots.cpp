@@ -1,10 +1,12 @@
 // Draws the game offscreen after a few player steps and saves what it shows, so a
 // developer can look at any screen at any size without clicking there by hand.
 //
-//   quibbet_shots 360x640 out.png [tap:NAME] [type:TEXT] [advance:MS] [rate] ...
+//   quibbet_shots 360x640 out.png [tap:NAME] [type:TEXT] [advance:MS] [wait:MS] [set:KEY=VALUE] [rate] ...
 //
 // tap:NAME taps the control with that accessible name; type:TEXT types into the
-// focused control; advance:MS moves the game's clock; rate opens the rating dialog.
+// focused control; advance:MS moves the game's clock; wait:MS lets the looks' own
+// animations run that long; set:KEY=VALUE stores a value (a number when it is all
+// digits, else a text) as an earlier game would have; rate opens the rating dialog.
 // The game runs on a fresh store in a temporary folder, with scripted randomness.
 #include "TestGame.h"
 
@@ -20,7 +22,7 @@ int main(int argc, char *argv[])
     QGuiApplication app(argc, argv);
     const QStringList args = app.arguments().mid(1);
     if (args.size() < 2) {
-        std::fputs("usage: quibbet_shots WIDTHxHEIGHT OUT.png [tap:NAME|type:TEXT|advance:MS|rate]...\n", stderr);
+        std::fputs("usage: quibbet_shots WIDTHxHEIGHT OUT.png [tap:NAME|type:TEXT|advance:MS|wait:MS|set:KEY=VALUE|rate]...\n", stderr);
         return 2;
     }
     const QStringList size = args.at(0).split(u'x');
@@ -40,6 +42,15 @@ int main(int argc, char *argv[])
             game.type(value);
         if (what == QLatin1String("advance"))
             game.scheduler.advance(std::chrono::milliseconds(value.toInt()));
+        if (what == QLatin1String("set")) {
+            const QString key = value.section(u'=', 0, 0);
+            const QString stored = value.section(u'=', 1);
+            bool number = false;
+            const qint64 n = stored.toLongLong(&number);
+            game.store().write(key, number ? StoreValue(n) : StoreValue(stored));
+        }
+        if (what == QLatin1String("wait"))
+            QTest::qWait(value.toInt());
         if (what == QLatin1String("rate"))
             game.app().rating().showDialog();
         game.settle();
