@@ -1,26 +1,18 @@
 #pragma once
 
-#include <QObject>
-#include <QtQml/qqmlregistration.h>
-
-#include <chrono>
-#include <memory>
-
-class Scheduler;
-class ScheduledTask;
+#include "FrameClip.h"
 
 // The sound switch as a clip of 11 frames: frame 1 shows it on, frame 11 off, and
 // the frames between slide the knob across and turn the speaker's waves into a
 // cross. It holds a frame, or plays from the frame it shows to another and holds
 // that. The look draws the picture at the clip's position, which moves by
 // fractions of a frame while it plays, and the clock is the Scheduler's.
-class SoundSwitchClip : public QObject
+class SoundSwitchClip : public FrameClip
 {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Part of the settings screen")
     Q_PROPERTY(int frame READ frame NOTIFY drawingChanged)
-    Q_PROPERTY(bool playing READ playing NOTIFY playingChanged)
     // How far the picture has turned from on (0) to off (1), eased: what the look draws.
     Q_PROPERTY(qreal offness READ offness NOTIFY drawingChanged)
 public:
@@ -28,36 +20,15 @@ public:
     static constexpr int offFrame = 11;
     // Ten steps from one end to the other take a quarter of a second.
     static constexpr int framesPerSecond = 40;
-    static constexpr std::chrono::milliseconds tickInterval{16};
 
     explicit SoundSwitchClip(Scheduler &scheduler, QObject *parent = nullptr);
-    ~SoundSwitchClip() override;
 
     // The whole frame nearest to the picture shown.
     int frame() const;
-    qreal position() const { return m_position; }
-    bool playing() const { return m_playing; }
     qreal offness() const;
 
     // Shows this frame and holds it.
     void jump(int frame);
     // Plays from the frame shown now to this one and holds it there.
     void playTo(int frame);
-    // Holds the picture as it is; the clip's clock stops.
-    void stop();
-
-signals:
-    void drawingChanged();
-    void playingChanged();
-
-private:
-    void tick();
-    void moveTo(qreal position);
-    void setPlaying(bool playing);
-
-    Scheduler &m_scheduler;
-    std::unique_ptr<ScheduledTask> m_ticker;
-    qreal m_position = onFrame;
-    qreal m_target = onFrame;
-    bool m_playing = false;
 };
