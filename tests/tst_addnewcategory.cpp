@@ -316,22 +316,26 @@ private slots:
     {
         QTest::addColumn<QSizeF>("size");
         QTest::addColumn<bool>("withLimit");
+        // Whether the upper half, which a keyboard leaves free, holds a fingertip-sized row.
+        QTest::addColumn<bool>("upperHalf");
         for (const bool withLimit : {false, true}) {
             const char *kind = withLimit ? "word" : "name";
-            QTest::addRow("small phone, %s", kind) << QSizeF(360, 640) << withLimit;
-            QTest::addRow("phone, %s", kind) << QSizeF(1080, 1920) << withLimit;
-            QTest::addRow("tablet, %s", kind) << QSizeF(1200, 1600) << withLimit;
-            QTest::addRow("phone turned, %s", kind) << QSizeF(640, 360) << withLimit;
-            QTest::addRow("tablet turned, %s", kind) << QSizeF(1600, 1200) << withLimit;
+            QTest::addRow("small phone, %s", kind) << QSizeF(360, 640) << withLimit << true;
+            QTest::addRow("phone, %s", kind) << QSizeF(1080, 1920) << withLimit << true;
+            QTest::addRow("tablet, %s", kind) << QSizeF(1200, 1600) << withLimit << true;
+            QTest::addRow("phone turned, %s", kind) << QSizeF(640, 360) << withLimit << false;
+            QTest::addRow("tablet turned, %s", kind) << QSizeF(1600, 1200) << withLimit << true;
+            QTest::addRow("wide window, %s", kind) << QSizeF(1920, 1080) << withLimit << true;
         }
     }
     void contentKeepsToTheUpperHalfAndInsideTheScreen()
     {
         QFETCH(QSizeF, size);
         QFETCH(bool, withLimit);
+        QFETCH(bool, upperHalf);
         const ScreenMetrics metrics(size.width(), size.height(), 160);
         const InputLayout layout = InputLayout::forScreen(metrics, withLimit);
-        const qreal free = (metrics.landscape() ? size.height() : size.height() / 2) - metrics.actionBarHeight();
+        const qreal free = (upperHalf ? size.height() / 2 : size.height()) - metrics.actionBarHeight();
         // Scaled by the width over 800, unless the free height is the tighter limit.
         QCOMPARE(layout.scaleFaktor, std::min(size.width() / 800, free / 600));
         QCOMPARE(layout.input.width(), 350 * layout.scaleFaktor);

@@ -121,6 +121,12 @@ private slots:
         QFETCH(QString, word);
         QCOMPARE(editTheWord::deutschOf(entry), word);
         editTheWord *screen = openFor(tiere, std::nullopt, entry);
+        if (word.isEmpty()) {
+            // No word to edit: the word list instead.
+            QVERIFY(!screen);
+            QCOMPARE(h->stack(), QStringList{ScreenName::editWords});
+            return;
+        }
         QVERIFY(screen);
         QCOMPARE(screen->oldGermanWord(), word);
         QCOMPARE(screen->text(), word);
@@ -209,10 +215,53 @@ private slots:
 
     void oldWordGoneFromTheListAddsTheNewOneAtTheEnd()
     {
-        editTheWord *screen = openFor(biler, QStringList{"saab", "volvo"}, QStringLiteral("tesla"));
+        editTheWord *screen = openFor(biler, QStringList{"saab", "tesla", "volvo"}, QStringLiteral("tesla"));
         QVERIFY(screen);
+        // Changed under the open screen, by anything other than these screens.
+        h->store.write(biler, makeTextList({QStringLiteral("saab"), QStringLiteral("volvo")}));
         save(screen, QStringLiteral("Polestar"));
         verifySaved(biler, {QStringLiteral("saab"), QStringLiteral("volvo"), QStringLiteral("Polestar")});
+    }
+
+    void aWordNoLongerInTheListIsNotOfferedForEditing_data()
+    {
+        QTest::addColumn<QString>("listKey");
+        QTest::addColumn<std::optional<QStringList>>("words");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<bool>("offered");
+        const std::optional<QStringList> cars = QStringList{"Tesla", "Volvo", "Saab"};
+        const std::optional<QStringList> none;
+        QTest::newRow("in the list") << biler << cars << "Volvo" << true;
+        QTest::newRow("changed since") << biler << cars << "Eksempel" << false;
+        QTest::newRow("in another case") << biler << cars << "volvo" << false;
+        QTest::newRow("no word handed over") << biler << cars << "" << false;
+        QTest::newRow("in a built-in list") << tiere << std::optional<QStringList>{{"hund", "katt"}} << "katt" << true;
+        QTest::newRow("gone from a built-in list") << tiere << std::optional<QStringList>{{"hund", "Gaupe"}} << "katt" << false;
+        QTest::newRow("the placeholder of no list") << biler << none << "Eksempel" << true;
+        QTest::newRow("the placeholder once a list is made") << biler << std::optional<QStringList>{{"Tesla"}} << "Eksempel" << false;
+        QTest::newRow("an empty list") << biler << std::optional<QStringList>{QStringList{}} << "Eksempel" << false;
+    }
+    void aWordNoLongerInTheListIsNotOfferedForEditing()
+    {
+        // An edit screen left beneath a saved change is rebuilt when the back key walks down to it.
+        QFETCH(QString, listKey);
+        QFETCH(std::optional<QStringList>, words);
+        QFETCH(QString, entry);
+        QFETCH(bool, offered);
+        const Screen *screen = openFor(listKey, words, entry);
+        const auto before = storeContents(h->store);
+        h->settle();
+        if (offered) {
+            QCOMPARE(h->stack(), QStringList{ScreenName::editTheWord});
+            QCOMPARE(h->navigator.currentScreen(), screen);
+            QCOMPARE(qobject_cast<const editTheWord *>(screen)->text(), entry);
+        } else {
+            // The word list, as its back key would show it.
+            QCOMPARE(h->stack(), QStringList{ScreenName::editWords});
+            QVERIFY(h->navigator.slidingBack());
+        }
+        QCOMPARE(storeContents(h->store), before);
+        QVERIFY(!QFile::exists(h->store.filePath()));
     }
 
     void placeholderOfACategoryWithoutAListBecomesItsFirstWord_data()

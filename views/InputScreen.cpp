@@ -16,6 +16,8 @@ constexpr qreal limitTop = 180;
 constexpr qreal limitHeight = 50;
 constexpr qreal noticeGap = 20;
 constexpr qreal noticeHeight = 200;
+// The least height, in pixels, that a finger hits reliably.
+constexpr qreal fingertip = 48;
 
 QRectF scaled(qreal left, qreal x, qreal y, qreal w, qreal h, qreal s)
 {
@@ -26,10 +28,13 @@ QRectF scaled(qreal left, qreal x, qreal y, qreal w, qreal h, qreal s)
 InputLayout InputLayout::forScreen(const ScreenMetrics &metrics, bool withLimit)
 {
     InputLayout l;
-    // In portrait the on-screen keyboard takes the lower half; in landscape it
-    // takes nearly all, and the whole height is the best there is.
-    const qreal height = metrics.height();
-    const qreal free = (metrics.landscape() ? height : height / 2) - metrics.actionBarHeight();
+    // An on-screen keyboard takes about the lower half of a phone or a tablet, upright
+    // or turned. Where the upper half leaves the row less than a fingertip tall (a phone
+    // on its side, whose keyboard covers nearly all of it anyway), the whole height is
+    // the best there is.
+    const qreal bar = metrics.actionBarHeight();
+    const qreal upperHalf = metrics.height() / 2 - bar;
+    const qreal free = upperHalf / designHeight * rowHeight >= fingertip ? upperHalf : metrics.height() - bar;
     const qreal s = std::max(0.05, std::min(metrics.unit(DesignCanvas::ofWidth(designWidth)), free / designHeight));
     const qreal left = (metrics.width() - designWidth * s) / 2;
     l.scaleFaktor = s;

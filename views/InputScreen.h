@@ -9,8 +9,8 @@ class ScreenMetrics;
 
 // Where an input screen's controls go, in pixels: one row of the input and the
 // save picture beside it, the word limit under it where words are typed, and the
-// notice line. The content keeps to the upper half of a portrait screen, which a
-// phone's on-screen keyboard leaves free.
+// notice line. The content keeps to the upper half of the screen, which an
+// on-screen keyboard leaves free.
 struct InputLayout
 {
     Q_GADGET

@@ -1,5 +1,8 @@
 #include "editTheWord.h"
 
+#include "app/ScreenNames.h"
+#include "store/Categories.h"
+
 #include <QMetaProperty>
 #include <QVariantMap>
 
@@ -11,7 +14,24 @@ void editTheWord::setUp()
 {
     WordInputScreen::setUp();
     m_oldGermanWord = deutschOf(dataValue());
+    // The back key walks down the stack and rebuilds an edit screen left beneath a
+    // saved change: its word may no longer be in the list. Such a word is none to
+    // edit (saving it would bring it back), so the word list shows what is there now.
+    if (isGoneFromTheList()) {
+        replaceWith(ScreenName::editWords, {}, Slide::Back);
+        return;
+    }
     fillIn(m_oldGermanWord);
+}
+
+bool editTheWord::isGoneFromTheList() const
+{
+    // Without a stored list the word list shows its placeholder, which a save makes the
+    // first word; a key that holds no category's words has its own notice.
+    if (!Categories::isWordListKey(selectedListKey()))
+        return false;
+    const TextList stored = store().read(selectedListKey()).list();
+    return stored && !stored->contains(m_oldGermanWord);
 }
 
 QString editTheWord::title() const

@@ -30,5 +30,8 @@ protected:
     void save() override { editWord(); }
 
 private:
+    // The selected key holds a list, and the old word is not in it.
+    bool isGoneFromTheList() const;
+
     QString m_oldGermanWord;
 };
