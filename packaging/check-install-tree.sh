@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs the build into a scratch folder as a package would (prefix /usr) and checks what
-# lands there: the program, the desktop entry, the AppStream metainfo, the icon in every size
-# with the size its folder names, and the fonts' licences; then lets appstreamcli check the
-# tree as a software centre would read it (metainfo, desktop entry and icon together).
+# lands there: the program, the desktop entry, the AppStream metainfo, the icon in every
+# size with the size its folder names, the copyright file and the fonts' licences, and
+# nothing else; then lets appstreamcli check the tree as a software centre reads it
+# (metainfo, desktop entry and icon together).
 #   packaging/check-install-tree.sh BUILD-DIR APP-ID ICON-SIZE...
 set -euo pipefail
 build=${1:?usage: check-install-tree.sh BUILD-DIR APP-ID ICON-SIZE...}
@@ -21,6 +22,7 @@ expect usr/bin/quibbet
 expect "usr/share/applications/$id.desktop"
 expect "usr/share/metainfo/$id.metainfo.xml"
 expect "usr/share/icons/hicolor/scalable/apps/$id.svg"
+expect usr/share/doc/quibbet/copyright
 expect usr/share/doc/quibbet/ComicNeue-LICENSE.txt
 expect usr/share/doc/quibbet/Quicksand-LICENSE.txt
 for size in "${sizes[@]}"; do
@@ -33,7 +35,7 @@ for size in "${sizes[@]}"; do
 done
 # Nothing else: the tests and tools of the build stay out of the installed game.
 unexpected=$(find "$tree" -type f -printf '%P\n' | grep -v -E \
-  "^usr/bin/quibbet$|^usr/share/(applications/$id\.desktop|metainfo/$id\.metainfo\.xml|icons/hicolor/[^/]+/apps/$id\.(png|svg)|doc/quibbet/[A-Za-z]+-LICENSE\.txt)$" || true)
+  "^usr/bin/quibbet$|^usr/share/(applications/$id\.desktop|metainfo/$id\.metainfo\.xml|icons/hicolor/[^/]+/apps/$id\.(png|svg)|doc/quibbet/(copyright|[A-Za-z]+-LICENSE\.txt))$" || true)
 if [[ -n $unexpected ]]; then
   echo "check-install-tree: installs files that are not the game's:"
   echo "$unexpected"
