@@ -129,23 +129,26 @@ fi
 # brings them all.
 apt-cache depends --recurse --installed --no-recommends --no-suggests --no-conflicts --no-breaks \
   --no-replaces --no-enhances quibbet | grep -v '^ ' | sort -u >"$scratch/closure"
+mapfile -t objects < <(grep -vxF /usr/bin/quibbet "$scratch/loaded")
+# Debian 12 lists /lib's files under /lib, though they are reached through /usr/lib too.
+declare -A owner_of
+while IFS= read -r line; do
+  owner_of[${line#*: }]=${line%%: *}
+done < <(dpkg-query --search "${objects[@]}" "${objects[@]#/usr}" 2>/dev/null || true)
 unowned=()
-while read -r object; do
-  [[ $object == /usr/bin/quibbet ]] && continue
-  # Debian 12 lists /lib's files under /lib, though they are reached through /usr/lib too.
-  owners=$(dpkg-query --search "$object" 2>/dev/null || dpkg-query --search "${object#/usr}" 2>/dev/null || true)
-  owners=${owners%%: *}
+for object in "${objects[@]}"; do
+  owners=${owner_of[$object]:-${owner_of[${object#/usr}]:-}}
   found=false
   for owner in ${owners//,/ }; do
     grep -qxF "${owner%%:*}" "$scratch/closure" && found=true
   done
   [[ $found == true ]] || unowned+=("$object (${owners:-no package})")
-done <"$scratch/loaded"
+done
 if ((${#unowned[@]})); then
   echo "package: the game loaded what its dependencies do not bring: ${unowned[*]}"
   status=1
 else
-  echo "package: all $(wc -l <"$scratch/loaded") shared objects the game loaded come from its dependencies"
+  echo "package: all ${#objects[@]} shared objects the game loaded come from its dependencies"
 fi
 ran=$SECONDS
 
