@@ -1,4 +1,5 @@
 #include "TestGame.h"
+#include "app/ScreenNames.h"
 #include "store/StoreKeys.h"
 #include "views/quibbet_esHomeView.h"
 
@@ -158,13 +159,41 @@ private slots:
         QVERIFY(checked >= 3);
     }
 
+    void backKeyOnTheLastScreenClosesTheGame_data()
+    {
+        QTest::addColumn<Qt::Key>("key");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::newRow("Esc") << Qt::Key_Escape << Qt::KeyboardModifiers();
+        QTest::newRow("Android's back key") << Qt::Key_Back << Qt::KeyboardModifiers();
+        QTest::newRow("Alt+Left") << Qt::Key_Left << Qt::KeyboardModifiers(Qt::AltModifier);
+    }
     void backKeyOnTheLastScreenClosesTheGame()
     {
+        QFETCH(Qt::Key, key);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
         TestGame game;
         QVERIFY(game.start());
         QSignalSpy quit(&game.navigator(), &ScreenNavigator::quitRequested);
-        QTest::keyClick(game.window(), Qt::Key_Escape);
+        QTest::keyClick(game.window(), key, modifiers);
         QCOMPARE(quit.count(), 1);
+    }
+
+    // The dialog takes the key (Qt's popups take Android's back key as they take Esc), so the
+    // game is not closed beneath it.
+    void backKeyClosesTheRatingDialogFirst()
+    {
+        TestGame game;
+        QVERIFY(game.start());
+        game.app().rating().showDialog();
+        game.settle();
+        QVERIFY(game.findAccessible(QStringLiteral("Ikke nå")));
+        QSignalSpy quit(&game.navigator(), &ScreenNavigator::quitRequested);
+        QTest::keyClick(game.window(), Qt::Key_Escape);
+        game.settle();
+        QVERIFY(!game.app().rating().dialogVisible());
+        QVERIFY(!game.findAccessible(QStringLiteral("Ikke nå")));
+        QCOMPARE(quit.count(), 0);
+        QCOMPARE(game.navigator().stackNames(), QStringList({ScreenName::home}));
     }
 };
 
