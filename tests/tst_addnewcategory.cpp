@@ -1,8 +1,6 @@
 #include "EditorStore.h"
-#include "ProbeScreen.h"
-#include "ScreenHarness.h"
+#include "InputScreenFixture.h"
 #include "StoreContents.h"
-#include "TestGame.h"
 #include "app/ScreenNames.h"
 #include "store/Categories.h"
 #include "store/StoreKeys.h"
@@ -12,18 +10,13 @@
 
 #include <QQuickItem>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 
 // The new-category screen on a real store file: what a save writes and leaves on
 // disk, the names it refuses and why, and the way back.
-class AddNewCategoryTest : public QObject
+class AddNewCategoryTest : public QObject, public InputScreenFixture
 {
     Q_OBJECT
-
-    std::unique_ptr<ScreenHarness> h;
-    QTemporaryDir dir;
-    QTemporaryDir looks;
 
     // A store as the home screen leaves it, with these own categories each holding the example word.
     addNewCategory *openScreen(const QStringList &ownNames = {})
@@ -35,30 +28,11 @@ class AddNewCategoryTest : public QObject
         return h->openAs<addNewCategory>(ScreenName::addNewCategory);
     }
 
-    // Types the name and taps the save picture.
-    void save(addNewCategory *screen, const QString &name)
-    {
-        screen->input_changeHandler(name);
-        screen->saveButton_clickHandler();
-        h->settle();
-    }
-
-    // The screen refused the name: it is still shown, and nothing was written or saved.
-    void verifyRefused(addNewCategory *screen, const QMap<QString, StoreValue> &before)
-    {
-        QCOMPARE(h->navigator.currentScreen(), screen);
-        QCOMPARE(h->stack(), QStringList{ScreenName::addNewCategory});
-        QCOMPARE(storeContents(h->store), before);
-        QVERIFY(!QFile::exists(h->store.filePath()));
-    }
+public:
+    AddNewCategoryTest() : InputScreenFixture(ScreenName::addNewCategory, ScreenName::categoryEditor) {}
 
 private slots:
-    void init()
-    {
-        h = std::make_unique<ScreenHarness>();
-        h->registerScreen<addNewCategory>(ScreenName::addNewCategory);
-        h->registerProbes({ScreenName::categoryEditor});
-    }
+    void init() { makeHarness<addNewCategory>(); }
 
     void screenShowsItsTitleAndAnEmptyInput()
     {
@@ -95,8 +69,7 @@ private slots:
         save(screen, typed);
 
         // The screen stays beneath the category editor, which shows the new category.
-        QCOMPARE(h->stack(), QStringList({ScreenName::addNewCategory, ScreenName::categoryEditor}));
-        QVERIFY(!h->navigator.slidingBack());
+        verifyListOnTop();
         const QStringList names{QStringLiteral("Auto"), name};
         const QStringList example{addNewCategory::exampleWord};
         QCOMPARE(shown(h->store.read(StoreKey::ownCategoryNames)), QVariant(names));
@@ -179,9 +152,7 @@ private slots:
         QFETCH(QString, typed);
         addNewCategory *screen = openScreen({QStringLiteral("Biler")});
         QVERIFY(screen);
-        const auto before = storeContents(h->store);
-        save(screen, typed);
-        verifyRefused(screen, before);
+        verifySaveRefused(screen, typed);
         QCOMPARE(screen->notice(), InputScreen::Notice::ReservedName);
         QCOMPARE(screen->noticeText(), addNewCategory::reservedNameNotice());
         QVERIFY(screen->noticeText() != addNewCategory::vorhandenNotice());
@@ -265,9 +236,7 @@ private slots:
         addNewCategory *screen = openScreen();
         QVERIFY(screen);
         h->store.write(QStringLiteral("Biler"), QStringLiteral("not a list"));
-        const auto before = storeContents(h->store);
-        save(screen, QStringLiteral("Biler"));
-        verifyRefused(screen, before);
+        verifySaveRefused(screen, QStringLiteral("Biler"));
         QCOMPARE(screen->noticeText(), addNewCategory::reservedNameNotice());
     }
 
@@ -287,29 +256,15 @@ private slots:
         QCOMPARE(onDisk(h->store, QStringLiteral("Båter")), QVariant());
     }
 
-    void backLeadsToTheEditorWritingNothing_data()
-    {
-        QTest::addColumn<bool>("backKey");
-        QTest::newRow("back button") << false;
-        QTest::newRow("back key") << true;
-    }
+    void backLeadsToTheEditorWritingNothing_data() { addBackRows(); }
     void backLeadsToTheEditorWritingNothing()
     {
         QFETCH(bool, backKey);
         addNewCategory *screen = openScreen({QStringLiteral("Biler")});
         QVERIFY(screen);
         screen->input_changeHandler(QStringLiteral("Båter"));
-        const auto before = storeContents(h->store);
-        if (backKey)
-            h->navigator.backKey();
-        else
-            screen->backHanlder();
-        h->settle();
         // Replaced: the editor takes this screen's place.
-        QCOMPARE(h->stack(), QStringList{ScreenName::categoryEditor});
-        QVERIFY(h->navigator.slidingBack());
-        QCOMPARE(storeContents(h->store), before);
-        QVERIFY(!QFile::exists(h->store.filePath()));
+        verifyBackWritesNothing(screen, backKey);
     }
 
     void contentKeepsToTheUpperHalfAndInsideTheScreen_data()
@@ -384,49 +339,44 @@ private slots:
 
     void typedNameIsSavedByTheSavePicture()
     {
-        TestGame::useTemporaryDataFolder(dir);
-        TestGame game;
-        QVERIFY(registerProbe(game.navigator(), ScreenName::categoryEditor, looks));
-        QVERIFY(game.start({360, 640}));
-        game.store().write(StoreKey::ownCategoryNames, makeTextList({QStringLiteral("Biler")}));
-        game.navigator().push(ScreenName::addNewCategory);
-        game.settle();
-        QVERIFY(game.findAccessible(QStringLiteral("Ny kategori")));
-        QQuickItem *input = game.findAccessible(QStringLiteral("Kategorinavn"));
+        const auto game = startGame();
+        QVERIFY(game);
+        game->store().write(StoreKey::ownCategoryNames, makeTextList({QStringLiteral("Biler")}));
+        show(*game);
+        QVERIFY(game->findAccessible(QStringLiteral("Ny kategori")));
+        QQuickItem *input = game->findAccessible(QStringLiteral("Kategorinavn"));
         QVERIFY(input);
         QVERIFY(input->hasActiveFocus()); // ready to type at once
 
-        game.type(QStringLiteral("BILER"));
-        QVERIFY(game.tap(QStringLiteral("Lagre")));
-        QVERIFY(game.findAccessible(addNewCategory::vorhandenNotice()));
+        game->type(QStringLiteral("BILER"));
+        QVERIFY(game->tap(QStringLiteral("Lagre")));
+        QVERIFY(game->findAccessible(addNewCategory::vorhandenNotice()));
         QVERIFY(input->hasActiveFocus()); // the save picture leaves the keyboard up
 
         for (int i = 0; i < 5; ++i)
-            QTest::keyClick(game.window(), Qt::Key_Backspace);
-        game.type(QStringLiteral("Mine bi-ler 2"));
+            QTest::keyClick(game->window(), Qt::Key_Backspace);
+        game->type(QStringLiteral("Mine bi-ler 2"));
         QCOMPARE(input->property("text").toString(), QStringLiteral("Mine biler "));
-        QVERIFY(game.tap(QStringLiteral("Lagre")));
-        QCOMPARE(game.navigator().stackNames(), QStringList({ScreenName::home, ScreenName::addNewCategory,
-                                                             ScreenName::categoryEditor}));
-        QCOMPARE(onDisk(game.store(), StoreKey::ownCategoryNames),
+        QVERIFY(game->tap(QStringLiteral("Lagre")));
+        QCOMPARE(game->navigator().stackNames(),
+                 QStringList({ScreenName::home, ScreenName::addNewCategory, ScreenName::categoryEditor}));
+        QCOMPARE(onDisk(game->store(), StoreKey::ownCategoryNames),
                  QVariant(QStringList{QStringLiteral("Biler"), QStringLiteral("Mine biler ")}));
-        QCOMPARE(onDisk(game.store(), QStringLiteral("Mine biler ")), QVariant(QStringList{addNewCategory::exampleWord}));
+        QCOMPARE(onDisk(game->store(), QStringLiteral("Mine biler ")),
+                 QVariant(QStringList{addNewCategory::exampleWord}));
     }
 
     void reservedNameIsToldInTheWindow()
     {
-        TestGame::useTemporaryDataFolder(dir);
-        TestGame game;
-        QVERIFY(registerProbe(game.navigator(), ScreenName::categoryEditor, looks));
-        QVERIFY(game.start({360, 640}));
-        game.navigator().push(ScreenName::addNewCategory);
-        game.settle();
-        game.type(QStringLiteral("soundan"));
-        QTest::keyClick(game.window(), Qt::Key_Return);
-        game.settle();
-        QVERIFY(game.findAccessible(addNewCategory::reservedNameNotice()));
-        QCOMPARE(game.navigator().stackNames(), QStringList({ScreenName::home, ScreenName::addNewCategory}));
-        QCOMPARE(game.store().read(StoreKey::soundOn), StoreValue(StoreKey::soundOnValue));
+        const auto game = startGame();
+        QVERIFY(game);
+        show(*game);
+        game->type(QStringLiteral("soundan"));
+        QTest::keyClick(game->window(), Qt::Key_Return);
+        game->settle();
+        QVERIFY(game->findAccessible(addNewCategory::reservedNameNotice()));
+        QCOMPARE(game->navigator().stackNames(), QStringList({ScreenName::home, ScreenName::addNewCategory}));
+        QCOMPARE(game->store().read(StoreKey::soundOn), StoreValue(StoreKey::soundOnValue));
     }
 };
 

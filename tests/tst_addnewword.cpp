@@ -1,8 +1,6 @@
 #include "EditorStore.h"
-#include "ProbeScreen.h"
-#include "ScreenHarness.h"
+#include "InputScreenFixture.h"
 #include "StoreContents.h"
-#include "TestGame.h"
 #include "app/ScreenNames.h"
 #include "store/Categories.h"
 #include "store/StoreKeys.h"
@@ -10,7 +8,6 @@
 
 #include <QQuickItem>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 
 Q_DECLARE_METATYPE(StoreValue)
@@ -22,13 +19,9 @@ const QString tiere = QStringLiteral("WoerterTiere");
 
 // The new-word screen on a real store file: the word appended to the selected
 // category's list and saved, the words it refuses, and the way back.
-class AddNewWordTest : public QObject
+class AddNewWordTest : public QObject, public InputScreenFixture
 {
     Q_OBJECT
-
-    std::unique_ptr<ScreenHarness> h;
-    QTemporaryDir dir;
-    QTemporaryDir looks;
 
     // A seeded store with the own category Biler, and this list selected in the editor.
     addNewWord *openFor(const QString &listKey)
@@ -40,36 +33,11 @@ class AddNewWordTest : public QObject
         return h->openAs<addNewWord>(ScreenName::addNewWord);
     }
 
-    void save(addNewWord *screen, const QString &word)
-    {
-        screen->input_changeHandler(word);
-        screen->saveButton_clickHandler();
-        h->settle();
-    }
-
-    void verifyRefused(addNewWord *screen, const QMap<QString, StoreValue> &before)
-    {
-        QCOMPARE(h->navigator.currentScreen(), screen);
-        QCOMPARE(h->stack(), QStringList{ScreenName::addNewWord});
-        QCOMPARE(storeContents(h->store), before);
-        QVERIFY(!QFile::exists(h->store.filePath()));
-    }
-
-    // The selection and the list key hold one list, in memory and in the file.
-    void verifySelectionShares(const QString &listKey)
-    {
-        QVERIFY(h->store.read(listKey).list());
-        QCOMPARE(h->store.read(StoreKey::editSelectedList).list(), h->store.read(listKey).list());
-        QVERIFY(shareOnDisk(h->store, StoreKey::editSelectedList, listKey));
-    }
+public:
+    AddNewWordTest() : InputScreenFixture(ScreenName::addNewWord, ScreenName::editWords) {}
 
 private slots:
-    void init()
-    {
-        h = std::make_unique<ScreenHarness>();
-        h->registerScreen<addNewWord>(ScreenName::addNewWord);
-        h->registerProbes({ScreenName::editWords});
-    }
+    void init() { makeHarness<addNewWord>(); }
 
     void screenShowsItsTitleAndTheLimit()
     {
@@ -116,12 +84,11 @@ private slots:
         auto expected = storeContents(h->store);
         save(screen, typed);
 
-        QCOMPARE(h->stack(), QStringList({ScreenName::addNewWord, ScreenName::editWords}));
-        QVERIFY(!h->navigator.slidingBack());
+        verifyListOnTop();
         const QStringList after = before + QStringList{word};
         QCOMPARE(onDisk(h->store, listKey), QVariant(after));
         QCOMPARE(onDisk(h->store, StoreKey::editSelectedListKey), QVariant(listKey));
-        verifySelectionShares(listKey);
+        verifySelectionShares(h->store, listKey);
         // Nothing else changed.
         expected.insert(listKey, makeTextList(after));
         expected.insert(StoreKey::editSelectedList, makeTextList(after));
@@ -145,9 +112,7 @@ private slots:
         QFETCH(QString, typed);
         addNewWord *screen = openFor(listKey);
         QVERIFY(screen);
-        const auto before = storeContents(h->store);
-        save(screen, typed);
-        verifyRefused(screen, before);
+        verifySaveRefused(screen, typed);
         QVERIFY(screen->vorhanden());
         QCOMPARE(screen->noticeText(), addNewWord::vorhandenNotice());
         // Another word is saved; the notice stayed until then.
@@ -171,9 +136,7 @@ private slots:
         QFETCH(QString, typed);
         addNewWord *screen = openFor(tiere);
         QVERIFY(screen);
-        const auto before = storeContents(h->store);
-        save(screen, typed);
-        verifyRefused(screen, before);
+        verifySaveRefused(screen, typed);
         // The word stays whole in the input, to be mended.
         QCOMPARE(screen->text(), typed);
         QVERIFY(screen->overLimit());
@@ -195,7 +158,7 @@ private slots:
         const QStringList words{QStringLiteral("Eksempel"), QStringLiteral("volvo"), QStringLiteral("Saab"),
                                 QStringLiteral("Tesla")};
         QCOMPARE(onDisk(h->store, biler), QVariant(words));
-        verifySelectionShares(biler);
+        verifySelectionShares(h->store, biler);
     }
 
     void categoryWithoutAListGetsOneWithTheWord()
@@ -211,7 +174,7 @@ private slots:
         save(screen, QStringLiteral("Saab"));
         QCOMPARE(h->stack(), QStringList({ScreenName::addNewWord, ScreenName::editWords}));
         QCOMPARE(onDisk(h->store, biler), QVariant(QStringList{QStringLiteral("Saab")}));
-        verifySelectionShares(biler);
+        verifySelectionShares(h->store, biler);
     }
 
     void noUsableSelectionWritesNothing_data()
@@ -237,9 +200,7 @@ private slots:
         // Told at once, before anything is typed in vain.
         QCOMPARE(screen->notice(), InputScreen::Notice::NoWordList);
         QCOMPARE(screen->noticeText(), addNewWord::noWordListNotice());
-        const auto before = storeContents(h->store);
-        save(screen, QStringLiteral("Ulv"));
-        verifyRefused(screen, before);
+        verifySaveRefused(screen, QStringLiteral("Ulv"));
         QCOMPARE(screen->noticeText(), addNewWord::noWordListNotice());
     }
 
@@ -278,64 +239,47 @@ private slots:
         QCOMPARE(screen->text(), kept);
     }
 
-    void backLeadsToTheWordListWritingNothing_data()
-    {
-        QTest::addColumn<bool>("backKey");
-        QTest::newRow("back button") << false;
-        QTest::newRow("back key") << true;
-    }
+    void backLeadsToTheWordListWritingNothing_data() { addBackRows(); }
     void backLeadsToTheWordListWritingNothing()
     {
         QFETCH(bool, backKey);
         addNewWord *screen = openFor(tiere);
         QVERIFY(screen);
         screen->input_changeHandler(QStringLiteral("Ulvunge"));
-        const auto before = storeContents(h->store);
-        if (backKey)
-            h->navigator.backKey();
-        else
-            screen->backHanlder();
-        h->settle();
-        QCOMPARE(h->stack(), QStringList{ScreenName::editWords});
-        QVERIFY(h->navigator.slidingBack());
-        QCOMPARE(storeContents(h->store), before);
-        QVERIFY(!QFile::exists(h->store.filePath()));
+        verifyBackWritesNothing(screen, backKey);
     }
 
     // In the real window, as a player uses it.
 
     void typedWordIsSavedByTheSavePicture()
     {
-        TestGame::useTemporaryDataFolder(dir);
-        TestGame game;
-        QVERIFY(registerProbe(game.navigator(), ScreenName::editWords, looks));
-        QVERIFY(game.start({360, 640}));
-        selectForEditing(game.store(), tiere);
-        const QStringList animals = *game.store().read(tiere).list();
-        game.navigator().push(ScreenName::addNewWord);
-        game.settle();
-        QVERIFY(game.findAccessible(QStringLiteral("Legg ord")));
-        QVERIFY(game.findAccessible(QStringLiteral("maksimalt 10 tegn")));
-        QQuickItem *input = game.findAccessible(QStringLiteral("Ord"));
+        const auto game = startGame();
+        QVERIFY(game);
+        selectForEditing(game->store(), tiere);
+        const QStringList animals = *game->store().read(tiere).list();
+        show(*game);
+        QVERIFY(game->findAccessible(QStringLiteral("Legg ord")));
+        QVERIFY(game->findAccessible(QStringLiteral("maksimalt 10 tegn")));
+        QQuickItem *input = game->findAccessible(QStringLiteral("Ord"));
         QVERIFY(input);
         QVERIFY(input->hasActiveFocus());
 
-        game.type(QStringLiteral("Flodhesteku"));
-        QVERIFY(game.findAccessible(QStringLiteral("11 av 10 tegn")));
-        QVERIFY(game.tap(QStringLiteral("Lagre")));
-        QVERIFY(game.findAccessible(addNewWord::tooLongNotice()));
-        QCOMPARE(game.navigator().stackNames(), QStringList({ScreenName::home, ScreenName::addNewWord}));
+        game->type(QStringLiteral("Flodhesteku"));
+        QVERIFY(game->findAccessible(QStringLiteral("11 av 10 tegn")));
+        QVERIFY(game->tap(QStringLiteral("Lagre")));
+        QVERIFY(game->findAccessible(addNewWord::tooLongNotice()));
+        QCOMPARE(game->navigator().stackNames(), QStringList({ScreenName::home, ScreenName::addNewWord}));
 
         for (int i = 0; i < 11; ++i)
-            QTest::keyClick(game.window(), Qt::Key_Backspace);
-        game.type(QStringLiteral("Gå s-e 1"));
+            QTest::keyClick(game->window(), Qt::Key_Backspace);
+        game->type(QStringLiteral("Gå s-e 1"));
         QCOMPARE(input->property("text").toString(), QStringLiteral("Gåse"));
-        QVERIFY(game.findAccessible(QStringLiteral("4 av 10 tegn")));
-        QVERIFY(game.tap(QStringLiteral("Lagre")));
-        QCOMPARE(game.navigator().stackNames(), QStringList({ScreenName::home, ScreenName::addNewWord,
-                                                             ScreenName::editWords}));
-        QCOMPARE(onDisk(game.store(), tiere), QVariant(animals + QStringList{QStringLiteral("Gåse")}));
-        QVERIFY(shareOnDisk(game.store(), StoreKey::editSelectedList, tiere));
+        QVERIFY(game->findAccessible(QStringLiteral("4 av 10 tegn")));
+        QVERIFY(game->tap(QStringLiteral("Lagre")));
+        QCOMPARE(game->navigator().stackNames(),
+                 QStringList({ScreenName::home, ScreenName::addNewWord, ScreenName::editWords}));
+        QCOMPARE(onDisk(game->store(), tiere), QVariant(animals + QStringList{QStringLiteral("Gåse")}));
+        QVERIFY(shareOnDisk(game->store(), StoreKey::editSelectedList, tiere));
     }
 };
 

@@ -1,8 +1,6 @@
 #include "EditorStore.h"
-#include "ProbeScreen.h"
-#include "ScreenHarness.h"
+#include "InputScreenFixture.h"
 #include "StoreContents.h"
-#include "TestGame.h"
 #include "app/ScreenNames.h"
 #include "store/Categories.h"
 #include "store/StoreKeys.h"
@@ -10,7 +8,6 @@
 
 #include <QQuickItem>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 
 Q_DECLARE_METATYPE(StoreValue)
@@ -40,13 +37,9 @@ public:
 
 // The edit-word screen on a real store file: the new word in the old word's place,
 // saved; the words it refuses; what it does when the old word or the list is gone.
-class EditTheWordTest : public QObject
+class EditTheWordTest : public QObject, public InputScreenFixture
 {
     Q_OBJECT
-
-    std::unique_ptr<ScreenHarness> h;
-    QTemporaryDir dir;
-    QTemporaryDir looks;
 
     // A seeded store in which the list key holds these words (none: no list), selected in the editor.
     editTheWord *openFor(const QString &listKey, const std::optional<QStringList> &words, const QVariant &entry)
@@ -59,38 +52,19 @@ class EditTheWordTest : public QObject
         return h->openAs<editTheWord>(ScreenName::editTheWord, entry);
     }
 
-    void save(editTheWord *screen, const QString &word)
-    {
-        screen->input_changeHandler(word);
-        screen->saveButton_clickHandler();
-        h->settle();
-    }
-
-    void verifyRefused(editTheWord *screen, const QMap<QString, StoreValue> &before)
-    {
-        QCOMPARE(h->navigator.currentScreen(), screen);
-        QCOMPARE(h->stack(), QStringList{ScreenName::editTheWord});
-        QCOMPARE(storeContents(h->store), before);
-        QVERIFY(!QFile::exists(h->store.filePath()));
-    }
-
     void verifySaved(const QString &listKey, const QStringList &words)
     {
-        QCOMPARE(h->stack(), QStringList({ScreenName::editTheWord, ScreenName::editWords}));
-        QVERIFY(!h->navigator.slidingBack());
+        verifyListOnTop();
         QCOMPARE(shown(h->store.read(listKey)), QVariant(words));
         QCOMPARE(onDisk(h->store, listKey), QVariant(words));
-        QCOMPARE(h->store.read(StoreKey::editSelectedList).list(), h->store.read(listKey).list());
-        QVERIFY(shareOnDisk(h->store, StoreKey::editSelectedList, listKey));
+        verifySelectionShares(h->store, listKey);
     }
 
+public:
+    EditTheWordTest() : InputScreenFixture(ScreenName::editTheWord, ScreenName::editWords) {}
+
 private slots:
-    void init()
-    {
-        h = std::make_unique<ScreenHarness>();
-        h->registerScreen<editTheWord>(ScreenName::editTheWord);
-        h->registerProbes({ScreenName::editWords});
-    }
+    void init() { makeHarness<editTheWord>(); }
 
     void oldWordStandsReadyInTheInput()
     {
@@ -206,9 +180,7 @@ private slots:
         QFETCH(QString, typed);
         editTheWord *screen = openFor(tiere, QStringList{"hund", "Katt", "bjørn"}, QStringLiteral("hund"));
         QVERIFY(screen);
-        const auto before = storeContents(h->store);
-        save(screen, typed);
-        verifyRefused(screen, before);
+        verifySaveRefused(screen, typed);
         QVERIFY(screen->vorhanden());
         QCOMPARE(screen->noticeText(), editTheWord::vorhandenNotice());
     }
@@ -289,9 +261,7 @@ private slots:
         QVERIFY(screen);
         QCOMPARE(screen->text(), QStringLiteral("Lamborghinier"));
         QVERIFY(screen->overLimit());
-        const auto before = storeContents(h->store);
-        save(screen, screen->text());
-        verifyRefused(screen, before);
+        verifySaveRefused(screen, screen->text());
         QCOMPARE(screen->notice(), InputScreen::Notice::TooLong);
         QCOMPARE(screen->noticeText(), editTheWord::tooLongNotice());
         save(screen, QStringLiteral("Lambo"));
@@ -309,9 +279,7 @@ private slots:
         QFETCH(QString, typed);
         editTheWord *screen = openFor(tiere, QStringList{"hund"}, QStringLiteral("hund"));
         QVERIFY(screen);
-        const auto before = storeContents(h->store);
-        save(screen, typed);
-        verifyRefused(screen, before);
+        verifySaveRefused(screen, typed);
         QCOMPARE(screen->text(), typed);
         QCOMPARE(screen->noticeText(), editTheWord::tooLongNotice());
     }
@@ -367,33 +335,17 @@ private slots:
         auto *screen = h->openAs<editTheWord>(ScreenName::editTheWord, QStringLiteral("Eksempel"));
         QVERIFY(screen);
         QCOMPARE(screen->noticeText(), editTheWord::noWordListNotice());
-        const auto before = storeContents(h->store);
-        save(screen, QStringLiteral("Ulv"));
-        verifyRefused(screen, before);
+        verifySaveRefused(screen, QStringLiteral("Ulv"));
     }
 
-    void backLeadsToTheWordListWritingNothing_data()
-    {
-        QTest::addColumn<bool>("backKey");
-        QTest::newRow("back button") << false;
-        QTest::newRow("back key") << true;
-    }
+    void backLeadsToTheWordListWritingNothing_data() { addBackRows(); }
     void backLeadsToTheWordListWritingNothing()
     {
         QFETCH(bool, backKey);
         editTheWord *screen = openFor(tiere, QStringList{"hund"}, QStringLiteral("hund"));
         QVERIFY(screen);
         screen->input_changeHandler(QStringLiteral("Ulv"));
-        const auto before = storeContents(h->store);
-        if (backKey)
-            h->navigator.backKey();
-        else
-            screen->backHanlder();
-        h->settle();
-        QCOMPARE(h->stack(), QStringList{ScreenName::editWords});
-        QVERIFY(h->navigator.slidingBack());
-        QCOMPARE(storeContents(h->store), before);
-        QVERIFY(!QFile::exists(h->store.filePath()));
+        verifyBackWritesNothing(screen, backKey);
     }
 
     void aSecondTapChangesOnce()
@@ -413,35 +365,32 @@ private slots:
 
     void changedWordIsSavedByTheSavePicture()
     {
-        TestGame::useTemporaryDataFolder(dir);
-        TestGame game;
-        QVERIFY(registerProbe(game.navigator(), ScreenName::editWords, looks));
-        QVERIFY(game.start({360, 640}));
-        selectForEditing(game.store(), tiere);
-        QStringList animals = *game.store().read(tiere).list();
+        const auto game = startGame();
+        QVERIFY(game);
+        selectForEditing(game->store(), tiere);
+        QStringList animals = *game->store().read(tiere).list();
         const qsizetype index = animals.indexOf(QStringLiteral("ekorn"));
         QVERIFY(index >= 0);
-        game.navigator().push(ScreenName::editTheWord, QStringLiteral("ekorn"));
-        game.settle();
-        QVERIFY(game.findAccessible(QStringLiteral("Redigere ord")));
-        QQuickItem *input = game.findAccessible(QStringLiteral("Ord"));
+        show(*game, QStringLiteral("ekorn"));
+        QVERIFY(game->findAccessible(QStringLiteral("Redigere ord")));
+        QQuickItem *input = game->findAccessible(QStringLiteral("Ord"));
         QVERIFY(input);
         QVERIFY(input->hasActiveFocus());
         QCOMPARE(input->property("text").toString(), QStringLiteral("ekorn"));
-        QVERIFY(game.findAccessible(QStringLiteral("5 av 10 tegn")));
+        QVERIFY(game->findAccessible(QStringLiteral("5 av 10 tegn")));
 
         // Saved unchanged: it is there already.
-        QVERIFY(game.tap(QStringLiteral("Lagre")));
-        QVERIFY(game.findAccessible(editTheWord::vorhandenNotice()));
+        QVERIFY(game->tap(QStringLiteral("Lagre")));
+        QVERIFY(game->findAccessible(editTheWord::vorhandenNotice()));
 
-        game.type(QStringLiteral("unge"));
+        game->type(QStringLiteral("unge"));
         QCOMPARE(input->property("text").toString(), QStringLiteral("ekornunge"));
-        QVERIFY(game.tap(QStringLiteral("Lagre")));
-        QCOMPARE(game.navigator().stackNames(), QStringList({ScreenName::home, ScreenName::editTheWord,
-                                                             ScreenName::editWords}));
+        QVERIFY(game->tap(QStringLiteral("Lagre")));
+        QCOMPARE(game->navigator().stackNames(),
+                 QStringList({ScreenName::home, ScreenName::editTheWord, ScreenName::editWords}));
         animals[index] = QStringLiteral("ekornunge");
-        QCOMPARE(onDisk(game.store(), tiere), QVariant(animals));
-        QVERIFY(shareOnDisk(game.store(), StoreKey::editSelectedList, tiere));
+        QCOMPARE(onDisk(game->store(), tiere), QVariant(animals));
+        QVERIFY(shareOnDisk(game->store(), StoreKey::editSelectedList, tiere));
     }
 };
 

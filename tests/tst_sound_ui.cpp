@@ -9,11 +9,8 @@
 using namespace PlayerSteps;
 
 namespace {
-// The animals these games deal, in list order: a draw of i / count deals word i.
-const QStringList animals{"hund", "katt", "elg", "ulv"};
-// Letters in none of the words these games deal: ten of them lose any of them.
-const QString tenWrongLetters = QStringLiteral("CFIJMPQRWX");
-// An own category made in the editor before this start of the game.
+// An own category made in the editor before this start of the game; tenWrongLetters
+// lose its words too, and the two-player words.
 const QString ownName = QStringLiteral("Biler");
 const QStringList cars{"Volvo", "Saab"};
 } // namespace
@@ -29,11 +26,9 @@ class SoundUiTest : public QObject
 
     bool start()
     {
-        game = std::make_unique<TestGame>();
-        if (!game->start({360, 640}))
+        game = startWithAnimals();
+        if (!game)
             return false;
-        // The home screen has seeded the store; these lists are the tests' own.
-        game->store().write(StoreKey::wordList(QStringLiteral("Tiere")), makeTextList(animals));
         game->store().write(StoreKey::ownCategoryNames, makeTextList({ownName}));
         game->store().write(ownName, makeTextList(cars));
         return true;

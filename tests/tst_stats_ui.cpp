@@ -1,20 +1,12 @@
 #include "PlayerSteps.h"
 #include "TestGame.h"
 #include "app/ScreenNames.h"
-#include "store/StoreKeys.h"
 #include "views/GameScreenBase.h"
 
 #include <QTemporaryDir>
 #include <QTest>
 
 using namespace PlayerSteps;
-
-namespace {
-// The animals these games deal, in list order: a draw of i / count deals word i.
-const QStringList animals{"hund", "katt", "elg", "ulv"};
-// Letters in none of the words these games deal: ten of them lose any of them.
-const QString tenWrongLetters = QStringLiteral("CFIJMPQRWX");
-} // namespace
 
 // The statistics in whole games, played in the real window like a person plays
 // them: the chart after single-player and two-player rounds.
@@ -27,12 +19,8 @@ class StatsUiTest : public QObject
 
     bool start()
     {
-        game = std::make_unique<TestGame>();
-        if (!game->start({360, 640}))
-            return false;
-        // The home screen has seeded the store; these lists are the tests' own.
-        game->store().write(StoreKey::wordList(QStringLiteral("Tiere")), makeTextList(animals));
-        return true;
+        game = startWithAnimals();
+        return game != nullptr;
     }
 
     // After a lost word: the reveal, then the screen that follows it.

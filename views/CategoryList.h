@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QAbstractListModel>
+#include "ListModel.h"
+
 #include <QList>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
@@ -34,30 +35,17 @@ struct CategoryListEntry
 // The ten built-in categories in table order, then every own category in the order made.
 QList<CategoryListEntry> categoryListEntries(const PropertyStore &store);
 
-// The rows of a category list as the look draws them.
-class CategoryListModel : public QAbstractListModel
+// The rows of a category list as the look draws them: "picture", "highscoreName",
+// "highscoreNameDesc" and "isOwn".
+#ifndef Q_MOC_RUN
+class CategoryListModel : public ListModel<CategoryListEntry>
+#else
+class CategoryListModel : public EntryListModel // for moc: see ListModel.h
+#endif
 {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Provided by a list screen")
-    Q_PROPERTY(int count READ count NOTIFY countChanged)
 public:
-    enum Role { PictureRole = Qt::UserRole + 1, HighscoreNameRole, HighscoreNameDescRole, IsOwnRole };
-
-    using QAbstractListModel::QAbstractListModel;
-
-    void setEntries(QList<CategoryListEntry> entries);
-    const CategoryListEntry *entryAt(int row) const;
-    const QList<CategoryListEntry> &entries() const { return m_entries; }
-    int count() const { return int(m_entries.size()); }
-
-    int rowCount(const QModelIndex &parent = {}) const override;
-    QVariant data(const QModelIndex &index, int role) const override;
-    QHash<int, QByteArray> roleNames() const override;
-
-signals:
-    void countChanged();
-
-private:
-    QList<CategoryListEntry> m_entries;
+    explicit CategoryListModel(QObject *parent = nullptr);
 };

@@ -27,43 +27,10 @@ QList<WordListEntry> wordListEntries(const QStringList *words)
     return entries;
 }
 
-void WordListModel::setEntries(QList<WordListEntry> entries)
+WordListModel::WordListModel(QObject *parent)
+    : ListModel({{"deutsch", [](const WordListEntry &entry) -> QVariant { return entry.deutsch; }},
+                 {"isAdd",
+                  [](const WordListEntry &entry) -> QVariant { return entry.kind == WordListEntry::Kind::Add; }}},
+                0, parent)
 {
-    const bool countChanges = entries.size() != m_entries.size();
-    beginResetModel();
-    m_entries = std::move(entries);
-    endResetModel();
-    if (countChanges)
-        emit countChanged();
-}
-
-const WordListEntry *WordListModel::entryAt(int row) const
-{
-    return row >= 0 && row < m_entries.size() ? &m_entries[row] : nullptr;
-}
-
-int WordListModel::rowCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : count();
-}
-
-QVariant WordListModel::data(const QModelIndex &index, int role) const
-{
-    const WordListEntry *entry = index.isValid() ? entryAt(index.row()) : nullptr;
-    if (!entry)
-        return {};
-    switch (role) {
-    case Qt::DisplayRole:
-    case DeutschRole:
-        return entry->deutsch;
-    case IsAddRole:
-        return entry->kind == WordListEntry::Kind::Add;
-    default:
-        return {};
-    }
-}
-
-QHash<int, QByteArray> WordListModel::roleNames() const
-{
-    return {{DeutschRole, "deutsch"}, {IsAddRole, "isAdd"}};
 }

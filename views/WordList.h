@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QAbstractListModel>
+#include "ListModel.h"
+
 #include <QList>
 #include <QMetaType>
 #include <QString>
@@ -42,30 +43,16 @@ Q_DECLARE_METATYPE(WordListEntry)
 // the placeholder when there is no list.
 QList<WordListEntry> wordListEntries(const QStringList *words);
 
-// The rows of a word list as the look draws them.
-class WordListModel : public QAbstractListModel
+// The rows of a word list as the look draws them: "deutsch" and "isAdd".
+#ifndef Q_MOC_RUN
+class WordListModel : public ListModel<WordListEntry>
+#else
+class WordListModel : public EntryListModel // for moc: see ListModel.h
+#endif
 {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Provided by a list screen")
-    Q_PROPERTY(int count READ count NOTIFY countChanged)
 public:
-    enum Role { DeutschRole = Qt::UserRole + 1, IsAddRole };
-
-    using QAbstractListModel::QAbstractListModel;
-
-    void setEntries(QList<WordListEntry> entries);
-    const WordListEntry *entryAt(int row) const;
-    const QList<WordListEntry> &entries() const { return m_entries; }
-    int count() const { return int(m_entries.size()); }
-
-    int rowCount(const QModelIndex &parent = {}) const override;
-    QVariant data(const QModelIndex &index, int role) const override;
-    QHash<int, QByteArray> roleNames() const override;
-
-signals:
-    void countChanged();
-
-private:
-    QList<WordListEntry> m_entries;
+    explicit WordListModel(QObject *parent = nullptr);
 };

@@ -5,18 +5,9 @@
 #include "store/PropertyStore.h"
 #include "store/StoreKeys.h"
 
-editKategorien::editKategorien(Services &services, const QVariant &dataValue) : Screen(services, dataValue)
+editKategorien::editKategorien(Services &services, const QVariant &dataValue)
+    : ListScreen(services, dataValue, ScreenName::home)
 {
-}
-
-void editKategorien::setUp()
-{
-    controllHomeButton_creationCompleteHandler();
-}
-
-bool editKategorien::backKeyPressed()
-{
-    return view1_backKeyPressedHandler();
 }
 
 void editKategorien::controllHomeButton_creationCompleteHandler()
@@ -68,12 +59,6 @@ void editKategorien::myList_changeHandler(int row)
         selectForEditing(listKey);
 }
 
-void editKategorien::backHanlder()
-{
-    if (acceptsInput())
-        replaceWith(ScreenName::home, {}, Slide::Back);
-}
-
 void editKategorien::dismissNotice()
 {
     setNotice({});
@@ -83,11 +68,6 @@ QString editKategorien::reservedNameNotice(const QString &category)
 {
     return QStringLiteral("«%1» kan ikke redigeres, fordi spillet bruker dette navnet selv. "
                           "Lag en kategori med et annet navn.").arg(category);
-}
-
-void editKategorien::layOut()
-{
-    setLayout(m_layout, ListScreenLayout::forScreen(*metrics()));
 }
 
 void editKategorien::selectForEditing(const QString &listKey)

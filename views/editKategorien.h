@@ -1,38 +1,30 @@
 #pragma once
 
 #include "CategoryList.h"
-#include "ListScreenLayout.h"
-#include "app/Screen.h"
+#include "ListScreen.h"
 
 // The category editor list: the categories of the chooser and, last, a row for
 // making a new one. A category tapped is selected for editing (its list key and its
 // list, shared, in the store) and its word list opens on top of this screen.
-class editKategorien : public Screen
+class editKategorien : public ListScreen
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(EditKategorien)
     QML_UNCREATABLE("Built by the navigator")
     Q_PROPERTY(CategoryListModel *myList READ myList CONSTANT)
-    Q_PROPERTY(ListScreenLayout layout READ layout NOTIFY layoutChanged)
     // What the player is told instead of a word list that cannot open; empty when nothing.
     Q_PROPERTY(QString notice READ notice NOTIFY noticeChanged)
 public:
     editKategorien(Services &services, const QVariant &dataValue);
 
-    void setUp() override;
-    bool backKeyPressed() override;
-
-    // Builds the rows from the store.
-    void controllHomeButton_creationCompleteHandler();
+    void controllHomeButton_creationCompleteHandler() override;
     // The device's back key: closes an open notice, else does what the back button does.
-    bool view1_backKeyPressedHandler();
+    bool view1_backKeyPressedHandler() override;
 
     Q_INVOKABLE void myList_changeHandler(int row);
-    Q_INVOKABLE void backHanlder();
     Q_INVOKABLE void dismissNotice();
 
     CategoryListModel *myList() { return &m_list; }
-    ListScreenLayout layout() const { return m_layout; }
     QString notice() const { return m_notice; }
 
     // The notice for an own category whose name is one of the game's keys: it has no list to edit.
@@ -41,14 +33,10 @@ public:
 signals:
     void noticeChanged();
 
-protected:
-    void layOut() override;
-
 private:
     void selectForEditing(const QString &listKey);
     void setNotice(const QString &notice);
 
     CategoryListModel m_list;
-    ListScreenLayout m_layout;
     QString m_notice;
 };

@@ -5,19 +5,10 @@
 #include "store/PropertyStore.h"
 #include "store/StoreKeys.h"
 
-editWords::editWords(Services &services, const QVariant &dataValue) : Screen(services, dataValue)
+editWords::editWords(Services &services, const QVariant &dataValue)
+    : ListScreen(services, dataValue, ScreenName::categoryEditor)
 {
     WordListEntry::registerConversions();
-}
-
-void editWords::setUp()
-{
-    controllHomeButton_creationCompleteHandler();
-}
-
-bool editWords::backKeyPressed()
-{
-    return view1_backKeyPressedHandler();
 }
 
 QString editWords::selectedListKey(const PropertyStore &store)
@@ -35,12 +26,6 @@ void editWords::controllHomeButton_creationCompleteHandler()
     m_list.setEntries(wordListEntries(words.get()));
 }
 
-bool editWords::view1_backKeyPressedHandler()
-{
-    backHanlder();
-    return true;
-}
-
 void editWords::myList_changeHandler(int row)
 {
     if (!acceptsInput() || changingScreens())
@@ -53,15 +38,4 @@ void editWords::myList_changeHandler(int row)
         pushOnTop(ScreenName::addNewWord);
     else
         pushOnTop(ScreenName::editTheWord, QVariant::fromValue(*entry));
-}
-
-void editWords::backHanlder()
-{
-    if (acceptsInput())
-        replaceWith(ScreenName::categoryEditor, {}, Slide::Back);
-}
-
-void editWords::layOut()
-{
-    setLayout(m_layout, ListScreenLayout::forScreen(*metrics()));
 }

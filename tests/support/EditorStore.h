@@ -3,6 +3,7 @@
 #include "store/PropertyStore.h"
 #include "store/StoreKeys.h"
 
+#include <QTest>
 #include <QVariant>
 
 // The editor's selection as the category editor list leaves it: the key of the
@@ -38,4 +39,12 @@ inline bool shareOnDisk(const PropertyStore &store, const QString &first, const 
     const PropertyStore fresh(store.filePath());
     const TextList a = fresh.read(first).list();
     return a && a == fresh.read(second).list();
+}
+
+// The selection and the list key hold one list, in memory and in the file.
+inline void verifySelectionShares(const PropertyStore &store, const QString &listKey)
+{
+    QVERIFY(store.read(listKey).list());
+    QCOMPARE(store.read(StoreKey::editSelectedList).list(), store.read(listKey).list());
+    QVERIFY(shareOnDisk(store, StoreKey::editSelectedList, listKey));
 }

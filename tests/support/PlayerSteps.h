@@ -1,12 +1,32 @@
 #pragma once
 
 #include "TestGame.h"
+#include "store/StoreKeys.h"
 
 #include <QQuickItem>
 #include <QStringList>
 
+#include <memory>
+
 // Steps a player takes through the real window, for tests that play whole games.
 namespace PlayerSteps {
+
+// The animals these games deal, in list order: a draw of i / count deals word i.
+inline const QStringList animals{"hund", "katt", "elg", "ulv"};
+// Letters in none of the animals: ten of them lose any of them.
+inline const QString tenWrongLetters = QStringLiteral("CFIJMPQRWX");
+
+// The game started on a small phone, with the animals as the built-in category's
+// list; null if it did not come up.
+inline std::unique_ptr<TestGame> startWithAnimals()
+{
+    auto game = std::make_unique<TestGame>();
+    if (!game->start({360, 640}))
+        return nullptr;
+    // The home screen has seeded the store; this list is the tests' own.
+    game->store().write(StoreKey::wordList(QStringLiteral("Tiere")), makeTextList(animals));
+    return game;
+}
 
 // The next deal takes word `index` of a list of `count` words.
 inline void dealNext(TestGame &game, int index, qsizetype count)
