@@ -1,9 +1,12 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls.Basic
 import Quibbet
 
-// What every game screen shows: the board, driven by the screen's round logic,
-// and a plain notice, in the screen's words, where there is no word to play.
+// What every game screen shows: the board, driven by the screen's round logic and
+// placed by its layout, and a plain notice, in the screen's words, where there is
+// no word to play.
 Item {
     id: root
 
@@ -13,6 +16,7 @@ Item {
         id: gameBoard
         anchors.fill: parent
         board: root.view.board
+        layout: root.view.layout
         keyboardShown: !root.view.noWordToDeal
         onKeyTapped: (letter) => root.view.pressKey(letter)
         onBackTapped: root.view.backHanlder()
