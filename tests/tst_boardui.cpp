@@ -27,11 +27,14 @@ Item {
     required property GameBoardModel model
     required property boardLayout layout
     property int backKeys: 0
-    // Inside a screen's look on a StackView, as the game window shows its screens.
+    // Inside a screen's look on a StackView, as the game window shows its screens
+    // (views/GameScreenLook.qml, which hands the board the focus in the same way).
     Component {
         id: look
-        Item {
+        FocusScope {
+            StackView.onStatusChanged: if (StackView.status !== StackView.Inactive) boardLook.forceActiveFocus()
             GameBoard {
+                id: boardLook
                 objectName: "board"
                 anchors.fill: parent
                 board: host.model
@@ -42,7 +45,10 @@ Item {
     StackView {
         id: stack
         anchors.fill: parent
-        Component.onCompleted: stack.push(look, {}, StackView.Immediate)
+    }
+    // Once the window is there, as the game's window pushes its first screen.
+    function showLook() {
+        stack.push(look, {}, StackView.Immediate)
     }
     Shortcut {
         sequences: ["Esc", "Back"]
@@ -117,11 +123,12 @@ private slots:
         hostItem->setParentItem(window->contentItem());
         hostItem->setSize(window->size());
         component.completeCreate();
-        look = TestGame::findNamed(hostItem, QStringLiteral("board"));
-        QVERIFY(look);
 
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QMetaObject::invokeMethod(hostItem, "showLook");
+        look = TestGame::findNamed(hostItem, QStringLiteral("board"));
+        QVERIFY(look);
         QTRY_VERIFY(look->hasActiveFocus());
         board->buildWordRow(lettersOf(QStringLiteral("hund")));
     }

@@ -24,11 +24,9 @@ Item {
     signal backTapped()
 
     // Typing a letter presses its key, while that key is on the board; every other
-    // key passes on (Esc and Back stay the window's back key). The focus is taken
-    // once the board is in its window: a StackView parents its pages only after
-    // they are complete.
+    // key passes on (Esc and Back stay the window's back key). The screen's look
+    // gives the board the focus as it comes on top.
     focus: true
-    Component.onCompleted: Qt.callLater(forceActiveFocus)
     Keys.onPressed: (event) => {
         const letter = root.board.letterForKeyText(event.text, event.modifiers)
         event.accepted = letter.length > 0
@@ -152,7 +150,8 @@ Item {
                 objectName: "dash" + (dash.index + 1)
                 anchors.fill: parent
                 source: Theme.picture("board/img")
-                sourceSize: Qt.size(width * Screen.devicePixelRatio, height * Screen.devicePixelRatio)
+                sourceSize.width: Math.round(width * Screen.devicePixelRatio)
+                sourceSize.height: Math.round(height * Screen.devicePixelRatio)
                 fillMode: Image.Stretch
                 Accessible.ignored: true
             }
@@ -185,7 +184,8 @@ Item {
                 onClicked: root.keyTapped(keyPlace.modelData)
                 contentItem: Image {
                     source: Theme.picture(root.board.keyPictures[keyPlace.index])
-                    sourceSize: Qt.size(width * Screen.devicePixelRatio, height * Screen.devicePixelRatio)
+                    sourceSize.width: Math.round(width * Screen.devicePixelRatio)
+                    sourceSize.height: Math.round(height * Screen.devicePixelRatio)
                     fillMode: Image.Stretch
                     scale: key.down ? 0.92 : 1
                 }

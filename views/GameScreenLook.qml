@@ -7,10 +7,15 @@ import Quibbet
 // What every game screen shows: the board, driven by the screen's round logic and
 // placed by its layout, and a plain notice, in the screen's words, where there is
 // no word to play.
-Item {
+FocusScope {
     id: root
 
     required property GameScreenBase view
+
+    // The board takes the keys as the screen slides in, or at once when it comes
+    // without a slide: a StackView parents its pages only after they are complete.
+    // A focus scope keeps them with the board while the stack settles.
+    StackView.onStatusChanged: if (StackView.status !== StackView.Inactive) gameBoard.forceActiveFocus()
 
     GameBoard {
         id: gameBoard

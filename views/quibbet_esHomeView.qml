@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import QtQuick.Controls.Basic
 import Quibbet
 
 // The home screen's look: title art, the five buttons as a column (portrait) or a
@@ -30,7 +29,8 @@ Item {
             Image {
                 anchors.fill: parent
                 source: Theme.picture("test")
-                sourceSize: Qt.size(width * Screen.devicePixelRatio, height * Screen.devicePixelRatio)
+                sourceSize.width: Math.round(width * Screen.devicePixelRatio)
+                sourceSize.height: Math.round(height * Screen.devicePixelRatio)
                 fillMode: Image.PreserveAspectFit
                 Accessible.ignored: true
             }
