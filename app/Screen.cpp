@@ -3,6 +3,9 @@
 #include "ScreenMetrics.h"
 #include "ScreenNavigator.h"
 
+#include <QGuiApplication>
+#include <QInputMethod>
+
 Screen::Screen(Services &services, QVariant dataValue, QObject *parent)
     : QObject(parent), m_services(services), m_dataValue(std::move(dataValue))
 {
@@ -84,4 +87,11 @@ ScheduledTask *Screen::startRepeating(std::chrono::milliseconds interval, std::f
             callback();
     }));
     return m_tasks.back().get();
+}
+
+void Screen::commitComposingText()
+{
+    // Without a window system (the screens' own tests) there is no keyboard to ask.
+    if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        QGuiApplication::inputMethod()->commit();
 }

@@ -87,6 +87,10 @@ protected:
     ScheduledTask *startSingleShot(std::chrono::milliseconds delay, std::function<void()> callback);
     ScheduledTask *startRepeating(std::chrono::milliseconds interval, std::function<void()> callback);
 
+    // A phone keyboard still composing a word hands its last letters to the input
+    // now, so a tap on a save or play button reads the whole text.
+    static void commitComposingText();
+
     // Taps arriving after the screen was left (during its slide out) change nothing.
     bool acceptsInput() const { return !m_left; }
 

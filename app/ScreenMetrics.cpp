@@ -49,11 +49,11 @@ void ScreenMetrics::setDevicePixelRatio(qreal ratio)
     emit changed();
 }
 
-qreal ScreenMetrics::unit(DesignCanvas canvas) const
+qreal DesignCanvas::unitIn(QSizeF area) const
 {
     constexpr qreal unlimited = std::numeric_limits<qreal>::infinity();
-    const qreal byWidth = canvas.width > 0 ? m_width / canvas.width : unlimited;
-    const qreal byHeight = canvas.height > 0 ? m_height / canvas.height : unlimited;
+    const qreal byWidth = width > 0 ? area.width() / width : unlimited;
+    const qreal byHeight = height > 0 ? area.height() / height : unlimited;
     const qreal unit = std::min(byWidth, byHeight);
     return std::isfinite(unit) ? std::max(unit, 0.0) : 1;
 }

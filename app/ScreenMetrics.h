@@ -13,6 +13,10 @@ struct DesignCanvas
 
     static constexpr DesignCanvas ofWidth(qreal width) { return {width, 0}; }
     static constexpr DesignCanvas ofHeight(qreal height) { return {0, height}; }
+
+    // Pixels per design unit when the canvas is fitted into an area of this size:
+    // the largest scale at which it still fits.
+    qreal unitIn(QSizeF area) const;
 };
 
 // The size the screens lay themselves out in: the window's current size in
@@ -53,7 +57,7 @@ public:
 
     // Pixels per design unit for a screen designed on this canvas: the largest
     // scale at which the canvas still fits the window.
-    qreal unit(DesignCanvas canvas) const;
+    qreal unit(DesignCanvas canvas) const { return canvas.unitIn({m_width, m_height}); }
 
     void setWidth(qreal width);
     void setHeight(qreal height);

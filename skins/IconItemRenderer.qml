@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls.Basic
 
@@ -31,13 +33,17 @@ AbstractButton {
 
     component RowPicture: Image {
         anchors.verticalCenter: parent.verticalCenter
-        sourceSize: Qt.size(width * Screen.devicePixelRatio, height * Screen.devicePixelRatio)
+        sourceSize.width: Math.round(width * Screen.devicePixelRatio)
+        sourceSize.height: Math.round(height * Screen.devicePixelRatio)
         fillMode: Image.PreserveAspectFit
         smooth: true
         Accessible.ignored: true
     }
 
-    contentItem: Item {
+    // Declared as a child and handed over: parts with ids cannot be deferred anyway.
+    contentItem: content
+    Item {
+        id: content
         RowPicture {
             id: icon
             x: 44 * row.unit

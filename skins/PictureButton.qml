@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls.Basic
 
@@ -19,7 +21,10 @@ Button {
     Accessible.role: Accessible.Button
     Accessible.onPressAction: control.clicked()
 
-    contentItem: Item {
+    // Declared as a child and handed over: parts with ids cannot be deferred anyway.
+    contentItem: content
+    Item {
+        id: content
         implicitWidth: grid.implicitWidth
         implicitHeight: grid.implicitHeight
         Grid {
@@ -34,7 +39,8 @@ Button {
                 source: visible ? Theme.picture(control.picture) : ""
                 width: control.pictureSize
                 height: control.pictureSize
-                sourceSize: Qt.size(width * Screen.devicePixelRatio, height * Screen.devicePixelRatio)
+                sourceSize.width: Math.round(width * Screen.devicePixelRatio)
+                sourceSize.height: Math.round(height * Screen.devicePixelRatio)
                 fillMode: Image.PreserveAspectFit
                 smooth: true
             }

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 
 // A flat action-bar background: one rectangle across the full width, leaving a

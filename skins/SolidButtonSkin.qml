@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 
 // A flat button background: one rounded shape over the whole control, corners of

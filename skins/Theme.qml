@@ -1,4 +1,6 @@
 pragma Singleton
+pragma ComponentBehavior: Bound
+
 import QtQuick
 
 // The one place for the game's look: colours, the two font faces and the skins' values.

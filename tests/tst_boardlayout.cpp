@@ -1,7 +1,6 @@
 #include "app/ScreenMetrics.h"
 #include "views/BoardLayout.h"
 
-#include <QSignalSpy>
 #include <QTest>
 
 using KeySize = BoardLayout::KeySize;
@@ -83,11 +82,11 @@ private slots:
         QFETCH(KeySize, keySize);
         ScreenMetrics metrics(size.width(), size.height(), dpi, ratio);
         QCOMPARE(metrics.densityClass(), densityClass);
-        BoardLayout layout(metrics);
-        QCOMPARE(layout.keySize(), keySize);
+        const BoardLayout layout = BoardLayout::forScreen(metrics);
+        QCOMPARE(layout.keySize, keySize);
         // The layout itself stays in device-independent pixels.
-        QCOMPARE(layout.geometry(), BoardLayout::compute(size.width(), size.height(), dpi, ratio));
-        QCOMPARE(layout.scale(), std::min(size.height(), size.width() * 16 / 9) / 1300);
+        QCOMPARE(layout, BoardLayout::compute(size.width(), size.height(), dpi, ratio));
+        QCOMPARE(layout.scale, std::min(size.height(), size.width() * 16 / 9) / 1300);
     }
 
     void boardOfA1300PixelScreenStandsInDesignUnits()
@@ -250,26 +249,6 @@ private slots:
         for (const auto &[label, framed] : {std::pair{g.categoryLabel, frame.categoryLabel},
                                             std::pair{g.roundLabel, frame.roundLabel}})
             QVERIFY(label.topLeft() == framed.topLeft() + shift && label.width() >= framed.width());
-    }
-
-    void layoutFollowsTheScreenMetrics()
-    {
-        ScreenMetrics metrics(1080, 1920, 420);
-        BoardLayout layout(metrics);
-        QSignalSpy changed(&layout, &BoardLayout::changed);
-        QCOMPARE(layout.keySize(), KeySize::Other);
-
-        metrics.setSize(1200, 1600);
-        QCOMPARE(changed.size(), 1);
-        QCOMPARE(layout.scale(), 1600.0 / 1300);
-        QCOMPARE(layout.geometry(), BoardLayout::compute(1200, 1600, 420));
-
-        metrics.setDpi(150); // same size, lower density: the keys change class
-        QCOMPARE(changed.size(), 2);
-        QCOMPARE(layout.keySize(), KeySize::TallLowDensity);
-
-        metrics.setDpi(140); // another dpi of the same class changes nothing on the board
-        QCOMPARE(changed.size(), 2);
     }
 };
 

@@ -25,22 +25,30 @@ import Quibbet
 Item {
     id: host
     required property GameBoardModel model
+    required property boardLayout layout
     property int backKeys: 0
-    // Inside a screen's look on a StackView, as the game window shows its screens.
+    // Inside a screen's look on a StackView, as the game window shows its screens
+    // (views/GameScreenLook.qml, which hands the board the focus in the same way).
     Component {
         id: look
-        Item {
+        FocusScope {
+            StackView.onStatusChanged: if (StackView.status !== StackView.Inactive) boardLook.forceActiveFocus()
             GameBoard {
+                id: boardLook
                 objectName: "board"
                 anchors.fill: parent
                 board: host.model
+                layout: host.layout
             }
         }
     }
     StackView {
         id: stack
         anchors.fill: parent
-        Component.onCompleted: stack.push(look, {}, StackView.Immediate)
+    }
+    // Once the window is there, as the game's window pushes its first screen.
+    function showLook() {
+        stack.push(look, {}, StackView.Immediate)
     }
     Shortcut {
         sequences: ["Esc", "Back"]
@@ -73,6 +81,9 @@ class BoardUiTest : public QObject
     // Delegates of a Repeater are child items, not QObject children, so the search walks the items.
     QQuickItem *named(const QString &name) const { return TestGame::findNamed(look, name); }
 
+    // The layout a game screen in this window would give the board.
+    BoardLayout layout() const { return BoardLayout::forScreen(*metrics); }
+
     QRectF sceneRect(const QQuickItem *item) const
     {
         if (!item)
@@ -95,7 +106,7 @@ private slots:
     {
         metrics = std::make_unique<ScreenMetrics>(540, 960, 160);
         scheduler = std::make_unique<ManualScheduler>();
-        board = std::make_unique<GameBoard>(*metrics, *scheduler);
+        board = std::make_unique<GameBoard>(*scheduler);
         engine = new QQmlEngine;
         engine->addImportPath(QStringLiteral("qrc:/"));
         window = std::make_unique<QQuickWindow>();
@@ -105,17 +116,19 @@ private slots:
         component.setData(host, QUrl(QStringLiteral("qrc:/tst_boardui/Host.qml")));
         QVERIFY2(component.isReady(), qPrintable(component.errorString()));
         QObject *object = component.beginCreate(engine->rootContext());
-        component.setInitialProperties(object, {{QStringLiteral("model"), QVariant::fromValue(board.get())}});
+        component.setInitialProperties(object, {{QStringLiteral("model"), QVariant::fromValue(board.get())},
+                                                {QStringLiteral("layout"), QVariant::fromValue(layout())}});
         hostItem = qobject_cast<QQuickItem *>(object);
         QVERIFY(hostItem);
         hostItem->setParentItem(window->contentItem());
         hostItem->setSize(window->size());
         component.completeCreate();
-        look = TestGame::findNamed(hostItem, QStringLiteral("board"));
-        QVERIFY(look);
 
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QMetaObject::invokeMethod(hostItem, "showLook");
+        look = TestGame::findNamed(hostItem, QStringLiteral("board"));
+        QVERIFY(look);
         QTRY_VERIFY(look->hasActiveFocus());
         board->buildWordRow(lettersOf(QStringLiteral("hund")));
     }
@@ -131,35 +144,36 @@ private slots:
 
     void everyItemStandsWhereTheLayoutSays()
     {
-        const BoardLayout &layout = *board->layout();
+        const BoardLayout layout = this->layout();
         for (int i = 0; i < GameBoard::keyCount; ++i) {
             const QString letter = GameBoard::letters().at(i);
             QQuickItem *key = find(letter);
             QVERIFY2(key, qPrintable(letter));
-            QCOMPARE(sceneRect(key), layout.keys().at(i));
+            QCOMPARE(sceneRect(key), layout.keys.at(i));
         }
-        QCOMPARE(sceneRect(find(QStringLiteral("Tilbake"))), layout.backButton());
+        QCOMPARE(sceneRect(find(QStringLiteral("Tilbake"))), layout.backButton);
         for (int n = 1; n <= 11; ++n)
             QCOMPARE(sceneRect(named(QStringLiteral("wort%1").arg(n))),
-                     layout.letterSlots().at(n - 1));
+                     layout.letterSlots.at(n - 1));
         for (int n = 1; n <= 4; ++n)
             QCOMPARE(sceneRect(named(QStringLiteral("dash%1").arg(n))),
-                     layout.dashes().at(n - 1));
+                     layout.dashes.at(n - 1));
         QVERIFY(!named(QStringLiteral("dash5")));
-        for (const auto &[name, rect] : {std::pair{"categoryLbl", layout.categoryLabel()},
-                                         std::pair{"roundLbl", layout.roundLabel()},
-                                         std::pair{"recordLbl", layout.recordLabel()},
-                                         std::pair{"morvelAni", layout.gallows()}})
+        for (const auto &[name, rect] : {std::pair{"categoryLbl", layout.categoryLabel},
+                                         std::pair{"roundLbl", layout.roundLabel},
+                                         std::pair{"recordLbl", layout.recordLabel},
+                                         std::pair{"morvelAni", layout.gallows}})
             QCOMPARE(sceneRect(named(QLatin1String(name))), rect);
     }
 
-    void boardIsLaidOutAfreshWhenTheWindowChanges()
+    void boardMovesWithItsLayout()
     {
         metrics->setSize(1080, 1920);
         window->resize(1080, 1920);
         hostItem->setSize(window->size());
-        QTRY_COMPARE(sceneRect(find(QStringLiteral("H"))), board->layout()->keys().at(7));
-        QVERIFY(qAbs(board->layout()->scale() - 1920.0 / 1300) < 1e-9);
+        hostItem->setProperty("layout", QVariant::fromValue(layout()));
+        QTRY_COMPARE(sceneRect(find(QStringLiteral("H"))), layout().keys.at(7));
+        QVERIFY(qAbs(layout().scale - 1920.0 / 1300) < 1e-9);
     }
 
     void tappingAKeyReportsItsLetter()
@@ -180,14 +194,14 @@ private slots:
     void hiddenKeysCannotBeTapped()
     {
         QSignalSpy tapped(look, SIGNAL(keyTapped(QString)));
-        const QPointF whereHWas = board->layout()->keys().at(7).center();
+        const QPointF whereHWas = layout().keys.at(7).center();
         board->hideKey(QStringLiteral("H"));
         QVERIFY(!find(QStringLiteral("H")));
         click(whereHWas);
         QCOMPARE(tapped.size(), 0);
 
         board->reveal();
-        for (const QRectF &key : board->layout()->keys())
+        for (const QRectF &key : layout().keys)
             click(key.center());
         QCOMPARE(tapped.size(), 0);
 

@@ -367,14 +367,19 @@ private slots:
         QFETCH(qreal, rowScale);
         h->metrics.setSize(540, 960);
         chooseGame *chooser = openChooser();
-        QCOMPARE(chooser->scaleFactor(), 0.5);
+        QCOMPARE(chooser->layout()._scaleFactor, 0.5);
         QSignalSpy changed(chooser, &chooseGame::layoutChanged);
         h->metrics.setSize(size.width(), size.height());
         QCOMPARE(changed.count(), 1);
-        QCOMPARE(chooser->scaleFactor(), scale);
-        QCOMPARE(chooser->property("_scaleFactor").toReal(), scale);
-        QCOMPARE(chooser->rowScale(), rowScale);
-        QCOMPARE(chooser->bottomMargin(), 20 * scale);
+        const ChooseGameLayout layout = chooser->layout();
+        QCOMPARE(layout._scaleFactor, scale);
+        QCOMPARE(chooser->property("layout").value<ChooseGameLayout>(), layout);
+        QCOMPARE(layout.rowScale, rowScale);
+        QCOMPARE(layout.bottomMargin, 20 * scale);
+        QCOMPARE(layout.listTopMargin, 12 * rowScale);
+        // Another density of the same size lays nothing out afresh.
+        h->metrics.setDpi(h->metrics.dpi() * 2);
+        QCOMPARE(changed.count(), 1);
     }
 };
 

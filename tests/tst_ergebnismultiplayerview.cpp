@@ -7,6 +7,7 @@
 #include "views/zweispielerView.h"
 
 #include <QQuickItem>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -80,7 +81,8 @@ private slots:
     void columnIsCentredWithEqualGapsAndACloserPairOfButtons()
     {
         QFETCH(QSizeF, size);
-        const auto l = ErgebnisMultiplayerLayout::forScreen(size.width(), size.height());
+        const ScreenMetrics metrics(size.width(), size.height(), 160);
+        const ResultLayout l = ErgebnisMultiplayerView::layoutFor(metrics);
         const QRectF column[] = {l.lbl2, l.lbl3, l.lbl4, l.btnNeueRunde, l.btnMenue};
         const QRectF screen(QPointF(0, 0), size);
         for (const QRectF &box : column) {
@@ -94,11 +96,29 @@ private slots:
         const qreal buttonGap = l.btnMenue.top() - l.btnNeueRunde.bottom();
         QVERIFY(buttonGap > 0 && buttonGap < gap);
         QCOMPARE(l.lbl2.top(), size.height() - l.btnMenue.bottom()); // as much room above as below
-        QCOMPARE(l.labelFont, 60 * l.scaleFaktor);
+        QCOMPARE(l.labelFont, 60 * l._scaleFaktor);
+        // Each label on a panel of its own.
+        QCOMPARE(l.panels, QList<QRectF>({l.lbl2, l.lbl3, l.lbl4}));
         // The height sets the scale, unless the screen is too narrow for the labels.
-        QVERIFY(l.scaleFaktor <= size.height() / 1300);
+        QVERIFY(l._scaleFaktor <= size.height() / 1300);
         if (size.width() >= 780 * size.height() / 1300)
-            QCOMPARE(l.scaleFaktor, size.height() / 1300);
+            QCOMPARE(l._scaleFaktor, size.height() / 1300);
+    }
+
+    void layoutFollowsTheScreen()
+    {
+        TestGame game;
+        game.app().initialize();
+        game.app().metrics().setSize(360, 640);
+        ErgebnisMultiplayerView *result = openResult(game);
+        QVERIFY(result);
+        QCOMPARE(result->layout(), ErgebnisMultiplayerView::layoutFor(game.app().metrics()));
+        QSignalSpy changed(result, &ErgebnisMultiplayerView::layoutChanged);
+        game.app().metrics().setSize(1200, 1600);
+        QCOMPARE(changed.size(), 1);
+        QCOMPARE(result->layout(), ErgebnisMultiplayerView::layoutFor(ScreenMetrics(1200, 1600, 160)));
+        game.app().metrics().setDpi(game.app().metrics().dpi() * 2); // the column does not depend on the density
+        QCOMPARE(changed.size(), 1);
     }
 
     void aSecondTapBeforeTheChangeIsIgnored()

@@ -17,9 +17,8 @@ QList<bool> all(int count, bool value)
 
 struct Board
 {
-    ScreenMetrics metrics{1080, 1920, 420};
     ManualScheduler scheduler;
-    GameBoard board{metrics, scheduler};
+    GameBoard board{scheduler};
 };
 } // namespace
 

@@ -8,6 +8,7 @@
 #include "views/ownCategoryView.h"
 
 #include <QPointer>
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace std::chrono_literals;
@@ -544,6 +545,32 @@ private slots:
         QVERIFY(game->noWordToDeal());
         QCOMPARE(h->store.read(name), before);
         QCOMPARE(describedOnDisk(name), beforeOnDisk);
+    }
+
+    // The game screen keeps the board's layout as its own and lays it out afresh
+    // only when the window changes in a way the board can see.
+    void theBoardIsLaidOutAfreshWhenTheWindowChanges()
+    {
+        h->metrics.setSize(1080, 1920);
+        h->metrics.setDpi(420);
+        h->open(ScreenName::chooseGame);
+        QPointer<ListGameScreen> game = openGame(ScreenName::gameView, tiere);
+        QVERIFY(game);
+        QCOMPARE(game->layout(), BoardLayout::compute(1080, 1920, 420));
+        QCOMPARE(game->layout().keySize, BoardLayout::KeySize::Other);
+        QSignalSpy changed(game.data(), &Screen::layoutChanged);
+
+        h->metrics.setSize(1200, 1600);
+        QCOMPARE(changed.size(), 1);
+        QCOMPARE(game->layout().scale, 1600.0 / 1300);
+        QCOMPARE(game->layout(), BoardLayout::compute(1200, 1600, 420));
+
+        h->metrics.setDpi(150); // same size, lower density: the keys change class
+        QCOMPARE(changed.size(), 2);
+        QCOMPARE(game->layout().keySize, BoardLayout::KeySize::TallLowDensity);
+
+        h->metrics.setDpi(140); // another dpi of the same class changes nothing on the board
+        QCOMPARE(changed.size(), 2);
     }
 };
 

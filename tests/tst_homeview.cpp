@@ -8,12 +8,41 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-// The home screen in the real window, offscreen, clicked like a player would.
+#include <utility>
+
+namespace {
+const char *const buttonNames[] = {"Spill", "To spillere", "Statistikk", "Egne kategorier", "Innstillinger"};
+
+QRectF sceneRect(const QQuickItem *item)
+{
+    return item ? QRectF(item->mapToScene(QPointF(0, 0)), item->size()) : QRectF();
+}
+
+bool near(qreal a, qreal b)
+{
+    return qAbs(a - b) < 1e-6;
+}
+} // namespace
+
+Q_DECLARE_METATYPE(QList<bool>)
+
+// The home screen's layout for many windows, and the screen in the real window,
+// offscreen, clicked like a player would.
 class HomeViewTest : public QObject
 {
     Q_OBJECT
 
     QTemporaryDir dir;
+
+    // The shown buttons stand where the screen's layout says.
+    static void verifyButtonsStandWhereTheLayoutSays(TestGame &game)
+    {
+        const auto layout = game.navigator().currentScreen()->property("layout").value<HomeLayout>();
+        for (int i = 0; i < HomeLayout::buttonCount; ++i)
+            if (QQuickItem *button = game.findAccessible(QString::fromUtf8(buttonNames[i])))
+                QCOMPARE(sceneRect(button), layout.buttons.at(i));
+        QCOMPARE(sceneRect(game.findAccessible(QStringLiteral("Besøk oss"))), layout.social);
+    }
 
 private slots:
     void init()
@@ -113,13 +142,115 @@ private slots:
         QVERIFY(game.start({540, 960}));
         auto *home = game.navigator().currentScreen();
         QCOMPARE(home->property("orientationState").toString(), QStringLiteral("portrait"));
+        verifyButtonsStandWhereTheLayoutSays(game);
+        const QRectF play = sceneRect(game.findAccessible(QStringLiteral("Spill")));
+        const QRectF twoPlayers = sceneRect(game.findAccessible(QStringLiteral("To spillere")));
+        QVERIFY(twoPlayers.top() > play.bottom()); // one below the other
+
         game.window()->resize(960, 540);
         game.settle();
         QCOMPARE(home->property("orientationState").toString(), QStringLiteral("landscape"));
         QCOMPARE(game.navigator().currentScreen(), home); // the same screen, not a new one
+        verifyButtonsStandWhereTheLayoutSays(game);
+        const QRectF playTurned = sceneRect(game.findAccessible(QStringLiteral("Spill")));
+        const QRectF twoPlayersTurned = sceneRect(game.findAccessible(QStringLiteral("To spillere")));
+        QVERIFY(twoPlayersTurned.left() > playTurned.right()); // side by side
+        QCOMPARE(twoPlayersTurned.top(), playTurned.top());
+
         game.window()->resize(540, 960);
         game.settle();
         QCOMPARE(home->property("orientationState").toString(), QStringLiteral("portrait"));
+        verifyButtonsStandWhereTheLayoutSays(game);
+    }
+
+    void layoutKeepsEverythingInsideCentredAndApart_data()
+    {
+        QTest::addColumn<QSizeF>("size");
+        QTest::addColumn<QList<bool>>("shown");
+        const QList<bool> all(HomeLayout::buttonCount, true);
+        const QList<bool> playOnly{true, false, false, false, false};
+        const QList<bool> gaps{true, false, true, false, true};
+        const QList<bool> today{true, true, false, false, false};
+        const std::pair<const char *, QSizeF> sizes[] = {
+            {"small phone", {360, 640}},     {"phone", {1080, 1920}},      {"tablet", {1200, 1600}},
+            {"odd-width phone", {411, 891}}, {"landscape", {1920, 1080}},   {"landscape phone", {640, 360}},
+            {"landscape tablet", {1600, 1200}}, {"short landscape", {800, 300}}, {"narrow and tall", {300, 1000}}};
+        for (const auto &[name, size] : sizes)
+            for (const auto &[which, buttons] : {std::pair{"all", all}, std::pair{"play only", playOnly},
+                                                 std::pair{"every other", gaps}, std::pair{"two", today}})
+                QTest::addRow("%s, %s", name, which) << size << buttons;
+    }
+    void layoutKeepsEverythingInsideCentredAndApart()
+    {
+        QFETCH(QSizeF, size);
+        QFETCH(QList<bool>, shown);
+        const ScreenMetrics metrics(size.width(), size.height(), 160);
+        const HomeLayout l = HomeLayout::forScreen(metrics, shown);
+        const bool landscape = size.width() > size.height();
+        QCOMPARE(l.landscape, landscape);
+        QCOMPARE(l.buttons.size(), HomeLayout::buttonCount);
+        // The content is the window's height, or taller when it scrolls.
+        QVERIFY(l.contentHeight >= size.height());
+        const QRectF content(0, 0, size.width(), l.contentHeight);
+
+        QList<QRectF> visible;
+        for (int i = 0; i < HomeLayout::buttonCount; ++i) {
+            if (!shown.at(i)) {
+                QVERIFY2(l.buttons.at(i).isEmpty(), "a hidden button takes no room");
+                continue;
+            }
+            QVERIFY(!l.buttons.at(i).isEmpty());
+            visible.append(l.buttons.at(i));
+        }
+        // Title, buttons and picture each inside the content, centred across it (to
+        // the half pixel that centring on whole pixels may take), in this order down.
+        QRectF buttonBlock;
+        for (const QRectF &button : visible)
+            buttonBlock |= button;
+        for (const QRectF &box : {l.titleArt, buttonBlock, l.social}) {
+            QVERIFY(content.contains(box));
+            QVERIFY2(qAbs(box.center().x() - size.width() / 2) <= 0.5 + 1e-9, qPrintable(QString::number(box.center().x())));
+        }
+        QVERIFY(l.titleArt.bottom() < buttonBlock.top());
+        QVERIFY(buttonBlock.bottom() < l.social.top());
+
+        // The buttons do not overlap and stand in a column, or a row when turned, with equal gaps.
+        for (qsizetype i = 1; i < visible.size(); ++i) {
+            const QRectF &before = visible.at(i - 1), &button = visible.at(i);
+            QCOMPARE(button.size(), before.size());
+            if (landscape) {
+                QVERIFY(button.left() > before.right());
+                QCOMPARE(button.top(), before.top());
+                QVERIFY(near(button.left() - before.right(), visible.at(1).left() - visible.at(0).right()));
+            } else {
+                QVERIFY(button.top() > before.bottom());
+                QCOMPARE(button.left(), before.left());
+                QVERIFY(near(button.top() - before.bottom(), visible.at(1).top() - visible.at(0).bottom()));
+            }
+        }
+
+        // The design is held inside the window, so it all fits without scrolling, with
+        // as much room above the column (its top padding apart) as below it.
+        QCOMPARE(l.contentHeight, size.height());
+        const qreal s = landscape ? qMin(size.width() / 1920, size.height() / 1080)
+                                  : qMin(size.width() / 1080, size.height() / 1920);
+        const qreal above = l.titleArt.top() - s * (landscape ? 40 : 110);
+        const qreal below = l.contentHeight - l.social.bottom() - s * 60;
+        QVERIFY2(near(above, below), qPrintable(QStringLiteral("%1 above, %2 below").arg(above).arg(below)));
+        QVERIFY(l.buttonFont > 0 && l.buttonPictureSize > 0);
+        QVERIFY(l.buttonPictureSize < (landscape ? visible.first().width() : visible.first().height()));
+    }
+
+    void fewerButtonsLeaveNoGapsAndTheSameColumnCentred()
+    {
+        const ScreenMetrics metrics(1080, 1920, 160);
+        const HomeLayout all = HomeLayout::forScreen(metrics, QList<bool>(HomeLayout::buttonCount, true));
+        const HomeLayout some = HomeLayout::forScreen(metrics, {true, false, false, false, true});
+        // The shown buttons close up: the last one stands where the second stood.
+        QCOMPARE(some.buttons.at(4).size(), all.buttons.at(1).size());
+        QVERIFY(near(some.buttons.at(4).top() - some.buttons.at(0).bottom(), all.buttons.at(1).top() - all.buttons.at(0).bottom()));
+        // Less to show, so the content is centred lower.
+        QVERIFY(some.titleArt.top() > all.titleArt.top());
     }
 
     void everyButtonsLabelStaysInsideIt_data()

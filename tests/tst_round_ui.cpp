@@ -41,11 +41,8 @@ class RoundUiTest : public QObject
     std::unique_ptr<TestGame> game;
 
     QQuickItem *named(const QString &objectName) const { return game->findNamed(objectName); }
-    GameBoard *board() const
-    {
-        auto *screen = qobject_cast<ListGameScreen *>(game->navigator().currentScreen());
-        return screen ? &screen->gameBoard() : nullptr;
-    }
+    ListGameScreen *screen() const { return qobject_cast<ListGameScreen *>(game->navigator().currentScreen()); }
+    GameBoard *board() const { return screen() ? &screen()->gameBoard() : nullptr; }
     qint64 counter(const QString &key) const { return game->store().read(key).positiveOrZero(); }
 
     // The eleven slots as a player sees them: a shown slot by its text (a blank
@@ -101,7 +98,7 @@ class RoundUiTest : public QObject
         QQuickItem *key = game->findAccessible(letter);
         QVERIFY2(key, qPrintable(letter + QStringLiteral(" is not on screen")));
         const qsizetype index = GameBoard::letters().indexOf(letter);
-        QCOMPARE(sceneRect(key), board()->layout()->keys().at(index));
+        QCOMPARE(sceneRect(key), screen()->layout().keys.at(index));
         QVERIFY(game->tap(letter));
         if (!endsWord)
             QVERIFY2(!game->findAccessible(letter), qPrintable(letter + QStringLiteral(" stayed on screen")));
@@ -182,8 +179,8 @@ private slots:
         QVERIFY(game->findAccessible(wrongCount(0)));
 
         // A tap between two keys presses neither.
-        const QRectF a = board()->layout()->keys().at(0);
-        const QRectF b = board()->layout()->keys().at(1);
+        const QRectF a = screen()->layout().keys.at(0);
+        const QRectF b = screen()->layout().keys.at(1);
         QTest::mouseClick(game->window(), Qt::LeftButton, {}, QPointF((a.right() + b.left()) / 2, a.center().y()).toPoint());
         game->settle();
         QCOMPARE(keysOnScreen(), GameBoard::letters());

@@ -97,9 +97,15 @@ private slots:
 
         const qreal s = size.height() / 1300;
         const qreal halfWidth = size.width() / 2;
-        QCOMPARE(lost->scaleFaktor(), s);
-        QCOMPARE(lost->labelFontSize(), 60 * s);
-        const QRectF l2 = lost->lbl2Rect(), l3 = lost->lbl3Rect(), l4 = lost->lbl4Rect();
+        const ResultLayout l = lost->layout();
+        QCOMPARE(l, VerlorenView::layoutFor(h->metrics));
+        QCOMPARE(l._scaleFaktor, s);
+        QCOMPARE(l.SWF_HALF_WIDTH, halfWidth);
+        QCOMPARE(l.SWF_HEIGHT, size.height());
+        QCOMPARE(l.labelFont, 60 * s);
+        QCOMPARE(l.buttonFont, 58 * s);
+        QCOMPARE(l.pictureSize, 100 * s);
+        const QRectF l2 = l.lbl2, l3 = l.lbl3, l4 = l.lbl4;
         QCOMPARE(l2.bottom(), 200 * s);
         QCOMPARE(l3.top(), l2.bottom() + 50 * s);
         QCOMPARE(l4.top(), l3.bottom() + 50 * s);
@@ -109,7 +115,7 @@ private slots:
             QCOMPARE(label.center().x(), halfWidth);
             QVERIFY(label.left() >= 30 * s - 1e-9);
         }
-        const QRectF again = lost->btnNeueRundeRect(), menu = lost->btnMenueRect();
+        const QRectF again = l.btnNeueRunde, menu = l.btnMenue;
         QCOMPARE(again.top(), l4.bottom() + 50 * s);
         QCOMPARE(menu.top(), again.bottom() + 30 * s);
         for (const QRectF &button : {again, menu}) {
@@ -120,7 +126,9 @@ private slots:
             QVERIFY(button.right() < l4.right());
         }
         QVERIFY(menu.bottom() <= size.height());
-        QVERIFY(lost->resultPanelRect().contains(l2.united(l4)));
+        // One panel behind all three labels.
+        QCOMPARE(l.panels.size(), 1);
+        QVERIFY(l.panels.first().contains(l2.united(l4)));
     }
 
     void onAPhoneOfTheDesignShapeTheLabelsStand30UnitsFromTheLeft()
@@ -128,7 +136,7 @@ private slots:
         h->metrics.setSize(720, 1280);
         auto *lost = h->openAs<VerlorenView>(ScreenName::lost, QVariantList{12, 3, recordKey});
         const qreal s = 1280.0 / 1300;
-        QCOMPARE(lost->lbl2Rect().left(), 30 * s);
+        QCOMPARE(lost->layout().lbl2.left(), 30 * s);
     }
 
     void newRoundLeadsToTheChooserAndTheMenuHome_data()

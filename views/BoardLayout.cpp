@@ -32,12 +32,17 @@ BoardLayout::KeySize BoardLayout::keySizeFor(qreal physicalHeight, qreal physica
     return KeySize::Other;
 }
 
-BoardLayout::Geometry BoardLayout::compute(qreal width, qreal height, qreal dpi, qreal devicePixelRatio)
+BoardLayout BoardLayout::forScreen(const ScreenMetrics &metrics)
+{
+    return compute(metrics.width(), metrics.height(), metrics.dpi(), metrics.devicePixelRatio());
+}
+
+BoardLayout BoardLayout::compute(qreal width, qreal height, qreal dpi, qreal devicePixelRatio)
 {
     width = std::max<qreal>(width, 0);
     height = std::max<qreal>(height, 0);
-    Geometry g;
-    const qreal s = std::min(height, width / narrowestAspect) / designHeight;
+    BoardLayout g;
+    const qreal s = DesignCanvas{designHeight * narrowestAspect, designHeight}.unitIn({width, height});
     g.scale = s;
     // Everything is placed on a 9:16 board first, then the board is put in the window's middle.
     const qreal boardWidth = designHeight * narrowestAspect * s;
@@ -105,35 +110,19 @@ BoardLayout::Geometry BoardLayout::compute(qreal width, qreal height, qreal dpi,
     // word row over the keyboard, a tall one shares its spare height out above and
     // below instead of leaving it all under the keys.
     const qreal boardHeight = g.keyboard.bottom() + g.backButton.top();
-    translate(g, QPointF(left, (height - boardHeight) / 2));
+    g.translate(QPointF(left, (height - boardHeight) / 2));
     return g;
 }
 
-void BoardLayout::translate(Geometry &g, QPointF by)
+void BoardLayout::translate(QPointF by)
 {
-    g.origin += by;
-    g.gallowsTop += by.y();
-    g.letterLine += by.y();
-    g.dashTop += by.y();
-    for (QRectF *rect : {&g.backButton, &g.categoryLabel, &g.roundLabel, &g.recordLabel, &g.gallows, &g.wordRow,
-                         &g.keyboard})
+    origin += by;
+    gallowsTop += by.y();
+    letterLine += by.y();
+    dashTop += by.y();
+    for (QRectF *rect : {&backButton, &categoryLabel, &roundLabel, &recordLabel, &gallows, &wordRow, &keyboard})
         rect->translate(by);
-    for (QList<QRectF> *rects : {&g.dashes, &g.letterSlots, &g.keys})
+    for (QList<QRectF> *rects : {&dashes, &letterSlots, &keys})
         for (QRectF &rect : *rects)
             rect.translate(by);
-}
-
-BoardLayout::BoardLayout(ScreenMetrics &metrics, QObject *parent)
-    : QObject(parent), m_metrics(metrics), m_geometry(compute(metrics.width(), metrics.height(), metrics.dpi(), metrics.devicePixelRatio()))
-{
-    connect(&metrics, &ScreenMetrics::changed, this, &BoardLayout::recompute);
-}
-
-void BoardLayout::recompute()
-{
-    Geometry next = compute(m_metrics.width(), m_metrics.height(), m_metrics.dpi(), m_metrics.devicePixelRatio());
-    if (next == m_geometry)
-        return;
-    m_geometry = std::move(next);
-    emit changed();
 }

@@ -9,14 +9,14 @@
 #include <algorithm>
 
 namespace {
-// The column in design units: three labels with equal gaps, the same gap before
-// the first button and a smaller one between the buttons.
-constexpr qreal labelWidth = 700, labelHeight = 170, labelGap = 40;
-// The buttons as big as the lost screen's, so the two result screens look alike.
-constexpr qreal buttonWidth = 560, buttonHeight = 150, buttonGap = 30;
+using namespace ResultColumn;
+// Three labels with equal gaps, the same gap before the first button and the
+// column's smaller one between the buttons.
+constexpr qreal labelHeight = 170, labelGap = 40;
 constexpr qreal columnHeight = 3 * labelHeight + 3 * labelGap + 2 * buttonHeight + buttonGap;
 // The labels keep a margin on narrow screens too.
 constexpr qreal narrowestWidth = labelWidth + 80;
+constexpr qreal panelRadius = 24;
 
 QString scoreText(const QString &caption, const StoreValue &stored)
 {
@@ -24,35 +24,30 @@ QString scoreText(const QString &caption, const StoreValue &stored)
 }
 } // namespace
 
-ErgebnisMultiplayerLayout ErgebnisMultiplayerLayout::forScreen(qreal width, qreal height)
+ResultLayout ErgebnisMultiplayerView::layoutFor(const ScreenMetrics &metrics)
 {
-    ErgebnisMultiplayerLayout l;
-    const qreal s = std::max(0.05, std::min(height / 1300, width / narrowestWidth));
-    const qreal centre = width / 2;
-    qreal y = (height - columnHeight * s) / 2;
+    const qreal s = std::max(0.05, metrics.unit({narrowestWidth, designHeight}));
+    ResultLayout l = ResultLayout::sized(s, metrics.width(), metrics.height());
+    const qreal centre = l.SWF_HALF_WIDTH;
+    qreal y = (metrics.height() - columnHeight * s) / 2;
     const auto next = [&](qreal w, qreal h, qreal gapAfter) {
         const QRectF box(centre - w * s / 2, y, w * s, h * s);
         y += (h + gapAfter) * s;
         return box;
     };
-    l.scaleFaktor = s;
     l.lbl2 = next(labelWidth, labelHeight, labelGap);
     l.lbl3 = next(labelWidth, labelHeight, labelGap);
     l.lbl4 = next(labelWidth, labelHeight, labelGap);
     l.btnNeueRunde = next(buttonWidth, buttonHeight, buttonGap);
     l.btnMenue = next(buttonWidth, buttonHeight, 0);
-    l.labelFont = 60 * s;
-    l.buttonFont = 58 * s;
-    l.pictureSize = 100 * s;
-    l.cornerRadius = 24 * s;
+    l.panels = {l.lbl2, l.lbl3, l.lbl4};
+    l.panelRadius = panelRadius * s;
     return l;
 }
 
 ErgebnisMultiplayerView::ErgebnisMultiplayerView(Services &services, const QVariant &dataValue)
     : Screen(services, dataValue)
 {
-    connect(metrics(), &ScreenMetrics::changed, this, &ErgebnisMultiplayerView::updateLayout);
-    updateLayout();
 }
 
 void ErgebnisMultiplayerView::setUp()
@@ -86,11 +81,7 @@ void ErgebnisMultiplayerView::leaveFor(const QString &screen)
         replaceWith(screen);
 }
 
-void ErgebnisMultiplayerView::updateLayout()
+void ErgebnisMultiplayerView::layOut()
 {
-    const ErgebnisMultiplayerLayout next = ErgebnisMultiplayerLayout::forScreen(metrics()->width(), metrics()->height());
-    if (next == m_layout)
-        return;
-    m_layout = next;
-    emit layoutChanged();
+    setLayout(m_layout, layoutFor(*metrics()));
 }

@@ -32,8 +32,8 @@ int GameBoard::stageStartFrame(int stage)
     return GallowsClip::segmentStarts[std::size_t(stage - 1)];
 }
 
-GameBoard::GameBoard(ScreenMetrics &metrics, Scheduler &scheduler, QObject *parent)
-    : QObject(parent), m_layout(metrics), m_gallows(scheduler),
+GameBoard::GameBoard(Scheduler &scheduler, QObject *parent)
+    : QObject(parent), m_gallows(scheduler),
       m_slotTexts(slotCount), m_slotShown(slotCount, false), m_slotMissed(slotCount, false),
       m_keyShown(keyCount, true)
 {

@@ -10,18 +10,17 @@
 #include <QtQml/qqmlregistration.h>
 
 class Scheduler;
-class ScreenMetrics;
 
 // What the board of a game screen shows: the word row, the keyboard, the gallows
-// and the three labels, with its layout. The round logic drives it through
-// BoardOperations; the look (GameBoard.qml) only draws it and reports taps.
+// and the three labels. The round logic drives it through BoardOperations; the
+// look (GameBoard.qml) only draws it, where the screen's BoardLayout says, and
+// reports taps.
 class GameBoard : public QObject, public BoardOperations
 {
     Q_OBJECT
     // The look is the QML type GameBoard; this is what it draws.
     QML_NAMED_ELEMENT(GameBoardModel)
     QML_UNCREATABLE("Owned by a game screen")
-    Q_PROPERTY(BoardLayout *layout READ layout CONSTANT)
     Q_PROPERTY(GallowsClip *gallows READ gallows CONSTANT)
     Q_PROPERTY(QStringList slotTexts READ slotTexts NOTIFY slotsChanged)
     Q_PROPERTY(QList<bool> slotShown READ slotShown NOTIFY slotsChanged)
@@ -48,9 +47,8 @@ public:
     // The clip's frame that shows stage k: a still for 0, the segment's start otherwise.
     static int stageStartFrame(int stage);
 
-    GameBoard(ScreenMetrics &metrics, Scheduler &scheduler, QObject *parent = nullptr);
+    explicit GameBoard(Scheduler &scheduler, QObject *parent = nullptr);
 
-    BoardLayout *layout() { return &m_layout; }
     GallowsClip *gallows() { return &m_gallows; }
 
     // BoardOperations
@@ -101,7 +99,6 @@ private:
     void hideAllSlots();
     void setAllKeysShown(bool shown);
 
-    BoardLayout m_layout;
     GallowsClip m_gallows;
     QStringList m_slotTexts;
     QList<bool> m_slotShown;

@@ -1,5 +1,6 @@
 #include "GameScreenBase.h"
 
+#include "app/ScreenMetrics.h"
 #include "app/ScreenNavigator.h"
 #include "store/PropertyStore.h"
 #include "store/StoreKeys.h"
@@ -295,6 +296,11 @@ void GameScreenBase::resetForNextWord()
 void GameScreenBase::onLeft()
 {
     board().stopAnimations();
+}
+
+void GameScreenBase::layOut()
+{
+    setLayout(m_layout, BoardLayout::forScreen(*metrics()));
 }
 
 void GameScreenBase::backHanlder()

@@ -3,7 +3,9 @@
 #include "app/Platform.h"
 #include "app/Screen.h"
 #include "store/WordRules.h"
+#include "views/BoardLayout.h"
 #include "views/BoardOperations.h"
+#include "views/GameBoard.h"
 
 #include <QSet>
 #include <QStringList>
@@ -30,8 +32,9 @@ class GameScreenBase : public Screen
     Q_PROPERTY(bool noWordToDeal READ noWordToDeal NOTIFY noWordToDealChanged)
     // What the look then says: each screen knows where its words come from.
     Q_PROPERTY(QString noWordNotice READ noWordNotice CONSTANT)
-    // The board as the look draws it, when the board is an object the look can bind to.
-    Q_PROPERTY(QObject *board READ boardObject CONSTANT)
+    // The board as the look draws it; none when the round drives a board that is not drawn.
+    Q_PROPERTY(GameBoard *board READ drawnBoard CONSTANT)
+    Q_PROPERTY(BoardLayout layout READ layout NOTIFY layoutChanged)
 public:
     static constexpr int maxWordLength = int(WordRules::maxLetters);
     static_assert(maxWordLength == BoardOperations::slotCount - 1, "the board has one slot more than a word's letters");
@@ -54,7 +57,8 @@ public:
     ~GameScreenBase() override;
 
     BoardOperations &board() const { return *boardOperations; }
-    QObject *boardObject() const { return dynamic_cast<QObject *>(boardOperations.get()); }
+    GameBoard *drawnBoard() const { return dynamic_cast<GameBoard *>(boardOperations.get()); }
+    BoardLayout layout() const { return m_layout; }
 
     // A key of the keyboard ("A" … "Z", "Å", "Æ", "Ø"): it hides itself and is checked.
     Q_INVOKABLE void pressKey(const QString &letter);
@@ -76,6 +80,7 @@ signals:
 
 protected:
     void onLeft() override;
+    void layOut() override;
 
     // --- Variation points ---------------------------------------------------
     // Sets my_str (lower case), my_array (its letters) and gefunden (true when the
@@ -165,4 +170,5 @@ private:
     bool nothingToDeal = false;
     bool leaving = false;
     ScheduledTask *retry = nullptr;
+    BoardLayout m_layout;
 };

@@ -1,18 +1,27 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls.Basic
 import Quibbet
 
-// What every game screen shows: the board, driven by the screen's round logic,
-// and a plain notice, in the screen's words, where there is no word to play.
-Item {
+// What every game screen shows: the board, driven by the screen's round logic and
+// placed by its layout, and a plain notice, in the screen's words, where there is
+// no word to play.
+FocusScope {
     id: root
 
     required property GameScreenBase view
+
+    // The board takes the keys as the screen slides in, or at once when it comes
+    // without a slide: a StackView parents its pages only after they are complete.
+    // A focus scope keeps them with the board while the stack settles.
+    StackView.onStatusChanged: if (StackView.status !== StackView.Inactive) gameBoard.forceActiveFocus()
 
     GameBoard {
         id: gameBoard
         anchors.fill: parent
         board: root.view.board
+        layout: root.view.layout
         keyboardShown: !root.view.noWordToDeal
         onKeyTapped: (letter) => root.view.pressKey(letter)
         onBackTapped: root.view.backHanlder()

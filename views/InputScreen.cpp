@@ -90,6 +90,7 @@ void InputScreen::saveButton_clickHandler()
 {
     if (!acceptsInput() || changingScreens())
         return;
+    commitComposingText();
     save();
 }
 

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls.Basic
 import Quibbet
@@ -72,8 +74,7 @@ FocusScope {
                 accessibleName: "Lagre"
                 skinned: false
                 pictureSize: width
-                // A keyboard still composing hands over its last letters first.
-                onClicked: { Qt.inputMethod.commit(); root.view.saveButton_clickHandler() }
+                onClicked: root.view.saveButton_clickHandler()
             }
         }
 

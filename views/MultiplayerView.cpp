@@ -7,7 +7,7 @@
 #include "store/WordRules.h"
 
 MultiplayerView::MultiplayerView(Services &services, const QVariant &dataValue)
-    : GameScreenBase(services, dataValue, std::make_unique<GameBoard>(services.metrics, services.scheduler)),
+    : GameScreenBase(services, dataValue, std::make_unique<GameBoard>(services.scheduler)),
       m_board(static_cast<GameBoard *>(&board()))
 {
 }

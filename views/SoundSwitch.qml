@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Quibbet
 
@@ -47,7 +49,8 @@ Item {
 
             component Glyph: Image {
                 anchors.fill: parent
-                sourceSize: Qt.size(width * Screen.devicePixelRatio, height * Screen.devicePixelRatio)
+                sourceSize.width: Math.round(width * Screen.devicePixelRatio)
+                sourceSize.height: Math.round(height * Screen.devicePixelRatio)
                 smooth: true
             }
             // One stroke of the cross, from (x1, y1) turned by `turn` degrees, drawn as far as `drawn`.

@@ -9,18 +9,14 @@
 #include <cmath>
 
 namespace {
-// Sizes in units of the scale factor: the screen is designed 1300 units high.
-constexpr qreal designHeight = 1300;
-constexpr qreal labelWidth = 700;
+// Sizes in units of the scale factor, beside the column both result screens share.
 constexpr qreal labelHeight = 140;
 constexpr qreal labelMargin = 30;
 constexpr qreal lbl2Bottom = 200;
 constexpr qreal labelGap = 50;
-constexpr qreal buttonWidth = 560;
-constexpr qreal buttonHeight = 150;
 constexpr qreal buttonsBelowLabels = 50;
-constexpr qreal buttonGap = 30;
 constexpr qreal panelPadding = 25;
+constexpr qreal panelRadius = 16;
 
 // Element `index` of the result record as a whole number; anything else counts as 0.
 qint64 wholeNumberAt(const QVariantList &record, qsizetype index)
@@ -50,14 +46,10 @@ QString textAt(const QVariantList &record, qsizetype index)
 }
 } // namespace
 
-VerlorenView::VerlorenView(Services &services, const QVariant &dataValue) : Screen(services, dataValue)
-{
-    connect(&services.metrics, &ScreenMetrics::changed, this, &VerlorenView::placeBgContainer);
-}
+VerlorenView::VerlorenView(Services &services, const QVariant &dataValue) : Screen(services, dataValue) {}
 
 void VerlorenView::setUp()
 {
-    placeBgContainer();
     setTexts();
 }
 
@@ -73,44 +65,35 @@ void VerlorenView::checkCorrect3()
         replaceWith(ScreenName::home);
 }
 
-qreal VerlorenView::buttonPictureSize() const
+void VerlorenView::layOut()
 {
-    return 100 * _scaleFaktor;
+    setLayout(m_layout, layoutFor(*metrics()));
 }
 
-qreal VerlorenView::buttonFontSize() const
+ResultLayout VerlorenView::layoutFor(const ScreenMetrics &metrics)
 {
-    return 58 * _scaleFaktor;
-}
-
-QRectF VerlorenView::resultPanelRect() const
-{
-    const qreal padding = panelPadding * _scaleFaktor;
-    return m_lbl2Rect.united(m_lbl4Rect).adjusted(0, -padding, 0, padding);
-}
-
-void VerlorenView::placeBgContainer()
-{
-    const ScreenMetrics &metrics = services().metrics;
-    SWF_HALF_WIDTH = metrics.width() / 2;
-    SWF_HEIGHT = metrics.height();
-    const qreal s = SWF_HEIGHT / designHeight;
-    _scaleFaktor = s;
+    using namespace ResultColumn;
+    const qreal s = metrics.unit(DesignCanvas::ofHeight(designHeight));
+    ResultLayout l = ResultLayout::sized(s, metrics.width(), metrics.height());
+    const qreal SWF_HALF_WIDTH = l.SWF_HALF_WIDTH;
 
     // The labels are centred and keep at least their margin from both edges, which
     // on a phone of the design's shape puts them exactly 30 units from the left.
     const qreal width = qMax(0.0, qMin(labelWidth * s, 2 * SWF_HALF_WIDTH - 2 * labelMargin * s));
     const qreal x = SWF_HALF_WIDTH - width / 2;
-    m_lbl2Rect = QRectF(x, (lbl2Bottom - labelHeight) * s, width, labelHeight * s);
-    m_lbl3Rect = m_lbl2Rect.translated(0, (labelHeight + labelGap) * s);
-    m_lbl4Rect = m_lbl3Rect.translated(0, (labelHeight + labelGap) * s);
+    l.lbl2 = QRectF(x, (lbl2Bottom - labelHeight) * s, width, labelHeight * s);
+    l.lbl3 = l.lbl2.translated(0, (labelHeight + labelGap) * s);
+    l.lbl4 = l.lbl3.translated(0, (labelHeight + labelGap) * s);
+    // One panel behind the three labels.
+    const qreal padding = panelPadding * s;
+    l.panels = {l.lbl2.united(l.lbl4).adjusted(0, -padding, 0, padding)};
+    l.panelRadius = panelRadius * s;
 
     // On a phone narrower than the design the buttons stay inside the labels' panel.
     const QSizeF button(qMin(buttonWidth * s, width * 0.85), buttonHeight * s);
-    m_btnNeueRundeRect = QRectF(QPointF(SWF_HALF_WIDTH - button.width() / 2, m_lbl4Rect.bottom() + buttonsBelowLabels * s),
-                                button);
-    m_btnMenueRect = m_btnNeueRundeRect.translated(0, button.height() + buttonGap * s);
-    emit layoutChanged();
+    l.btnNeueRunde = QRectF(QPointF(SWF_HALF_WIDTH - button.width() / 2, l.lbl4.bottom() + buttonsBelowLabels * s), button);
+    l.btnMenue = l.btnNeueRunde.translated(0, button.height() + buttonGap * s);
+    return l;
 }
 
 void VerlorenView::setTexts()

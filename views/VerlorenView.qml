@@ -1,9 +1,10 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
-import QtQuick.Controls.Basic
 import Quibbet
 
-// The lost screen's look: the time, the words solved and the record, then a new
-// round and the menu. No action bar.
+// The lost screen's look: the time, the words solved and the record on one panel,
+// then a new round and the menu. No action bar.
 Item {
     id: root
 
@@ -13,78 +14,68 @@ Item {
         id: _bgContainer
         anchors.fill: parent
 
-        component Placed: Item {
-            property rect frame
-            x: frame.x
-            y: frame.y
-            width: frame.width
-            height: frame.height
-        }
-        component ResultLabel: Placed {
-            property alias text: label.text
-            Accessible.role: Accessible.StaticText
-            Accessible.name: label.text
-            Label {
-                id: label
-                anchors.fill: parent
-                color: Theme.text
-                font.family: Theme.offTheDrugs
-                font.pixelSize: Math.max(1, root.view.labelFontSize)
-                fontSizeMode: Text.HorizontalFit
-                minimumPixelSize: Math.max(1, root.view.labelFontSize * 0.6)
-                horizontalAlignment: Text.AlignHCenter
-                verticalAlignment: Text.AlignVCenter
-                lineHeight: 0.95
-                Accessible.ignored: true
+        Repeater {
+            model: root.view.layout.panels
+            Placed {
+                required property rect modelData
+                frame: modelData
+                ResultPanel {
+                    anchors.fill: parent
+                    radius: root.view.layout.panelRadius
+                }
             }
         }
-        component ResultButton: PictureButton {
-            property rect frame
-            x: frame.x
-            y: frame.y
-            width: frame.width
-            height: frame.height
-            pictureSize: root.view.buttonPictureSize
-            fontSize: root.view.buttonFontSize
-        }
-
         Placed {
-            frame: root.view.resultPanelRect
-            Rectangle {
-                anchors.fill: parent
-                radius: 16 * root.view._scaleFaktor
-                color: Theme.chrome
-                opacity: Theme.panelOpacity
+            frame: root.view.layout.lbl2
+            ResultLabel {
+                id: lbl2
+                width: parent.width
+                height: parent.height
+                layout: root.view.layout
+                text: root.view.lbl2
             }
         }
-        ResultLabel {
-            id: lbl2
-            frame: root.view.lbl2Rect
-            text: root.view.lbl2
+        Placed {
+            frame: root.view.layout.lbl3
+            ResultLabel {
+                id: lbl3
+                width: parent.width
+                height: parent.height
+                layout: root.view.layout
+                text: root.view.lbl3
+            }
         }
-        ResultLabel {
-            id: lbl3
-            frame: root.view.lbl3Rect
-            text: root.view.lbl3
+        Placed {
+            frame: root.view.layout.lbl4
+            ResultLabel {
+                id: lbl4
+                width: parent.width
+                height: parent.height
+                layout: root.view.layout
+                text: root.view.lbl4
+            }
         }
-        ResultLabel {
-            id: lbl4
-            frame: root.view.lbl4Rect
-            text: root.view.lbl4
+        Placed {
+            frame: root.view.layout.btnNeueRunde
+            ResultButton {
+                id: _btnNeueRunde
+                anchors.fill: parent
+                layout: root.view.layout
+                picture: "neueRunde"
+                text: "Ny runde"
+                onClicked: root.view.checkCorrect2()
+            }
         }
-        ResultButton {
-            id: _btnNeueRunde
-            frame: root.view.btnNeueRundeRect
-            picture: "neueRunde"
-            text: "Ny runde"
-            onClicked: root.view.checkCorrect2()
-        }
-        ResultButton {
-            id: _btnMenue
-            frame: root.view.btnMenueRect
-            picture: "menueBtn"
-            text: "Meny"
-            onClicked: root.view.checkCorrect3()
+        Placed {
+            frame: root.view.layout.btnMenue
+            ResultButton {
+                id: _btnMenue
+                anchors.fill: parent
+                layout: root.view.layout
+                picture: "menueBtn"
+                text: "Meny"
+                onClicked: root.view.checkCorrect3()
+            }
         }
     }
 }

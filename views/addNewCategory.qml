@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import Quibbet
 
 // The new-category screen: the name input, the save picture and the notice.

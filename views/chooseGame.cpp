@@ -15,10 +15,17 @@ constexpr qreal designWidth = 1080;
 constexpr qreal heightForEightRows = 1600;
 } // namespace
 
-chooseGame::chooseGame(Services &services, const QVariant &dataValue) : Screen(services, dataValue)
+ChooseGameLayout ChooseGameLayout::forScreen(const ScreenMetrics &metrics)
 {
-    connect(&services.metrics, &ScreenMetrics::changed, this, &chooseGame::updateLayout);
+    ChooseGameLayout l;
+    l._scaleFactor = metrics.unit(DesignCanvas::ofWidth(designWidth));
+    l.rowScale = metrics.unit({designWidth, heightForEightRows});
+    l.bottomMargin = 20 * l._scaleFactor;
+    l.listTopMargin = 12 * l.rowScale;
+    return l;
 }
+
+chooseGame::chooseGame(Services &services, const QVariant &dataValue) : Screen(services, dataValue) {}
 
 void chooseGame::setUp()
 {
@@ -37,7 +44,6 @@ bool chooseGame::backKeyPressed()
 
 void chooseGame::addOwnCategories()
 {
-    updateLayout();
     m_list.setEntries(categoryListEntries(store()));
 }
 
@@ -99,16 +105,9 @@ QString chooseGame::reservedNameNotice(const QString &category)
                           "Lag en kategori med et annet navn.").arg(category);
 }
 
-void chooseGame::updateLayout()
+void chooseGame::layOut()
 {
-    const ScreenMetrics &metrics = services().metrics;
-    const qreal scale = metrics.width() / designWidth;
-    const qreal rowScale = qMin(scale, metrics.height() / heightForEightRows);
-    if (qFuzzyCompare(scale, _scaleFactor) && qFuzzyCompare(rowScale, m_rowScale))
-        return;
-    _scaleFactor = scale;
-    m_rowScale = rowScale;
-    emit layoutChanged();
+    setLayout(m_layout, ChooseGameLayout::forScreen(*metrics()));
 }
 
 void chooseGame::setNotice(const QString &notice)

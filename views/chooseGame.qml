@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls.Basic
 import Quibbet
@@ -20,14 +22,14 @@ Page {
     Item {
         id: vgroup1
         anchors.fill: parent
-        anchors.bottomMargin: root.view.bottomMargin
+        anchors.bottomMargin: root.view.layout.bottomMargin
 
         ListView {
             id: myList
             objectName: "myList"
             anchors.fill: parent
             clip: true
-            topMargin: 12 * root.view.rowScale
+            topMargin: root.view.layout.listTopMargin
             boundsBehavior: Flickable.StopAtBounds
             model: root.view.myList
             Accessible.role: Accessible.List
@@ -42,7 +44,7 @@ Page {
                 required property string highscoreNameDesc
 
                 width: ListView.view.width
-                unit: root.view.rowScale
+                unit: root.view.layout.rowScale
                 iconName: "icons/" + picture
                 text: highscoreName
                 message: highscoreNameDesc
@@ -52,7 +54,7 @@ Page {
     }
 
     NoticeDialog {
-        unit: root.view.rowScale
+        unit: root.view.layout.rowScale
         text: root.view.notice
         onAccepted: root.view.dismissNotice()
     }

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import Quibbet
 
 // The edit-word screen: the old word ready in the input, the save picture and the notice.

@@ -2,7 +2,42 @@
 
 #include "app/Screen.h"
 
+#include <QList>
+#include <QRectF>
 #include <QUrl>
+
+// Where the home screen's controls go, in pixels of its scrollable content: the
+// title art, the five buttons as a column (portrait) or a row (landscape) and the
+// maker's picture, one under the other and centred, in units of a 1080 × 1920
+// design (1920 × 1080 when turned) held inside the window.
+struct HomeLayout
+{
+    Q_GADGET
+    QML_VALUE_TYPE(homeLayout)
+    Q_PROPERTY(bool landscape MEMBER landscape CONSTANT)
+    Q_PROPERTY(QRectF titleArt MEMBER titleArt CONSTANT)
+    // One per button in the screen's order; a hidden button's is empty and takes no room.
+    Q_PROPERTY(QList<QRectF> buttons MEMBER buttons CONSTANT)
+    Q_PROPERTY(qreal buttonPictureSize MEMBER buttonPictureSize CONSTANT)
+    Q_PROPERTY(qreal buttonFont MEMBER buttonFont CONSTANT)
+    Q_PROPERTY(QRectF social MEMBER social CONSTANT)
+    // The content's height: the window's, or more when the content does not fit and scrolls.
+    Q_PROPERTY(qreal contentHeight MEMBER contentHeight CONSTANT)
+public:
+    static constexpr int buttonCount = 5;
+
+    // Laid out for these metrics, with the buttons whose entry is true shown.
+    static HomeLayout forScreen(const ScreenMetrics &metrics, const QList<bool> &shown);
+
+    bool landscape = false;
+    QRectF titleArt;
+    QList<QRectF> buttons;
+    qreal buttonPictureSize = 0, buttonFont = 0;
+    QRectF social;
+    qreal contentHeight = 0;
+
+    friend bool operator==(const HomeLayout &, const HomeLayout &) = default;
+};
 
 // The home screen: the hub with the five picture buttons and the maker's page.
 // Every time one is built it seeds the store, so the seeding has run before any
@@ -19,6 +54,7 @@ class quibbet_esHomeView : public Screen
     Q_PROPERTY(bool ownCategoriesAvailable READ ownCategoriesAvailable CONSTANT)
     Q_PROPERTY(bool settingsAvailable READ settingsAvailable CONSTANT)
     Q_PROPERTY(QString orientationState READ orientationState NOTIFY orientationStateChanged)
+    Q_PROPERTY(HomeLayout layout READ layout NOTIFY layoutChanged)
 public:
     static const QUrl socialPage;
 
@@ -41,10 +77,16 @@ public:
     bool settingsAvailable() const;
     // "portrait" or "landscape", following the device.
     QString orientationState() const;
+    HomeLayout layout() const { return m_layout; }
 
 signals:
     void orientationStateChanged();
 
+protected:
+    void layOut() override;
+
 private:
     void go(const QString &screen);
+
+    HomeLayout m_layout;
 };

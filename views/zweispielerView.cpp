@@ -27,7 +27,7 @@ ZweispielerLayout ZweispielerLayout::forScreen(qreal width, qreal height)
     // In portrait the on-screen keyboard takes the lower half; in landscape it
     // takes nearly all, and the whole height is the best there is.
     const qreal free = (width > height ? height : height / 2) - l.barHeight;
-    const qreal s = std::max(0.05, std::min(width / designWidth, free / designHeight));
+    const qreal s = std::max(0.05, DesignCanvas{designWidth, designHeight}.unitIn({width, free}));
     const qreal left = (width - designWidth * s) / 2;
     l.scaleFaktor = s;
     l.lbl1 = scaled(left, 0, 30, 800, 110, s);
@@ -77,6 +77,8 @@ void zweispielerView::txti1_changeHandler(const QString &text)
 
 void zweispielerView::button1_clickHandler()
 {
+    if (acceptsInput())
+        commitComposingText();
     if (!acceptsInput() || !playable() || !replaceWith(ScreenName::twoPlayerRound, m_word))
         return;
     // The player asked to type is the typist of this round from now on. The

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls.Basic
 import Quibbet
@@ -27,126 +29,128 @@ FocusScope {
         anchors.right: parent.right
         anchors.bottom: parent.bottom
 
-        Label {
-            id: lbl1
-            x: root.box.lbl1.x
-            y: root.box.lbl1.y
-            width: root.box.lbl1.width
-            height: root.box.lbl1.height
-            text: root.view.lbl1Text
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
-            color: Theme.accent
-            font.family: Theme.offTheDrugs
-            font.pixelSize: root.box.playerFont
-        }
-        Label {
-            id: lbl2
-            x: root.box.lbl2.x
-            y: root.box.lbl2.y
-            width: root.box.lbl2.width
-            height: root.box.lbl2.height
-            text: root.view.lbl2Text
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
-            color: Theme.text
-            font.family: Theme.dr2
-            font.pixelSize: root.box.instructionFont
-        }
-
-        TextField {
-            id: txti1
-            x: root.box.txti1.x
-            y: root.box.txti1.y
-            width: root.box.txti1.width
-            height: root.box.txti1.height
-            text: root.view.word
-            validator: root.view.wordValidator
-            // Hidden from the player who will guess; the eye shows it to the typist.
-            echoMode: root.view.wordShown ? TextInput.Normal : TextInput.Password
-            // No suggestions, no learning of the secret word, no capital forced in.
-            inputMethodHints: Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase | Qt.ImhPreferLatin | Qt.ImhSensitiveData
-            EnterKey.type: Qt.EnterKeyGo
-            focus: true
-            color: Theme.text
-            selectionColor: Theme.inputBorder
-            selectedTextColor: Theme.inputBackground
-            placeholderTextColor: Theme.dimText
-            font.family: Theme.dr2
-            font.pixelSize: root.box.inputFont
-            font.letterSpacing: root.box.inputFont * (root.view.wordShown ? 0.08 : 0.22)
-            passwordCharacter: "\u2022"
-            verticalAlignment: TextInput.AlignVCenter
-            leftPadding: height * 0.25
-            rightPadding: eye.width + height * 0.2
-            Accessible.name: "Ord"
-            // Qt 6.4 empties the name of a field flagged as a password edit; the field stays a
-            // password field by its echo mode (the word is not spoken), so only the flag is undone.
-            Accessible.onPasswordEditChanged: if (Accessible.passwordEdit) Accessible.passwordEdit = false
-            background: Rectangle {
-                radius: txti1.height * 0.18
-                color: Theme.inputBackground
-                border.color: txti1.activeFocus ? Theme.accent : Theme.inputBorder
-                border.width: Math.max(1, txti1.height * 0.04)
+        Placed {
+            frame: root.box.lbl1
+            Label {
+                id: lbl1
+                width: parent.width
+                height: parent.height
+                text: root.view.lbl1Text
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                color: Theme.accent
+                font.family: Theme.offTheDrugs
+                font.pixelSize: root.box.playerFont
             }
-            onTextChanged: root.view.txti1_changeHandler(text)
-            onAccepted: root.view.button1_clickHandler()
+        }
+        Placed {
+            frame: root.box.lbl2
+            Label {
+                id: lbl2
+                width: parent.width
+                height: parent.height
+                text: root.view.lbl2Text
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                color: Theme.text
+                font.family: Theme.dr2
+                font.pixelSize: root.box.instructionFont
+            }
+        }
 
+        Placed {
+            frame: root.box.txti1
+            TextField {
+                id: txti1
+                width: parent.width
+                height: parent.height
+                text: root.view.word
+                validator: root.view.wordValidator
+                // Hidden from the player who will guess; the eye shows it to the typist.
+                echoMode: root.view.wordShown ? TextInput.Normal : TextInput.Password
+                // No suggestions, no learning of the secret word, no capital forced in.
+                inputMethodHints: Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase | Qt.ImhPreferLatin | Qt.ImhSensitiveData
+                EnterKey.type: Qt.EnterKeyGo
+                focus: true
+                color: Theme.text
+                selectionColor: Theme.inputBorder
+                selectedTextColor: Theme.inputBackground
+                placeholderTextColor: Theme.dimText
+                font.family: Theme.dr2
+                font.pixelSize: root.box.inputFont
+                font.letterSpacing: root.box.inputFont * (root.view.wordShown ? 0.08 : 0.22)
+                passwordCharacter: "\u2022"
+                verticalAlignment: TextInput.AlignVCenter
+                leftPadding: height * 0.25
+                rightPadding: eye.width + height * 0.2
+                Accessible.name: "Ord"
+                // Qt 6.4 empties the name of a field flagged as a password edit; the field stays a
+                // password field by its echo mode (the word is not spoken), so only the flag is undone.
+                Accessible.onPasswordEditChanged: if (Accessible.passwordEdit) Accessible.passwordEdit = false
+                background: Rectangle {
+                    radius: txti1.height * 0.18
+                    color: Theme.inputBackground
+                    border.color: txti1.activeFocus ? Theme.accent : Theme.inputBorder
+                    border.width: Math.max(1, txti1.height * 0.04)
+                }
+                onTextChanged: root.view.txti1_changeHandler(text)
+                onAccepted: root.view.button1_clickHandler()
+
+                PictureButton {
+                    id: eye
+                    anchors.right: parent.right
+                    anchors.rightMargin: parent.height * 0.12
+                    anchors.verticalCenter: parent.verticalCenter
+                    height: parent.height * 0.76
+                    width: height
+                    pictureSize: height * 0.8
+                    skinned: false
+                    picture: root.view.wordShown ? "buttons/eye" : "buttons/eyeClosed"
+                    accessibleName: "Vis ordet"
+                    Accessible.checkable: true
+                    Accessible.checked: root.view.wordShown
+                    onClicked: root.view.showButton_clickHandler()
+                }
+            }
+        }
+
+        // The limit on the left, how full the input is on the right.
+        Placed {
+            frame: root.box.lbl3
+            Label {
+                id: lbl3
+                width: parent.width
+                height: parent.height
+                text: root.view.lbl3Text
+                verticalAlignment: Text.AlignVCenter
+                color: Theme.dimText
+                font.family: Theme.dr2
+                font.pixelSize: root.box.noteFont
+            }
+            Label {
+                width: parent.width
+                height: parent.height
+                text: root.view.fillText
+                Accessible.name: root.view.fillSpoken
+                horizontalAlignment: Text.AlignRight
+                verticalAlignment: Text.AlignVCenter
+                color: root.view.full ? Theme.accent : Theme.dimText
+                font.family: Theme.dr2
+                font.pixelSize: root.box.noteFont
+            }
+        }
+
+        Placed {
+            frame: root.box.playButton
             PictureButton {
-                id: eye
-                anchors.right: parent.right
-                anchors.rightMargin: parent.height * 0.12
-                anchors.verticalCenter: parent.verticalCenter
-                height: parent.height * 0.76
-                width: height
-                pictureSize: height * 0.8
-                skinned: false
-                picture: root.view.wordShown ? "buttons/eye" : "buttons/eyeClosed"
-                accessibleName: "Vis ordet"
-                Accessible.checkable: true
-                Accessible.checked: root.view.wordShown
-                onClicked: root.view.showButton_clickHandler()
+                anchors.fill: parent
+                picture: "Play"
+                text: "Spill ordet"
+                pictureSize: root.box.pictureSize
+                fontSize: root.box.buttonFont
+                opacity: root.view.playable ? 1 : Theme.waitingOpacity
+                onClicked: root.view.button1_clickHandler()
             }
-        }
-
-        Label {
-            id: lbl3
-            x: root.box.lbl3.x
-            y: root.box.lbl3.y
-            width: root.box.lbl3.width
-            height: root.box.lbl3.height
-            text: root.view.lbl3Text
-            verticalAlignment: Text.AlignVCenter
-            color: Theme.dimText
-            font.family: Theme.dr2
-            font.pixelSize: root.box.noteFont
-        }
-        Label {
-            x: root.box.lbl3.x
-            y: root.box.lbl3.y
-            width: root.box.lbl3.width
-            height: root.box.lbl3.height
-            text: root.view.fillText
-            Accessible.name: root.view.fillSpoken
-            horizontalAlignment: Text.AlignRight
-            verticalAlignment: Text.AlignVCenter
-            color: root.view.full ? Theme.accent : Theme.dimText
-            font.family: Theme.dr2
-            font.pixelSize: root.box.noteFont
-        }
-
-        PictureButton {
-            x: root.box.playButton.x
-            y: root.box.playButton.y
-            width: root.box.playButton.width
-            height: root.box.playButton.height
-            picture: "Play"
-            text: "Spill ordet"
-            pictureSize: root.box.pictureSize
-            fontSize: root.box.buttonFont
-            opacity: root.view.playable ? 1 : Theme.waitingOpacity
-            // A keyboard still composing hands over its last letters first.
-            onClicked: { Qt.inputMethod.commit(); root.view.button1_clickHandler() }
         }
     }
 }

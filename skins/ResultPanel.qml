@@ -1,0 +1,10 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import Quibbet
+
+// The rounded panel a result screen's labels stand on.
+Rectangle {
+    color: Theme.chrome
+    opacity: Theme.panelOpacity
+}

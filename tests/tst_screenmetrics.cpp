@@ -1,0 +1,38 @@
+#include "app/ScreenMetrics.h"
+
+#include <QTest>
+
+// The design-unit helper every screen takes its scale from.
+class ScreenMetricsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void unitFitsTheCanvasIntoTheWindow_data()
+    {
+        QTest::addColumn<QSizeF>("window");
+        QTest::addColumn<QSizeF>("canvas"); // a side of 0 does not limit
+        QTest::addColumn<qreal>("unit");
+        QTest::newRow("by width") << QSizeF(360, 640) << QSizeF(1080, 0) << 360.0 / 1080;
+        QTest::newRow("by height") << QSizeF(1920, 1080) << QSizeF(0, 1300) << 1080.0 / 1300;
+        QTest::newRow("the tighter side decides") << QSizeF(1200, 1600) << QSizeF(780, 1300) << 1600.0 / 1300;
+        QTest::newRow("a narrow window decides by width") << QSizeF(600, 1300) << QSizeF(780, 1300) << 600.0 / 780;
+        QTest::newRow("the design's own size") << QSizeF(1080, 1920) << QSizeF(1080, 1920) << 1.0;
+        QTest::newRow("an empty window") << QSizeF(0, 0) << QSizeF(1080, 1920) << 0.0;
+        QTest::newRow("no canvas at all") << QSizeF(360, 640) << QSizeF(0, 0) << 1.0;
+        QTest::newRow("a negative canvas side does not limit") << QSizeF(360, 640) << QSizeF(-5, 1280) << 0.5;
+    }
+    void unitFitsTheCanvasIntoTheWindow()
+    {
+        QFETCH(QSizeF, window);
+        QFETCH(QSizeF, canvas);
+        QFETCH(qreal, unit);
+        const ScreenMetrics metrics(window.width(), window.height(), 160);
+        const DesignCanvas design{canvas.width(), canvas.height()};
+        QCOMPARE(metrics.unit(design), unit);
+        QCOMPARE(design.unitIn(window), unit);
+    }
+};
+
+QTEST_GUILESS_MAIN(ScreenMetricsTest)
+#include "tst_screenmetrics.moc"
