@@ -3,6 +3,7 @@
 # once under the C locale and once under Norwegian Bokmål. It also checks that
 # the C++ sources are formatted (scripts/format.sh) and that a second build with
 # nothing changed does nothing. In CI (CI=true) compiler warnings are errors.
+# Then it runs the tests once more in a checked build (scripts/checked-tests.sh).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$root/build
@@ -30,4 +31,6 @@ for loc in C nb_NO.UTF-8; do
   echo "== tests under LC_ALL=$loc"
   (cd "$build" && LC_ALL=$loc LANG=$loc ctest --output-on-failure --parallel "$jobs") || status=1
 done
+# The same tests again under the sanitizers, in build-asan.
+"$root/scripts/checked-tests.sh" "$root/build-asan" || status=1
 exit $status
