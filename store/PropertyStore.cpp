@@ -1,53 +1,17 @@
 #include "PropertyStore.h"
 
+#include "StoreFile.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <QSaveFile>
 #include <QStandardPaths>
 
-#include <cmath>
-
 namespace {
 
-constexpr auto formatName = "quibbet-store";
-constexpr int formatVersion = 1;
-// A list stored under a second key is written once and referred to from there.
-constexpr auto sharedListField = "sameListAs";
-// Larger magnitudes cannot come back from JSON's doubles exactly.
-constexpr double largestExactNumber = 9007199254740992.0; // 2^53
-
 const QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
-
-std::optional<StoreValue> fromJson(const QJsonValue &json)
-{
-    switch (json.type()) {
-    case QJsonValue::String:
-        return StoreValue(json.toString());
-    case QJsonValue::Double: {
-        const double d = json.toDouble();
-        if (!std::isfinite(d) || std::trunc(d) != d || std::fabs(d) > largestExactNumber)
-            return std::nullopt;
-        return StoreValue(qint64(d));
-    }
-    case QJsonValue::Array: {
-        QStringList words;
-        const QJsonArray array = json.toArray();
-        words.reserve(array.size());
-        for (const QJsonValue &entry : array) {
-            if (!entry.isString())
-                return std::nullopt;
-            words.append(entry.toString());
-        }
-        return StoreValue(makeTextList(std::move(words)));
-    }
-    default:
-        return std::nullopt;
-    }
-}
 
 QString keepAsidePath(const QString &path)
 {
@@ -164,67 +128,23 @@ void PropertyStore::load()
         return;
     }
 
-    QJsonParseError error{};
-    const QJsonDocument doc = QJsonDocument::fromJson(file.readAll(), &error);
+    const auto contents = StoreFile::decode(file.readAll());
     file.close();
-    const QJsonValue values = doc.object().value(QStringLiteral("values"));
-    if (error.error != QJsonParseError::NoError || !doc.isObject() || !values.isObject()) {
+    if (!contents) {
         // Keep the player's file whole under a telling name and start afresh.
         const QString aside = keepAsidePath(m_filePath);
         if (QFile::rename(m_filePath, aside))
             m_damagedKeptAt = aside;
         return;
     }
-
-    const QJsonObject entries = values.toObject();
-    QHash<QString, QString> references;
-    for (auto it = entries.begin(); it != entries.end(); ++it) {
-        const QJsonValue json = it.value();
-        if (json.isObject() && json.toObject().value(QLatin1String(sharedListField)).isString()) {
-            references.insert(it.key(), json.toObject().value(QLatin1String(sharedListField)).toString());
-            continue;
-        }
-        if (const auto value = fromJson(json))
-            m_values.insert(it.key(), *value);
-        else
-            m_unreadable.insert(it.key(), json);
-    }
-    for (auto it = references.begin(); it != references.end(); ++it) {
-        const StoreValue target = m_values.value(it.value());
-        if (target.isList() && !references.contains(it.value()))
-            m_values.insert(it.key(), target);
-        else
-            m_unreadable.insert(it.key(), entries.value(it.key()));
-    }
+    m_values = contents->values;
+    m_unreadable = contents->unreadable;
 }
 
 bool PropertyStore::save()
 {
     if (m_keepFileUntouched)
         return false;
-    QJsonObject entries = m_unreadable;
-    QHash<const QStringList *, QString> written;
-    // Sorted keys make the file stable and decide which key holds a shared list.
-    for (const QString &key : keys()) {
-        const StoreValue value = m_values.value(key);
-        if (value.isList()) {
-            const QStringList *list = value.list().get();
-            if (const auto first = written.constFind(list); first != written.cend()) {
-                entries.insert(key, QJsonObject{{QLatin1String(sharedListField), *first}});
-                continue;
-            }
-            written.insert(list, key);
-            entries.insert(key, QJsonArray::fromStringList(*list));
-        } else if (value.isNumber()) {
-            entries.insert(key, double(*value.toWholeNumber()));
-        } else {
-            entries.insert(key, value.text());
-        }
-    }
-    const QJsonObject root{{QStringLiteral("format"), QLatin1String(formatName)},
-                           {QStringLiteral("version"), formatVersion},
-                           {QStringLiteral("values"), entries}};
-
     const QFileInfo info(m_filePath);
     if (!info.dir().exists()) {
         if (!QDir().mkpath(info.absolutePath()))
@@ -236,6 +156,6 @@ bool PropertyStore::save()
     if (!file.open(QIODevice::WriteOnly))
         return false;
     file.setPermissions(ownerOnly);
-    file.write(QJsonDocument(root).toJson(QJsonDocument::Compact));
+    file.write(StoreFile::encode(m_values, m_unreadable));
     return file.commit();
 }

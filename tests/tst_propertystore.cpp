@@ -186,6 +186,8 @@ private slots:
         QTest::newRow("list with a number") << QByteArray("[\"hund\",3]");
         QTest::newRow("list of lists") << QByteArray("[[\"hund\"]]");
         QTest::newRow("shared with a missing key") << QByteArray("{\"sameListAs\":\"nowhere\"}");
+        QTest::newRow("shared with itself") << QByteArray("{\"sameListAs\":\"odd\"}");
+        QTest::newRow("shared with a text") << QByteArray("{\"sameListAs\":\"soundAn\"}");
     }
     void valuesOfAnotherShapeReadAsNotSetAndAreNotLost()
     {
@@ -212,6 +214,49 @@ private slots:
         store.write(QStringLiteral("odd"), "ny");
         QVERIFY(store.save());
         QCOMPARE(PropertyStore(pathIn(dir)).read(QStringLiteral("odd")).text(), QStringLiteral("ny"));
+    }
+
+    // Lists shared through a chain of keys share one list; keys that refer to each other
+    // in a circle hold nothing the game can read, and saving keeps them as found.
+    void sharedListsAreFollowedThroughOtherKeys_data()
+    {
+        QTest::addColumn<QByteArray>("values");
+        QTest::addColumn<QStringList>("sharing"); // the keys that share the one list
+        QTest::addColumn<QStringList>("notSet");
+        QTest::newRow("a chain") << QByteArray(
+            "\"a\":{\"sameListAs\":\"b\"},\"b\":{\"sameListAs\":\"c\"},\"c\":[\"hund\"]")
+                                 << QStringList{"a", "b", "c"} << QStringList{};
+        QTest::newRow("a circle") << QByteArray(
+            "\"a\":{\"sameListAs\":\"b\"},\"b\":{\"sameListAs\":\"a\"},\"c\":[\"hund\"]")
+                                  << QStringList{"c"} << QStringList{"a", "b"};
+        QTest::newRow("a chain into a circle")
+            << QByteArray("\"a\":{\"sameListAs\":\"b\"},\"b\":{\"sameListAs\":\"c\"},\"c\":{\"sameListAs\":\"b\"}")
+            << QStringList{} << QStringList{"a", "b", "c"};
+        QTest::newRow("the empty key") << QByteArray("\"\":[\"hund\"],\"a\":{\"sameListAs\":\"\"},\"c\":[\"hund\"]")
+                                       << QStringList{"c"} << QStringList{"", "a"};
+    }
+    void sharedListsAreFollowedThroughOtherKeys()
+    {
+        QFETCH(QByteArray, values);
+        QFETCH(QStringList, sharing);
+        QFETCH(QStringList, notSet);
+        QTemporaryDir dir;
+        writeFile(pathIn(dir), "{\"format\":\"quibbet-store\",\"version\":1,\"values\":{" + values + "}}");
+        for (int round = 0; round < 2; ++round) { // as found, and after a save
+            PropertyStore store(pathIn(dir));
+            QCOMPARE(store.keys(), sharing);
+            for (const QString &key : notSet)
+                QVERIFY(!store.read(key).hasValue());
+            for (const QString &key : sharing)
+                QCOMPARE(store.read(key).list(), store.read(sharing.first()).list());
+            QVERIFY(store.save());
+        }
+        QFile file(pathIn(dir));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QJsonObject saved = QJsonDocument::fromJson(file.readAll()).object().value("values").toObject();
+        const QJsonObject found = QJsonDocument::fromJson("{" + values + "}").object();
+        for (const QString &key : notSet)
+            QCOMPARE(saved.value(key), found.value(key));
     }
 
     void aStoreFileThatCannotBeOpenedIsNeverSavedOver()

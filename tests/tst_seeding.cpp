@@ -100,6 +100,27 @@ private slots:
         QCOMPARE(inner, innerCapital);
     }
 
+    void wordListFilesAreReadWhateverTheirLineBreaks_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QStringList>("words");
+        QTest::newRow("one a line") << QByteArray("hund\nkatt\n") << QStringList{"hund", "katt"};
+        QTest::newRow("no break at the end") << QByteArray("hund\nkatt") << QStringList{"hund", "katt"};
+        QTest::newRow("Windows breaks") << QByteArray("hund\r\nkatt\r\n") << QStringList{"hund", "katt"};
+        QTest::newRow("old Mac breaks") << QByteArray("hund\rkatt\r") << QStringList{"hund", "katt"};
+        QTest::newRow("blanks and empty lines") << QByteArray("  hund \t\n\n \nkatt") << QStringList{"hund", "katt"};
+        QTest::newRow("byte-order mark") << QByteArray("\xEF\xBB\xBFhund\nkatt") << QStringList{"hund", "katt"};
+        QTest::newRow("mark on a later line") << QByteArray("hund\n\xEF\xBB\xBFkatt") << QStringList{"hund", "katt"};
+        QTest::newRow("Norwegian letters") << QByteArray("bjørn\nål\nærfugl") << QStringList{"bjørn", "ål", "ærfugl"};
+        QTest::newRow("empty") << QByteArray() << QStringList{};
+    }
+    void wordListFilesAreReadWhateverTheirLineBreaks()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QStringList, words);
+        QCOMPARE(Categories::wordsFromText(file), words);
+    }
+
     void firstStartWritesExactlyTheTwelveKeys()
     {
         QTemporaryDir dir;
