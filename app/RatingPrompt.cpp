@@ -1,13 +1,13 @@
 #include "RatingPrompt.h"
 
 #include "Platform.h"
+#include "store/PrivateFiles.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 
 RatingPrompt::RatingPrompt(QString stateFile, QUrl storePage, BrowserOpener &browser, Clock clock, QObject *parent)
     : QObject(parent),
@@ -202,10 +202,5 @@ bool RatingPrompt::persist()
     const QFileInfo info(m_stateFile);
     if (!info.dir().exists() && !QDir().mkpath(info.absolutePath()))
         return false;
-    QSaveFile file(m_stateFile);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    file.write(QJsonDocument(state).toJson(QJsonDocument::Compact));
-    return file.commit();
+    return PrivateFiles::writeWhole(m_stateFile, QJsonDocument(state).toJson(QJsonDocument::Compact));
 }

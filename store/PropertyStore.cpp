@@ -1,12 +1,12 @@
 #include "PropertyStore.h"
 
+#include "PrivateFiles.h"
 #include "StoreFile.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace {
@@ -131,10 +131,13 @@ void PropertyStore::load()
     const auto contents = StoreFile::decode(file.readAll());
     file.close();
     if (!contents) {
-        // Keep the player's file whole under a telling name and start afresh.
+        // Keep the player's file whole under a telling name and start afresh. Where it
+        // cannot be moved, it stays where it is and this run saves nothing over it.
         const QString aside = keepAsidePath(m_filePath);
         if (QFile::rename(m_filePath, aside))
             m_damagedKeptAt = aside;
+        else
+            m_keepFileUntouched = true;
         return;
     }
     m_values = contents->values;
@@ -152,10 +155,5 @@ bool PropertyStore::save()
         QFile::setPermissions(info.absolutePath(), ownerOnly | QFileDevice::ExeOwner);
     }
 
-    QSaveFile file(m_filePath);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.setPermissions(ownerOnly);
-    file.write(StoreFile::encode(m_values, m_unreadable));
-    return file.commit();
+    return PrivateFiles::writeWhole(m_filePath, StoreFile::encode(m_values, m_unreadable));
 }

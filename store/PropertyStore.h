@@ -75,7 +75,8 @@ public:
     QString filePath() const { return m_filePath; }
     // Where an unreadable store file was moved before a fresh start, if that happened.
     QString damagedFileKeptAt() const { return m_damagedKeptAt; }
-    // True when the file is there but could not be opened: this run never saves over it.
+    // True when the file is there but could not be opened, or was damaged and could not be
+    // moved aside: this run never saves over it.
     bool keepsFileUntouched() const { return m_keepFileUntouched; }
 
 private:
