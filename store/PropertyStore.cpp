@@ -2,12 +2,18 @@
 
 #include "PrivateFiles.h"
 #include "StoreFile.h"
+#include "StoreLog.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLoggingCategory>
 #include <QStandardPaths>
+
+// Warnings (every failed load, save and keep-aside) are on; the debug messages of
+// every load and save are off unless QT_LOGGING_RULES="quibbet.store.debug=true".
+Q_LOGGING_CATEGORY(lcStore, "quibbet.store", QtWarningMsg)
 
 namespace {
 
@@ -119,41 +125,81 @@ QStringList PropertyStore::keys() const
 void PropertyStore::load()
 {
     QFile file(m_filePath);
-    if (!file.exists())
+    if (!file.exists()) {
+        qCDebug(lcStore, "no store file yet at %s", qUtf8Printable(m_filePath));
         return;
-    if (!file.open(QIODevice::ReadOnly)) {
+    }
+    const bool opened = file.open(QIODevice::ReadOnly);
+    const QByteArray bytes = opened ? file.readAll() : QByteArray();
+    if (!opened || file.error() != QFileDevice::NoError) {
         // There, but not readable now (permissions, a storage fault): the game runs on
         // what it has in memory and leaves the player's file as it is.
         m_keepFileUntouched = true;
+        qCWarning(lcStore, "cannot read the store file %s (%s); this run leaves it as it is and saves nothing",
+                  qUtf8Printable(m_filePath), qUtf8Printable(file.errorString()));
         return;
     }
-
-    const auto contents = StoreFile::decode(file.readAll());
     file.close();
+
+    const auto contents = StoreFile::decode(bytes);
     if (!contents) {
         // Keep the player's file whole under a telling name and start afresh. Where it
         // cannot be moved, it stays where it is and this run saves nothing over it.
         const QString aside = keepAsidePath(m_filePath);
-        if (QFile::rename(m_filePath, aside))
+        QFile damaged(m_filePath);
+        if (damaged.rename(aside)) {
             m_damagedKeptAt = aside;
-        else
+            qCWarning(lcStore, "the store file %s is damaged; kept aside as %s, and the game starts afresh",
+                      qUtf8Printable(m_filePath), qUtf8Printable(aside));
+        } else {
             m_keepFileUntouched = true;
+            qCWarning(lcStore,
+                      "the store file %s is damaged and cannot be kept aside (%s); this run leaves it as it is "
+                      "and saves nothing",
+                      qUtf8Printable(m_filePath), qUtf8Printable(damaged.errorString()));
+        }
         return;
     }
     m_values = contents->values;
     m_unreadable = contents->unreadable;
+    if (!m_unreadable.isEmpty())
+        qCWarning(lcStore, "the store file %s holds values of a shape the game does not know, kept as found: %s",
+                  qUtf8Printable(m_filePath), qUtf8Printable(m_unreadable.keys().join(QStringLiteral(", "))));
+    qCDebug(lcStore, "read %d values from %s", int(m_values.size()), qUtf8Printable(m_filePath));
 }
 
 bool PropertyStore::save()
 {
-    if (m_keepFileUntouched)
+    QString why;
+    const bool succeeded = writeFile(&why);
+    if (succeeded)
+        qCDebug(lcStore, "saved %d values to %s", int(m_values.size()), qUtf8Printable(m_filePath));
+    else if (!m_keepFileUntouched)
+        qCWarning(lcStore,
+                  "cannot save the store to %s (%s); the game keeps every value and tries again at the next save",
+                  qUtf8Printable(m_filePath), qUtf8Printable(why));
+    m_lastSaveError = succeeded ? QString() : why;
+    const bool failedBefore = m_lastSaveFailed;
+    m_lastSaveFailed = !succeeded;
+    emit saved(succeeded);
+    if (m_lastSaveFailed != failedBefore)
+        emit lastSaveFailedChanged();
+    return succeeded;
+}
+
+bool PropertyStore::writeFile(QString *why)
+{
+    if (m_keepFileUntouched) {
+        *why = QStringLiteral("the file there is left as it is in this run");
         return false;
+    }
     const QFileInfo info(m_filePath);
     if (!info.dir().exists()) {
-        if (!QDir().mkpath(info.absolutePath()))
+        if (!QDir().mkpath(info.absolutePath())) {
+            *why = QStringLiteral("cannot make the folder %1").arg(info.absolutePath());
             return false;
+        }
         QFile::setPermissions(info.absolutePath(), ownerOnly | QFileDevice::ExeOwner);
     }
-
-    return PrivateFiles::writeWhole(m_filePath, StoreFile::encode(m_values, m_unreadable));
+    return PrivateFiles::writeWhole(m_filePath, StoreFile::encode(m_values, m_unreadable), why);
 }

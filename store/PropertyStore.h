@@ -78,9 +78,19 @@ public:
     // True when the file is there but could not be opened, or was damaged and could not be
     // moved aside: this run never saves over it.
     bool keepsFileUntouched() const { return m_keepFileUntouched; }
+    // Whether the last save failed (the values stay in memory and the next save tries
+    // again), and why; what a notice to the player needs.
+    bool lastSaveFailed() const { return m_lastSaveFailed; }
+    QString lastSaveError() const { return m_lastSaveError; }
+
+signals:
+    // After every save, with its result.
+    void saved(bool succeeded);
+    void lastSaveFailedChanged();
 
 private:
     void load();
+    bool writeFile(QString *why);
 
     QString m_filePath;
     QHash<QString, StoreValue> m_values;
@@ -88,4 +98,6 @@ private:
     QJsonObject m_unreadable;
     QString m_damagedKeptAt;
     bool m_keepFileUntouched = false;
+    bool m_lastSaveFailed = false;
+    QString m_lastSaveError;
 };

@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -125,7 +127,15 @@ private slots:
         }
 
         store.write(QStringLiteral("gespielteRundenInsgesamt"), 3);
+        QSignalSpy saved(&store, &PropertyStore::saved);
+        QSignalSpy failedChanged(&store, &PropertyStore::lastSaveFailedChanged);
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral("^cannot save the store to .*store\\.json")));
         QVERIFY(!store.save());
+        QCOMPARE(saved.takeFirst().at(0).toBool(), false);
+        QCOMPARE(failedChanged.size(), 1);
+        QVERIFY(store.lastSaveFailed());
+        QVERIFY(!store.lastSaveError().isEmpty());
         QCOMPARE(store.read(QStringLiteral("soundAn")).text(), QStringLiteral("ja"));
         QCOMPARE(*store.read(QStringLiteral("gespielteRundenInsgesamt")).toWholeNumber(), 3);
 
@@ -146,6 +156,10 @@ private slots:
         }
 
         QVERIFY(store.save());
+        QCOMPARE(saved.takeFirst().at(0).toBool(), true);
+        QCOMPARE(failedChanged.size(), 2);
+        QVERIFY(!store.lastSaveFailed());
+        QVERIFY(store.lastSaveError().isEmpty());
         PropertyStore again(path);
         QCOMPARE(again.read(QStringLiteral("soundAn")).text(), QStringLiteral("ja"));
         QCOMPARE(*again.read(QStringLiteral("gespielteRundenInsgesamt")).toWholeNumber(), 3);
@@ -161,11 +175,13 @@ private slots:
             QVERIFY(damaged.open(QIODevice::WriteOnly));
             damaged.write("{\"format\":\"quibbet-store\",\"val");
         }
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("is damaged and cannot be kept aside")));
         PropertyStore store(path);
         QVERIFY(store.damagedFileKeptAt().isEmpty());
         QVERIFY(store.keepsFileUntouched());
         store.write(QStringLiteral("soundAn"), "ja");
         QVERIFY(!store.save());
+        QVERIFY(store.lastSaveFailed());
         QCOMPARE(bytesOf(path), QByteArray("{\"format\":\"quibbet-store\",\"val"));
         QCOMPARE(entriesOf(dir.path()).size(), 1);
     }

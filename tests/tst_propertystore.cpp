@@ -1,10 +1,12 @@
 #include "store/PropertyStore.h"
+#include "store/StoreLog.h"
 
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -160,6 +162,8 @@ private slots:
         QTemporaryDir dir;
         writeFile(pathIn(dir), contents);
 
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral("store\\.json is damaged; kept aside as .*damaged")));
         PropertyStore store(pathIn(dir));
         QVERIFY(store.keys().isEmpty());
         QVERIFY(!store.damagedFileKeptAt().isEmpty());
@@ -265,6 +269,7 @@ private slots:
         // A folder where the file should be opens like an unreadable file, even for root.
         QVERIFY(QDir().mkpath(pathIn(dir)));
         writeFile(pathIn(dir) + QStringLiteral("/inside"), "the player's data");
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^cannot read the store file")));
         PropertyStore store(pathIn(dir));
         QVERIFY(store.keepsFileUntouched());
         QVERIFY(store.damagedFileKeptAt().isEmpty());
@@ -273,6 +278,15 @@ private slots:
         QCOMPARE(store.read(QStringLiteral("soundAn")).text(), QStringLiteral("ja"));
         QVERIFY(QFileInfo(pathIn(dir)).isDir());
         QVERIFY(QFile::exists(pathIn(dir) + QStringLiteral("/inside")));
+    }
+
+    void storeMessagesWarnAndKeepTheirDetailsQuiet()
+    {
+        QVERIFY(lcStore().isWarningEnabled());
+        QVERIFY(lcStore().isCriticalEnabled());
+        QVERIFY(!lcStore().isInfoEnabled());
+        QVERIFY(!lcStore().isDebugEnabled());
+        QCOMPARE(QString::fromLatin1(lcStore().categoryName()), QStringLiteral("quibbet.store"));
     }
 
     void aFailedSaveKeepsTheValuesInMemory()

@@ -2,6 +2,7 @@
 #include "store/StoreKeys.h"
 
 #include <QGuiApplication>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -69,6 +70,29 @@ private slots:
         QVERIFY(!game.keepAwake.on);
         emit qGuiApp->applicationStateChanged(Qt::ApplicationActive);
         QVERIFY(game.keepAwake.on);
+    }
+
+    // What a notice to the player needs: the application's store says that saving
+    // failed, and the first save that can succeed writes everything after all.
+    void aSaveThatFailsWhenTheGameLeavesTheForegroundIsKnown()
+    {
+        TestGame game;
+        const QString folder = QFileInfo(game.store().filePath()).absolutePath();
+        {
+            QFile blocker(folder); // a file where the data folder belongs
+            QVERIFY(blocker.open(QIODevice::WriteOnly));
+        }
+        game.app().initialize();
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^cannot save the store")));
+        game.app().theDeactivateHandler();
+        QVERIFY(game.store().lastSaveFailed());
+        QVERIFY(game.store().damagedFileKeptAt().isEmpty());
+
+        QVERIFY(QFile::remove(folder));
+        game.app().theActivateHandler();
+        game.app().theDeactivateHandler();
+        QVERIFY(!game.store().lastSaveFailed());
+        QCOMPARE(PropertyStore(game.store().filePath()).keys().size(), 12);
     }
 
     void ratingPromptIsSetUpWithItsTexts()
