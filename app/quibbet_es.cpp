@@ -2,6 +2,7 @@
 
 #include "ScreenCatalog.h"
 #include "ScreenNames.h"
+#include "platform/SingleInstance.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -93,7 +94,22 @@ bool quibbet_es::show(QQmlApplicationEngine &engine)
                                  {QStringLiteral("metrics"), QVariant::fromValue(&m_metrics)},
                                  {QStringLiteral("rating"), QVariant::fromValue(&m_rating)}});
     engine.load(mainLook);
-    return !engine.rootObjects().isEmpty();
+    if (engine.rootObjects().isEmpty())
+        return false;
+    m_window = qobject_cast<QWindow *>(engine.rootObjects().constFirst());
+    return true;
+}
+
+void quibbet_es::bringToFront()
+{
+    if (!m_window)
+        return;
+    // Out of the task bar if minimised, as it was otherwise (full screen stays full screen).
+    m_window->setWindowStates(m_window->windowStates() & ~Qt::WindowMinimized);
+    m_window->setVisible(true);
+    m_window->raise();
+    m_window->requestActivate();
+    qCDebug(lcInstance, "brought to the front for a later start");
 }
 
 void quibbet_es::theDeactivateHandler()

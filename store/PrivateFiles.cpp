@@ -1,8 +1,32 @@
 #include "PrivateFiles.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 namespace PrivateFiles {
+
+bool makeFolder(const QString &path)
+{
+    const QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+    const QFileDevice::Permissions groupOrOthers = QFileDevice::ReadGroup | QFileDevice::WriteGroup
+                                                   | QFileDevice::ExeGroup | QFileDevice::ReadOther
+                                                   | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    const QFileInfo info(path);
+    if (!info.exists()) {
+        // Made with the owner's rights at once, so it is never open to others even briefly.
+        if (!QDir().mkpath(info.absolutePath()) || !QDir().mkdir(path, ownerOnly))
+            return QFileInfo(path).isDir(); // another start may have made it meanwhile
+        return true;
+    }
+    if (!info.isDir())
+        return false;
+    const QFileDevice::Permissions now = QFile::permissions(path);
+    if ((now & groupOrOthers) || (now & ownerOnly) != ownerOnly)
+        return QFile::setPermissions(path, ownerOnly);
+    return true;
+}
 
 bool writeWhole(const QString &path, const QByteArray &bytes, QString *why)
 {
