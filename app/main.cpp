@@ -90,7 +90,9 @@ int main(int argc, char *argv[])
     const QString dataFolder = QFileInfo(PropertyStore::defaultFilePath()).absolutePath();
     PrivateFiles::makeFolder(dataFolder);
     SingleInstance instance(dataFolder);
-    if (!instance.claim()) {
+    // Where no lock can be made, no store can be saved either: the game runs on what it
+    // has in memory and says so, rather than refusing to start.
+    if (instance.claim() == SingleInstance::Claim::HeldByAnother) {
         if (instance.askRunningToShow())
             return 0;
         std::fputs("quibbet: Quibbet er allerede åpent i et annet vindu.\n", stderr);

@@ -147,6 +147,20 @@ private slots:
         QCOMPARE(launchesIn(data), 0);
     }
 
+    void aDataFolderThatCannotBeUsedStopsNoStart()
+    {
+        QTemporaryDir data;
+        QFile blocker(data.filePath(QStringLiteral("quibbet"))); // a file where the data folder belongs
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        QProcess game;
+        startGame(game, data.path());
+        QByteArray said;
+        QTRY_VERIFY_WITH_TIMEOUT((said += game.readAllStandardError()).contains("cannot make the lock file"), 15000);
+        QCOMPARE(game.state(), QProcess::Running);
+        QVERIFY(endsNormally(game));
+    }
+
     void startsOnTwoDataFoldersRunSideBySide()
     {
         QTemporaryDir one;

@@ -36,18 +36,23 @@ SingleInstance::SingleInstance(const QString &dataFolder, QObject *parent)
     connect(&m_server, &QLocalServer::newConnection, this, &SingleInstance::answer);
 }
 
-bool SingleInstance::claim()
+SingleInstance::Claim SingleInstance::claim()
 {
     if (!m_lock.tryLock(0)) {
-        qCDebug(lcInstance, "the data folder is another run's: %s", qUtf8Printable(m_lockPath));
-        return false;
+        if (m_lock.error() == QLockFile::LockFailedError) {
+            qCDebug(lcInstance, "the data folder is another run's: %s", qUtf8Printable(m_lockPath));
+            return Claim::HeldByAnother;
+        }
+        qCWarning(lcInstance, "cannot make the lock file %s; the game runs without knowing of other runs",
+                  qUtf8Printable(m_lockPath));
+        return Claim::NotLockable;
     }
     // A socket left by a run that crashed would stop this one from listening.
     QLocalServer::removeServer(m_socketName);
     if (!m_server.listen(m_socketName))
         qCWarning(lcInstance, "a later start cannot reach this run (%s); it will say the game is open instead",
                   qUtf8Printable(m_server.errorString()));
-    return true;
+    return Claim::Taken;
 }
 
 bool SingleInstance::askRunningToShow(int timeoutMs)

@@ -19,8 +19,13 @@ class SingleInstance : public QObject
 public:
     explicit SingleInstance(const QString &dataFolder, QObject *parent = nullptr);
 
-    // Takes the folder for this run; false when another run has it.
-    bool claim();
+    enum class Claim {
+        Taken,         // this run has the folder
+        HeldByAnother, // another run has it
+        NotLockable,   // no lock can be made there (the folder is missing or not writable)
+    };
+    // Takes the folder for this run if no other run has it.
+    Claim claim();
     // From a start that could not claim the folder: asks the run that has it to come to
     // the front; false when none answered within the time.
     bool askRunningToShow(int timeoutMs = 5000);
