@@ -199,8 +199,7 @@ bool RatingPrompt::persist()
                             {QStringLiteral("countingSince"), m_countingSince.toString(Qt::ISODate)},
                             {QStringLiteral("rated"), m_rated},
                             {QStringLiteral("declined"), m_declined}};
-    const QFileInfo info(m_stateFile);
-    if (!info.dir().exists() && !QDir().mkpath(info.absolutePath()))
+    if (!PrivateFiles::makeFolder(QFileInfo(m_stateFile).absolutePath()))
         return false;
     return PrivateFiles::writeWhole(m_stateFile, QJsonDocument(state).toJson(QJsonDocument::Compact));
 }

@@ -3,6 +3,7 @@
 #include "ScreenCatalog.h"
 #include "ScreenNames.h"
 #include "platform/SingleInstance.h"
+#include "store/PrivateFiles.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -32,6 +33,8 @@ quibbet_es::quibbet_es(Devices devices, QObject *parent)
       m_services{m_store, m_navigator, devices.scheduler, devices.random, devices.sounds, devices.browser,
                  m_rating, m_metrics}
 {
+    // The data folder is the player's alone, however it came to be there.
+    PrivateFiles::makeFolder(QFileInfo(m_store.filePath()).absolutePath());
     m_navigator.setServices(&m_services);
     registerScreens(m_navigator);
 

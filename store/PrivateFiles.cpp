@@ -14,14 +14,14 @@ bool makeFolder(const QString &path)
                                                    | QFileDevice::ExeGroup | QFileDevice::ReadOther
                                                    | QFileDevice::WriteOther | QFileDevice::ExeOther;
     const QFileInfo info(path);
-    if (!info.exists()) {
-        // Made with the owner's rights at once, so it is never open to others even briefly.
-        if (!QDir().mkpath(info.absolutePath()) || !QDir().mkdir(path, ownerOnly))
-            return QFileInfo(path).isDir(); // another start may have made it meanwhile
-        return true;
-    }
-    if (!info.isDir())
+    // Made with the owner's rights at once, so it is never open to others even briefly
+    // (another start may make it meanwhile).
+    if (!info.exists() && QDir().mkpath(info.absolutePath()))
+        QDir().mkdir(path, ownerOnly);
+    if (!QFileInfo(path).isDir())
         return false;
+    // Rights as they are now: wider ones (an older version of the game, or another part
+    // of it, made the folder 0755) or narrower ones (a strict umask) are set right.
     const QFileDevice::Permissions now = QFile::permissions(path);
     if ((now & groupOrOthers) || (now & ownerOnly) != ownerOnly)
         return QFile::setPermissions(path, ownerOnly);

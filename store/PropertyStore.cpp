@@ -17,8 +17,6 @@ Q_LOGGING_CATEGORY(lcStore, "quibbet.store", QtWarningMsg)
 
 namespace {
 
-const QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
-
 QString keepAsidePath(const QString &path)
 {
     const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss"));
@@ -193,13 +191,10 @@ bool PropertyStore::writeFile(QString *why)
         *why = QStringLiteral("the file there is left as it is in this run");
         return false;
     }
-    const QFileInfo info(m_filePath);
-    if (!info.dir().exists()) {
-        if (!QDir().mkpath(info.absolutePath())) {
-            *why = QStringLiteral("cannot make the folder %1").arg(info.absolutePath());
-            return false;
-        }
-        QFile::setPermissions(info.absolutePath(), ownerOnly | QFileDevice::ExeOwner);
+    const QString folder = QFileInfo(m_filePath).absolutePath();
+    if (!PrivateFiles::makeFolder(folder)) {
+        *why = QStringLiteral("cannot make the folder %1").arg(folder);
+        return false;
     }
     return PrivateFiles::writeWhole(m_filePath, StoreFile::encode(m_values, m_unreadable), why);
 }

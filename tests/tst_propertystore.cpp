@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 Q_DECLARE_METATYPE(StoreValue)
 
 class PropertyStoreTest : public QObject
@@ -145,6 +147,10 @@ private slots:
         QVERIFY(permissions & QFileDevice::ReadOwner);
         QVERIFY(!(permissions & (QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::WriteGroup
                                  | QFileDevice::WriteOther)));
+        // The folder the first save made, too.
+        struct stat status = {};
+        QCOMPARE(::stat(QFile::encodeName(QFileInfo(pathIn(dir)).absolutePath()).constData(), &status), 0);
+        QCOMPARE(status.st_mode & 0777, mode_t(0700));
     }
 
     void damagedFileIsKeptAsideAndTheGameStartsFresh_data()
