@@ -97,7 +97,12 @@ void PropertyStore::write(const QString &key, const StoreValue &value)
 {
     if (key.isEmpty())
         return; // no key names nothing: it holds no value
-    m_unreadable.remove(key);
+    // The value found under the key is about to go from the file: the file as it is goes
+    // aside first (at the next save), so nothing the game could not read is lost.
+    if (m_unreadable.contains(key)) {
+        m_unreadable.remove(key);
+        m_keepAsideBeforeSave = true;
+    }
     if (value.hasValue())
         m_values.insert(key, value);
     else
@@ -160,6 +165,15 @@ void PropertyStore::load()
     }
     m_values = contents->values;
     m_unreadable = contents->unreadable;
+    if (!contents->readInPart.isEmpty()) {
+        // The next save writes these lists without their other entries: the file as
+        // found goes aside first.
+        m_keepAsideBeforeSave = true;
+        qCWarning(lcStore,
+                  "the store file %s holds lists with entries that are not texts; their texts are kept, "
+                  "and the file as found is kept aside at the next save: %s",
+                  qUtf8Printable(m_filePath), qUtf8Printable(contents->readInPart.join(QStringLiteral(", "))));
+    }
     if (!m_unreadable.isEmpty())
         qCWarning(lcStore, "the store file %s holds values of a shape the game does not know, kept as found: %s",
                   qUtf8Printable(m_filePath), qUtf8Printable(m_unreadable.keys().join(QStringLiteral(", "))));
@@ -196,5 +210,18 @@ bool PropertyStore::writeFile(QString *why)
         *why = QStringLiteral("cannot make the folder %1").arg(folder);
         return false;
     }
+    if (m_keepAsideBeforeSave && QFileInfo::exists(m_filePath)) {
+        const QString aside = keepAsidePath(m_filePath);
+        QFile found(m_filePath);
+        if (!found.copy(aside)) {
+            *why = QStringLiteral("cannot keep the file as found aside (%1)").arg(found.errorString());
+            return false;
+        }
+        QFile::setPermissions(aside, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        m_damagedKeptAt = aside;
+        qCWarning(lcStore, "the store file %s as found, with values the game could not read whole, is kept aside as %s",
+                  qUtf8Printable(m_filePath), qUtf8Printable(aside));
+    }
+    m_keepAsideBeforeSave = false;
     return PrivateFiles::writeWhole(m_filePath, StoreFile::encode(m_values, m_unreadable), why);
 }

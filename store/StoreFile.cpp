@@ -15,7 +15,7 @@ constexpr auto sharedListField = "sameListAs";
 // Larger magnitudes cannot come back from JSON's doubles exactly.
 constexpr double largestExactNumber = 9007199254740992.0; // 2^53
 
-std::optional<StoreValue> fromJson(const QJsonValue &json)
+std::optional<StoreValue> fromJson(const QJsonValue &json, bool *partly = nullptr)
 {
     switch (json.type()) {
     case QJsonValue::String:
@@ -27,14 +27,19 @@ std::optional<StoreValue> fromJson(const QJsonValue &json)
         return StoreValue(qint64(d));
     }
     case QJsonValue::Array: {
+        // A list keeps its texts when other entries have crept in: dropping the whole list
+        // would drop the player's words with them (and the seeding would then write the
+        // default over them). A list of no texts at all is no list of the game's.
         QStringList words;
         const QJsonArray array = json.toArray();
         words.reserve(array.size());
-        for (const QJsonValue &entry : array) {
-            if (!entry.isString())
-                return std::nullopt;
-            words.append(entry.toString());
-        }
+        for (const QJsonValue &entry : array)
+            if (entry.isString())
+                words.append(entry.toString());
+        if (words.isEmpty() && !array.isEmpty())
+            return std::nullopt;
+        if (words.size() != array.size() && partly)
+            *partly = true;
         return StoreValue(makeTextList(std::move(words)));
     }
     default:
@@ -71,12 +76,16 @@ std::optional<Contents> decode(const QByteArray &bytes)
             references.insert(it.key(), *target);
             continue;
         }
-        const auto value = fromJson(json);
+        bool partly = false;
+        const auto value = fromJson(json, &partly);
         // The empty key names nothing, so it holds nothing the game can read.
-        if (value && !it.key().isEmpty())
+        if (value && !it.key().isEmpty()) {
             contents.values.insert(it.key(), *value);
-        else
+            if (partly)
+                contents.readInPart.append(it.key());
+        } else {
             contents.unreadable.insert(it.key(), json);
+        }
     }
 
     // Where each reference leads, through other references: to the key of a list, or

@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QJsonObject>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -20,6 +21,8 @@ struct Contents
     // Entries of a shape the game does not know, kept exactly as found so that saving
     // never drops them.
     QJsonObject unreadable;
+    // Lists read in part: their texts are in values, the entries of other kinds left out.
+    QStringList readInPart;
 };
 
 // What a file holds; no value when the bytes are not a store file at all.

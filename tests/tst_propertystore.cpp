@@ -193,7 +193,7 @@ private slots:
         QTest::newRow("object") << QByteArray("{\"a\":1}");
         QTest::newRow("not whole") << QByteArray("2.5");
         QTest::newRow("too large") << QByteArray("1e300");
-        QTest::newRow("list with a number") << QByteArray("[\"hund\",3]");
+        QTest::newRow("list of numbers") << QByteArray("[3,4]");
         QTest::newRow("list of lists") << QByteArray("[[\"hund\"]]");
         QTest::newRow("shared with a missing key") << QByteArray("{\"sameListAs\":\"nowhere\"}");
         QTest::newRow("shared with itself") << QByteArray("{\"sameListAs\":\"odd\"}");
@@ -224,6 +224,60 @@ private slots:
         store.write(QStringLiteral("odd"), "ny");
         QVERIFY(store.save());
         QCOMPARE(PropertyStore(pathIn(dir)).read(QStringLiteral("odd")).text(), QStringLiteral("ny"));
+    }
+
+    // Entries of other kinds in a list of texts (a hand-edited file, another version of
+    // the game): the texts are read, so the player's words stay in play and the seeding
+    // leaves the list alone, and the file as found is kept aside before a save drops the rest.
+    void aListWithEntriesOfOtherKindsKeepsItsTexts_data()
+    {
+        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<QStringList>("texts");
+        QTest::newRow("a number after a name") << QByteArray("[\"Biler\",5]") << QStringList{"Biler"};
+        QTest::newRow("all kinds between names")
+            << QByteArray("[5,\"Biler\",null,\"Fjell\",{\"a\":1},[\"x\"],true]") << QStringList{"Biler", "Fjell"};
+    }
+    void aListWithEntriesOfOtherKindsKeepsItsTexts()
+    {
+        QFETCH(QByteArray, json);
+        QFETCH(QStringList, texts);
+        QTemporaryDir dir;
+        const QByteArray found = "{\"format\":\"quibbet-store\",\"version\":1,\"values\":{\"ownCategoryNames\":" + json
+                                 + "}}";
+        writeFile(pathIn(dir), found);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("lists with entries that are not texts")));
+        PropertyStore store(pathIn(dir));
+        QCOMPARE(*store.read(QStringLiteral("ownCategoryNames")).list(), texts);
+        QVERIFY(store.damagedFileKeptAt().isEmpty()); // nothing is changed before a save
+
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("as found, .* is kept aside as")));
+        QVERIFY(store.save());
+        QFile aside(store.damagedFileKeptAt());
+        QVERIFY(aside.open(QIODevice::ReadOnly));
+        QCOMPARE(aside.readAll(), found);
+        QCOMPARE(*PropertyStore(pathIn(dir)).read(QStringLiteral("ownCategoryNames")).list(), texts);
+        // Once: the file now holds only what the game reads.
+        QVERIFY(store.save());
+        QCOMPARE(QDir(dir.filePath(QStringLiteral("data"))).entryList(QDir::Files).size(), 2);
+    }
+
+    // A value the game could not read is kept as found until the game writes the key;
+    // then the file as it was goes aside first.
+    void writingOverAValueTheGameCouldNotReadKeepsTheFileAside()
+    {
+        QTemporaryDir dir;
+        const QByteArray found = "{\"format\":\"quibbet-store\",\"version\":1,\"values\":{\"WoerterTiere\":{\"a\":1}}}";
+        writeFile(pathIn(dir), found);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("of a shape the game does not know")));
+        PropertyStore store(pathIn(dir));
+        QVERIFY(store.save()); // kept as found: nothing to keep aside
+        QVERIFY(store.damagedFileKeptAt().isEmpty());
+        store.write(QStringLiteral("WoerterTiere"), makeTextList({QStringLiteral("hund")}));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("as found, .* is kept aside as")));
+        QVERIFY(store.save());
+        QFile aside(store.damagedFileKeptAt());
+        QVERIFY(aside.open(QIODevice::ReadOnly));
+        QCOMPARE(QJsonDocument::fromJson(aside.readAll()), QJsonDocument::fromJson(found));
     }
 
     // Lists shared through a chain of keys share one list; keys that refer to each other

@@ -157,6 +157,46 @@ private slots:
         QCOMPARE(*store.read(StoreKey::ownCategoryNames).list(), QStringList({"Biler"}));
     }
 
+    // A stored list with an entry that is not a text (a hand-edited file): the seeding
+    // and the save after it keep the player's words, and the file as found is kept aside.
+    void aDamagedListSurvivesTheSeedingAndASave_data()
+    {
+        QTest::addColumn<QByteArray>("values");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QStringList>("kept");
+        QTest::newRow("own category names") << QByteArray("\"ownCategoryNames\":[\"Biler\",5],\"Biler\":[\"Volvo\"]")
+                                            << "ownCategoryNames" << QStringList{"Biler"};
+        QTest::newRow("an edited built-in list")
+            << QByteArray("\"WoerterTiere\":[\"hund\",null,\"elg\"]") << "WoerterTiere" << QStringList{"hund", "elg"};
+    }
+    void aDamagedListSurvivesTheSeedingAndASave()
+    {
+        QFETCH(QByteArray, values);
+        QFETCH(QString, key);
+        QFETCH(QStringList, kept);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("store.json"));
+        const QByteArray found = "{\"format\":\"quibbet-store\",\"version\":1,\"values\":{" + values + "}}";
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(found);
+        }
+        {
+            PropertyStore store(path);
+            Categories::seed(store);
+            QVERIFY(store.save());
+            QFile aside(store.damagedFileKeptAt());
+            QVERIFY(aside.open(QIODevice::ReadOnly));
+            QCOMPARE(aside.readAll(), found);
+        }
+        PropertyStore again(path);
+        QCOMPARE(*again.read(key).list(), kept);
+        if (key == StoreKey::ownCategoryNames)
+            QCOMPARE(Categories::ownNames(again), kept);
+        QCOMPARE(again.keys().size(), 12 + (key == StoreKey::ownCategoryNames ? 1 : 0));
+    }
+
     void missingEmptyOrZeroAndWrongShapesAreSeeded_data()
     {
         QTest::addColumn<QString>("key");

@@ -1,6 +1,7 @@
 // The store file reader: whatever the bytes, reading them never crashes, and what it
 // read comes back the same from the file the store would write: the same values, the
-// same lists shared between keys, the unreadable entries exactly as found.
+// same lists shared between keys, the unreadable entries exactly as found, and lists
+// that held entries of other kinds as their texts.
 #include "store/StoreFile.h"
 #include "FuzzCheck.h"
 
@@ -48,6 +49,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         FUZZ_CHECK(reread->values.contains(it.key()) && reread->values.value(it.key()) == it.value());
     FUZZ_CHECK(sharing(*reread) == sharing(*found));
     FUZZ_CHECK(reread->unreadable == found->unreadable);
+    // What the store writes holds only whole lists.
+    for (const QString &key : found->readInPart)
+        FUZZ_CHECK(found->values.value(key).isList());
+    FUZZ_CHECK(reread->readInPart.isEmpty());
     // Saving again without a change writes the same bytes.
     FUZZ_CHECK(StoreFile::encode(reread->values, reread->unreadable) == written);
     return 0;
