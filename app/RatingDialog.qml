@@ -13,6 +13,9 @@ Popup {
     y: (parent.height - height) / 2
     width: Math.min(parent.width * 0.86, 560)
     modal: true
+    // With the focus, Esc (and on Android the back key) closes it, instead of going to the
+    // screens beneath or, on Android, closing the game.
+    focus: true
     visible: rating.dialogVisible
     closePolicy: Popup.CloseOnEscape
     padding: width * 0.06

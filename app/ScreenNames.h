@@ -16,11 +16,16 @@ inline const QString twoPlayerResult = QStringLiteral("ErgebnisMultiplayerView")
 inline const QString statistics = QStringLiteral("StatistikView");
 inline const QString settings = QStringLiteral("Einstellungen");
 inline const QString categoryEditor = QStringLiteral("editKategorien");
+inline const QString addNewCategory = QStringLiteral("addNewCategory");
+inline const QString editWords = QStringLiteral("editWords");
+inline const QString addNewWord = QStringLiteral("addNewWord");
+inline const QString editTheWord = QStringLiteral("editTheWord");
 
 // Every name above, for the check that each one is a screen of the game.
 inline QStringList all()
 {
-    return {home,           chooseGame,      gameView,   ownCategoryView, lost,          twoPlayerEntry,
-            twoPlayerRound, twoPlayerResult, statistics, settings,        categoryEditor};
+    return {home,           chooseGame,     gameView,        ownCategoryView, lost,
+            twoPlayerEntry, twoPlayerRound, twoPlayerResult, statistics,      settings,
+            categoryEditor, addNewCategory, editWords,       addNewWord,      editTheWord};
 }
 } // namespace ScreenName

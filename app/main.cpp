@@ -7,6 +7,7 @@
 
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QQmlApplicationEngine>
 #include <QQmlExtensionPlugin>
 #include <QSocketNotifier>
@@ -81,6 +82,12 @@ int main(int argc, char *argv[])
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("quibbet"));
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Quibbet"));
+#ifdef QUIBBET_APP_ID
+    // Names the installed desktop entry, so a desktop (a Wayland one above all) shows the
+    // game's name and icon for its window.
+    QGuiApplication::setDesktopFileName(QStringLiteral(QUIBBET_APP_ID));
+#endif
+    QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/appicon.svg")));
     qInstallMessageHandler(qtHandler);
 #if defined(Q_OS_UNIX)
     quitCleanlyOnSignals(app);

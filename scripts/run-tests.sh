@@ -2,7 +2,9 @@
 # Sets everything up on a fresh machine, builds the game and runs every test,
 # once under the C locale and once under Norwegian Bokmål. It also checks that
 # the C++ sources are formatted (scripts/format.sh) and that a second build with
-# nothing changed does nothing. In CI (CI=true) compiler warnings are errors.
+# nothing changed does nothing. In CI (CI=true) compiler warnings are errors. As root (or
+# with sudo that asks no password) it also builds the Debian package, installs it, starts
+# the installed game and removes the package again (scripts/test-package.sh).
 # Then it runs the tests once more in a checked build (scripts/checked-tests.sh).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -31,6 +33,9 @@ for loc in C nb_NO.UTF-8; do
   echo "== tests under LC_ALL=$loc"
   (cd "$build" && LC_ALL=$loc LANG=$loc ctest --output-on-failure --parallel "$jobs") || status=1
 done
+# Installs the Debian package, starts the installed game and removes it again (root or sudo only).
+echo "== package"
+"$root/scripts/test-package.sh" "$build" || status=1
 # The same tests again under the sanitizers, in build-asan.
 "$root/scripts/checked-tests.sh" "$root/build-asan" || status=1
 exit $status

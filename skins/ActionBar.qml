@@ -8,6 +8,8 @@ ToolBar {
 
     required property ScreenMetrics metrics
     property string title
+    // The back button's picture under assets/, without its extension.
+    property string backPicture: "buttons/Back"
     signal backClicked()
 
     height: metrics.actionBarHeight
@@ -18,7 +20,7 @@ ToolBar {
 
     PictureButton {
         id: back
-        picture: "buttons/Back"
+        picture: bar.backPicture
         accessibleName: "Tilbake"
         skinned: false
         anchors.left: parent.left

@@ -1,9 +1,11 @@
 import QtQuick
 import QtQuick.Controls.Basic
 
-// One row of a category list: the icon, the title, the second line in the text style
-// "myFontStyle", and the go decorator at the end. Sizes are in units of the list's
-// scale, designed at 1080 pixels wide; a screen reader hears the title and the second line.
+// One row of a list: the icon, the title, the second line in the text style
+// "myFontStyle", and the go decorator at the end. A row without an icon starts its
+// title at the edge, and one without a second line is shorter. Sizes are in units of
+// the list's scale, designed at 1080 pixels wide; a screen reader hears the title and
+// the second line.
 AbstractButton {
     id: row
 
@@ -11,9 +13,15 @@ AbstractButton {
     property string message
     property string decorator: "buttons/go"
     property real unit: 1
+    property color textColor: Theme.text
+
+    readonly property bool hasIcon: iconName.length > 0
+    readonly property bool hasMessage: message.length > 0
+    // Where the title starts and the line under the row begins.
+    readonly property real textLeft: (hasIcon ? 216 : 64) * unit
 
     implicitWidth: 1080 * unit
-    implicitHeight: 200 * unit
+    implicitHeight: (hasMessage ? 200 : 150) * unit
     padding: 0
     focusPolicy: Qt.NoFocus
     Accessible.role: Accessible.Button
@@ -35,11 +43,12 @@ AbstractButton {
             x: 44 * row.unit
             width: 132 * row.unit
             height: width
-            source: row.iconName.length > 0 ? Theme.picture(row.iconName) : ""
+            visible: row.hasIcon
+            source: row.hasIcon ? Theme.picture(row.iconName) : ""
         }
         Column {
-            anchors.left: icon.right
-            anchors.leftMargin: 40 * row.unit
+            anchors.left: parent.left
+            anchors.leftMargin: row.textLeft
             anchors.right: go.left
             anchors.rightMargin: 32 * row.unit
             anchors.verticalCenter: parent.verticalCenter
@@ -48,12 +57,13 @@ AbstractButton {
                 width: parent.width
                 text: row.text
                 elide: Text.ElideRight
-                color: Theme.text
+                color: row.textColor
                 font.family: Theme.offTheDrugs
                 font.pixelSize: Math.max(1, 62 * row.unit)
             }
             Text {
                 width: parent.width
+                visible: row.hasMessage
                 text: row.message
                 elide: Text.ElideRight
                 color: Theme.dimText
@@ -79,7 +89,7 @@ AbstractButton {
         }
         Rectangle {
             anchors.bottom: parent.bottom
-            x: 216 * row.unit
+            x: row.textLeft
             width: parent.width - x
             height: Math.max(1, 2 * row.unit)
             color: Theme.rowDivider

@@ -41,6 +41,14 @@ Button {
             Text {
                 visible: control.text.length > 0
                 text: control.text
+                // An upright button keeps its label within its width: a long one is drawn a little smaller.
+                width: control.vertical ? Math.min(implicitWidth, control.width * 0.92) : implicitWidth
+                // One line's height at the full size, so that every label of a row sits alike.
+                height: control.vertical ? control.fontSize * 1.3 : implicitHeight
+                verticalAlignment: Text.AlignVCenter
+                fontSizeMode: control.vertical ? Text.HorizontalFit : Text.FixedSize
+                minimumPixelSize: Math.max(1, control.fontSize * 0.5)
+                horizontalAlignment: Text.AlignHCenter
                 color: Theme.text
                 font.family: Theme.dr2
                 font.pixelSize: Math.max(1, control.fontSize)

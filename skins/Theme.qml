@@ -36,6 +36,23 @@ QtObject {
     // The letters of a lost word that the player did not find.
     readonly property color missedLetter: "#FF8A65"
 
+    // The statistics chart: played in amber, won in teal, lost in coral, as on its
+    // home button; faint grid lines on the panel.
+    readonly property var chartColumns: [accent, hill, figure]
+    readonly property color chartGrid: "#33FFFFFF"
+    readonly property color chartBaseline: "#99FFFFFF"
+    readonly property real notePatchOpacity: 0.85
+
+    // The sound switch: an amber track when on, a dark well with a light rim when
+    // off; a cream knob with the speaker on it, its waves when on, a coral cross when off.
+    readonly property color switchOnTrack: accent
+    readonly property color switchOffTrack: inputBackground
+    readonly property color switchRim: inputBorder
+    readonly property color switchKnob: gallowsWood
+    readonly property color switchSpeaker: background
+    readonly property color switchWaves: grass
+    readonly property color switchCross: figure
+
     // The display face for headings and big letters, and the clear text face.
     readonly property string offTheDrugs: offTheDrugsFont.name
     readonly property string dr2: dr2Font.name

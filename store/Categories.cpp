@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QRegularExpression>
 
+#include <algorithm>
+
 QString BuiltInCategory::wordListKey() const
 {
     return StoreKey::wordList(key);
@@ -65,6 +67,24 @@ QStringList ownNames(const PropertyStore &store)
             if (!name.isEmpty() && !names.contains(name))
                 names.append(name);
     return names;
+}
+
+bool isReservedName(const QString &name)
+{
+    if (StoreKey::isGameKey(name, Qt::CaseInsensitive))
+        return true;
+    return std::any_of(builtIn().begin(), builtIn().end(), [&name](const BuiltInCategory &category) {
+        return category.key.compare(name, Qt::CaseInsensitive) == 0;
+    });
+}
+
+bool isWordListKey(const QString &key)
+{
+    if (key.isEmpty())
+        return false;
+    if (!StoreKey::isGameKey(key))
+        return true;
+    return key.startsWith(StoreKey::wordListPrefix) && byKey(key.mid(StoreKey::wordListPrefix.size()));
 }
 
 QStringList seedWords(const QString &categoryKey)

@@ -30,6 +30,13 @@ QString ownDescription(const QString &name);
 // The own categories' names in the order they were made. A stored value that is
 // not a list reads as none; empty names and repeats of a name are left out.
 QStringList ownNames(const PropertyStore &store);
+// Whether a new own category must not take this name, in any case: its word list
+// would lie under one of the game's keys, or it would share a built-in category's
+// record and used words.
+bool isReservedName(const QString &name);
+// Whether a category's word list can lie under this key: a built-in list key, or
+// an own category's name that is none of the game's keys.
+bool isWordListKey(const QString &key);
 
 // The words a built-in category ships with, as read from the game's resources.
 QStringList seedWords(const QString &categoryKey);

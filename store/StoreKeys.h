@@ -29,14 +29,15 @@ inline QString wordList(const QString &categoryKey) { return wordListPrefix + ca
 inline QString record(const QString &category) { return recordPrefix + category; }
 inline QString usedWords(const QString &category) { return usedWordsPrefix + category; }
 // Whether a text is one of the game's own keys: a fixed key, or one that begins
-// with a per-category prefix (a word list, a record, a used-word list).
-inline bool isGameKey(const QString &key)
+// with a per-category prefix (a word list, a record, a used-word list). Without
+// regard to case, it also finds texts that only look like one.
+inline bool isGameKey(const QString &key, Qt::CaseSensitivity cs = Qt::CaseSensitive)
 {
     static const QStringList fixed{soundOn, ownCategoryNames, roundsPlayed, roundsWon, roundsLost,
                                    twoPlayerRounds, twoPlayerWins1, twoPlayerWins2, twoPlayerTypist,
                                    editSelectedList, editSelectedListKey};
-    return fixed.contains(key) || key.startsWith(wordListPrefix) || key.startsWith(recordPrefix)
-           || key.startsWith(usedWordsPrefix);
+    return fixed.contains(key, cs) || key.startsWith(wordListPrefix, cs) || key.startsWith(recordPrefix, cs)
+           || key.startsWith(usedWordsPrefix, cs);
 }
 
 // An own category's word list lies under its name itself. A name that is one of

@@ -1,4 +1,5 @@
 #include "TestGame.h"
+#include "app/ScreenNames.h"
 #include "store/StoreKeys.h"
 #include "views/quibbet_esHomeView.h"
 
@@ -49,6 +50,12 @@ private slots:
         QTest::addColumn<QString>("screen");
         QTest::newRow("play") << "Spill" << "chooseGame";
         QTest::newRow("two players") << "To spillere" << "zweispielerView";
+        QTest::newRow("own categories") << "Egne kategorier"
+                                        << "editKategorien";
+        QTest::newRow("statistics") << "Statistikk"
+                                    << "StatistikView";
+        QTest::newRow("settings") << "Innstillinger"
+                                  << "Einstellungen";
     }
     void eachButtonLeadsToItsScreenKeepingTheDepth()
     {
@@ -58,6 +65,9 @@ private slots:
         QVERIFY(game.start());
         QVERIFY(game.tap(button));
         QCOMPARE(game.navigator().stackNames(), QStringList({screen}));
+        // And back home by its back button, at the same depth.
+        QVERIFY(game.tap(QStringLiteral("Tilbake")));
+        QCOMPARE(game.navigator().stackNames(), QStringList({"quibbet_esHomeView"}));
     }
 
     void twoPlayerButtonStartsANewMatch()
@@ -115,13 +125,78 @@ private slots:
         QCOMPARE(home->property("orientationState").toString(), QStringLiteral("portrait"));
     }
 
+    void everyButtonsLabelStaysInsideIt_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("small phone") << QSize(360, 640);
+        QTest::newRow("small phone turned") << QSize(640, 360);
+        QTest::newRow("tablet") << QSize(1200, 1600);
+        QTest::newRow("turned tablet") << QSize(1600, 1200);
+        QTest::newRow("turned phone") << QSize(1920, 1080);
+    }
+    void everyButtonsLabelStaysInsideIt()
+    {
+        QFETCH(QSize, size);
+        TestGame game;
+        QVERIFY(game.start(size));
+        int checked = 0;
+        for (const char *label : {"Spill", "To spillere", "Statistikk", "Egne kategorier", "Innstillinger"}) {
+            QQuickItem *button = game.findAccessible(QString::fromUtf8(label));
+            if (!button)
+                continue; // a screen not in the game yet
+            QQuickItem *text = nullptr;
+            QList<QQuickItem *> pending{button};
+            while (!pending.isEmpty() && !text) {
+                QQuickItem *item = pending.takeFirst();
+                if (item->property("text").toString() == QString::fromUtf8(label)
+                    && item->property("contentWidth").isValid() && item != button)
+                    text = item;
+                pending.append(item->childItems());
+            }
+            QVERIFY2(text, label);
+            const QRectF drawn = text->mapRectToItem(button, QRectF(0, 0, text->property("contentWidth").toReal(),
+                                                                    text->property("contentHeight").toReal()));
+            QVERIFY2(drawn.left() >= 0 && drawn.right() <= button->width(), label);
+            ++checked;
+        }
+        QVERIFY(checked >= 3);
+    }
+
+    void backKeyOnTheLastScreenClosesTheGame_data()
+    {
+        QTest::addColumn<Qt::Key>("key");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::newRow("Esc") << Qt::Key_Escape << Qt::KeyboardModifiers();
+        QTest::newRow("Android's back key") << Qt::Key_Back << Qt::KeyboardModifiers();
+        QTest::newRow("Alt+Left") << Qt::Key_Left << Qt::KeyboardModifiers(Qt::AltModifier);
+    }
     void backKeyOnTheLastScreenClosesTheGame()
     {
+        QFETCH(Qt::Key, key);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
         TestGame game;
         QVERIFY(game.start());
         QSignalSpy quit(&game.navigator(), &ScreenNavigator::quitRequested);
-        QTest::keyClick(game.window(), Qt::Key_Escape);
+        QTest::keyClick(game.window(), key, modifiers);
         QCOMPARE(quit.count(), 1);
+    }
+
+    // The dialog takes the key (Qt's popups take Android's back key as they take Esc), so the
+    // game is not closed beneath it.
+    void backKeyClosesTheRatingDialogFirst()
+    {
+        TestGame game;
+        QVERIFY(game.start());
+        game.app().rating().showDialog();
+        game.settle();
+        QVERIFY(game.findAccessible(QStringLiteral("Ikke nå")));
+        QSignalSpy quit(&game.navigator(), &ScreenNavigator::quitRequested);
+        QTest::keyClick(game.window(), Qt::Key_Escape);
+        game.settle();
+        QVERIFY(!game.app().rating().dialogVisible());
+        QVERIFY(!game.findAccessible(QStringLiteral("Ikke nå")));
+        QCOMPARE(quit.count(), 0);
+        QCOMPARE(game.navigator().stackNames(), QStringList({ScreenName::home}));
     }
 };
 

@@ -27,12 +27,9 @@ class ScreenCatalogTest : public QObject
             return QVariantList{12, 3, QStringLiteral("aktuellerRekordTiere")};
         if (screen == ScreenName::twoPlayerRound)
             return QStringLiteral("Hus");
+        if (screen == ScreenName::editTheWord)
+            return QStringLiteral("volvo");
         return {};
-    }
-
-    static QStringList screensStillToCome()
-    {
-        return {ScreenName::statistics, ScreenName::settings, ScreenName::categoryEditor};
     }
 
 private slots:
@@ -42,11 +39,8 @@ private slots:
     {
         ScreenNavigator navigator;
         registerScreens(navigator);
-        for (const QString &name : ScreenName::all()) {
-            if (screensStillToCome().contains(name))
-                continue;
+        for (const QString &name : ScreenName::all())
             QVERIFY2(navigator.hasScreen(name), qPrintable(name));
-        }
     }
 
     void everyScreenIsShownByItsOwnLook_data()

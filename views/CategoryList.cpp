@@ -13,9 +13,23 @@ CategoryListEntry CategoryListEntry::own(const QString &name)
     return {Kind::Own, name, Categories::ownIcon, name, Categories::ownDescription(name)};
 }
 
+CategoryListEntry CategoryListEntry::newCategory()
+{
+    return {Kind::NewCategory, QString(), Categories::ownIcon, QStringLiteral("Din egen kategori"),
+            QStringLiteral("Legg til din egen kategori")};
+}
+
 QString CategoryListEntry::wordListKey() const
 {
-    return isOwn() ? StoreKey::ownWordList(category) : StoreKey::wordList(category);
+    switch (kind) {
+    case Kind::BuiltIn:
+        return StoreKey::wordList(category);
+    case Kind::Own:
+        return StoreKey::ownWordList(category);
+    case Kind::NewCategory:
+        break;
+    }
+    return {};
 }
 
 QList<CategoryListEntry> categoryListEntries(const PropertyStore &store)
@@ -28,50 +42,12 @@ QList<CategoryListEntry> categoryListEntries(const PropertyStore &store)
     return entries;
 }
 
-void CategoryListModel::setEntries(QList<CategoryListEntry> entries)
+CategoryListModel::CategoryListModel(QObject *parent)
+    : ListModel({{"picture", [](const CategoryListEntry &entry) -> QVariant { return entry.picture; }},
+                 {"highscoreName", [](const CategoryListEntry &entry) -> QVariant { return entry.highscoreName; }},
+                 {"highscoreNameDesc",
+                  [](const CategoryListEntry &entry) -> QVariant { return entry.highscoreNameDesc; }},
+                 {"isOwn", [](const CategoryListEntry &entry) -> QVariant { return entry.isOwn(); }}},
+                1, parent)
 {
-    const bool countChanges = entries.size() != m_entries.size();
-    beginResetModel();
-    m_entries = std::move(entries);
-    endResetModel();
-    if (countChanges)
-        emit countChanged();
-}
-
-const CategoryListEntry *CategoryListModel::entryAt(int row) const
-{
-    return row >= 0 && row < m_entries.size() ? &m_entries[row] : nullptr;
-}
-
-int CategoryListModel::rowCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : count();
-}
-
-QVariant CategoryListModel::data(const QModelIndex &index, int role) const
-{
-    const CategoryListEntry *entry = index.isValid() ? entryAt(index.row()) : nullptr;
-    if (!entry)
-        return {};
-    switch (role) {
-    case PictureRole:
-        return entry->picture;
-    case Qt::DisplayRole:
-    case HighscoreNameRole:
-        return entry->highscoreName;
-    case HighscoreNameDescRole:
-        return entry->highscoreNameDesc;
-    case IsOwnRole:
-        return entry->isOwn();
-    default:
-        return {};
-    }
-}
-
-QHash<int, QByteArray> CategoryListModel::roleNames() const
-{
-    return {{PictureRole, "picture"},
-            {HighscoreNameRole, "highscoreName"},
-            {HighscoreNameDescRole, "highscoreNameDesc"},
-            {IsOwnRole, "isOwn"}};
 }

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QAbstractListModel>
+#include "ListModel.h"
+
 #include <QList>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
@@ -11,7 +12,8 @@ struct BuiltInCategory;
 // One row of a category list: what the row shows, and which category it stands for.
 struct CategoryListEntry
 {
-    enum class Kind { BuiltIn, Own };
+    // NewCategory is the editor's last row, which makes a category instead of naming one.
+    enum class Kind { BuiltIn, Own, NewCategory };
 
     Kind kind = Kind::BuiltIn;
     // The built-in category's key, or the own category's name: the game screen's data value.
@@ -22,39 +24,28 @@ struct CategoryListEntry
 
     static CategoryListEntry builtIn(const BuiltInCategory &category);
     static CategoryListEntry own(const QString &name);
+    static CategoryListEntry newCategory();
 
     bool isOwn() const { return kind == Kind::Own; }
-    // The store key of the category's word list.
+    // The store key of the category's word list; empty for a row that names no
+    // category and for an own category whose name is one of the game's keys.
     QString wordListKey() const;
 };
 
 // The ten built-in categories in table order, then every own category in the order made.
 QList<CategoryListEntry> categoryListEntries(const PropertyStore &store);
 
-// The rows of a category list as the look draws them.
-class CategoryListModel : public QAbstractListModel
+// The rows of a category list as the look draws them: "picture", "highscoreName",
+// "highscoreNameDesc" and "isOwn".
+#ifndef Q_MOC_RUN
+class CategoryListModel : public ListModel<CategoryListEntry>
+#else
+class CategoryListModel : public EntryListModel // for moc: see ListModel.h
+#endif
 {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Provided by a list screen")
-    Q_PROPERTY(int count READ count NOTIFY countChanged)
 public:
-    enum Role { PictureRole = Qt::UserRole + 1, HighscoreNameRole, HighscoreNameDescRole, IsOwnRole };
-
-    using QAbstractListModel::QAbstractListModel;
-
-    void setEntries(QList<CategoryListEntry> entries);
-    const CategoryListEntry *entryAt(int row) const;
-    const QList<CategoryListEntry> &entries() const { return m_entries; }
-    int count() const { return int(m_entries.size()); }
-
-    int rowCount(const QModelIndex &parent = {}) const override;
-    QVariant data(const QModelIndex &index, int role) const override;
-    QHash<int, QByteArray> roleNames() const override;
-
-signals:
-    void countChanged();
-
-private:
-    QList<CategoryListEntry> m_entries;
+    explicit CategoryListModel(QObject *parent = nullptr);
 };

@@ -1,13 +1,9 @@
 #include "GallowsClip.h"
 
-#include "app/Scheduler.h"
-
 #include <algorithm>
 #include <cmath>
 
 namespace {
-constexpr qreal framesPerTick = qreal(GallowsClip::framesPerSecond) * GallowsClip::tickInterval.count() / 1000;
-
 // Strokes start briskly and settle gently into place.
 qreal easeOut(qreal t)
 {
@@ -39,13 +35,14 @@ qreal GallowsClip::linearProgress(int part, qreal position)
     return std::clamp((position - start) / (end - start), qreal(0), qreal(1));
 }
 
-GallowsClip::GallowsClip(Scheduler &scheduler, QObject *parent) : QObject(parent), m_scheduler(scheduler) {}
-
-GallowsClip::~GallowsClip() = default;
+GallowsClip::GallowsClip(Scheduler &scheduler, QObject *parent)
+    : FrameClip(scheduler, framesPerSecond, stillFrame, parent)
+{
+}
 
 int GallowsClip::frame() const
 {
-    return int(std::floor(m_position));
+    return int(std::floor(position()));
 }
 
 QList<qreal> GallowsClip::partProgress() const
@@ -53,66 +50,23 @@ QList<qreal> GallowsClip::partProgress() const
     QList<qreal> progress;
     progress.reserve(partCount);
     for (int part = 1; part <= partCount; ++part)
-        progress.append(easeOut(linearProgress(part, m_position)));
+        progress.append(easeOut(linearProgress(part, position())));
     return progress;
 }
 
 bool GallowsClip::complete() const
 {
-    return linearProgress(partCount, m_position) >= 1;
+    return linearProgress(partCount, position()) >= 1;
 }
 
 void GallowsClip::jump(int frame)
 {
-    m_ticker.reset();
-    moveTo(std::clamp(frame, 1, lastFrame));
-    setPlaying(false);
+    holdAt(std::clamp(frame, 1, lastFrame));
 }
 
 void GallowsClip::play(int fromFrame)
 {
     fromFrame = std::clamp(fromFrame, 1, lastFrame);
-    m_ticker.reset();
-    moveTo(fromFrame);
-    m_holdAt = segmentOf(fromFrame) == 0 ? fromFrame : segmentEnd(segmentOf(fromFrame));
-    if (fromFrame >= m_holdAt) {
-        setPlaying(false);
-        return;
-    }
-    setPlaying(true);
-    m_ticker = m_scheduler.repeating(tickInterval, [this] { tick(); });
-}
-
-void GallowsClip::stop()
-{
-    if (m_ticker)
-        m_ticker->stop();
-    setPlaying(false);
-}
-
-void GallowsClip::tick()
-{
-    const qreal next = std::min(m_position + framesPerTick, m_holdAt);
-    moveTo(next);
-    if (next >= m_holdAt) {
-        // Stopped, not dropped: this runs inside the ticker's own callback.
-        m_ticker->stop();
-        setPlaying(false);
-    }
-}
-
-void GallowsClip::moveTo(qreal position)
-{
-    if (position == m_position)
-        return;
-    m_position = position;
-    emit drawingChanged();
-}
-
-void GallowsClip::setPlaying(bool playing)
-{
-    if (playing == m_playing)
-        return;
-    m_playing = playing;
-    emit playingChanged();
+    holdAt(fromFrame);
+    playTowards(segmentOf(fromFrame) == 0 ? fromFrame : segmentEnd(segmentOf(fromFrame)));
 }

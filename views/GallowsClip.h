@@ -1,28 +1,22 @@
 #pragma once
 
+#include "FrameClip.h"
+
 #include <QList>
-#include <QObject>
-#include <QtQml/qqmlregistration.h>
 
 #include <array>
-#include <chrono>
-#include <memory>
-
-class Scheduler;
-class ScheduledTask;
 
 // The gallows as a clip of 96 frames at 24 frames a second. Frames 1 to 95 draw
 // the picture from nothing in ten segments, one part each; every segment holds its
 // last frame by itself. Frame 96 is a still of the bare hill: a word with no wrong
 // letters. The look draws each part as far as partProgress says, so it is sharp at
 // any size and the clock stays in C++ where a test can move it.
-class GallowsClip : public QObject
+class GallowsClip : public FrameClip
 {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Part of the game board")
     Q_PROPERTY(int frame READ frame NOTIFY drawingChanged)
-    Q_PROPERTY(bool playing READ playing NOTIFY playingChanged)
     // How far each of the ten parts is drawn, 0 to 1 (eased), in drawing order:
     // post, beam, brace, rope, head, body, left arm, right arm, left leg, right leg.
     Q_PROPERTY(QList<qreal> partProgress READ partProgress NOTIFY drawingChanged)
@@ -33,9 +27,6 @@ public:
     static constexpr int lastFrame = 96;
     static constexpr int stillFrame = 96; // the hill alone, for a fresh word
     static constexpr int framesPerSecond = 24;
-    // The screen is redrawn this often while a segment plays; the clip moves
-    // on by fractions of a frame, so a stroke grows smoothly.
-    static constexpr std::chrono::milliseconds tickInterval{16};
     static constexpr std::array<int, partCount> segmentStarts{1, 10, 18, 28, 38, 47, 57, 67, 77, 86};
 
     // The segment (1…10) a frame belongs to, or 0 for the still frame and frames out of range.
@@ -46,11 +37,8 @@ public:
     static qreal linearProgress(int part, qreal position);
 
     explicit GallowsClip(Scheduler &scheduler, QObject *parent = nullptr);
-    ~GallowsClip() override;
 
     int frame() const;
-    qreal position() const { return m_position; }
-    bool playing() const { return m_playing; }
     QList<qreal> partProgress() const;
     bool complete() const;
 
@@ -58,22 +46,4 @@ public:
     void jump(int frame);
     // Shows this frame and plays on to the end of its segment, where it holds.
     void play(int fromFrame);
-    // Holds the frame shown now; the clip's clock stops.
-    void stop();
-
-signals:
-    // The clip moved on: by whole frames or, while playing, by a fraction of one.
-    void drawingChanged();
-    void playingChanged();
-
-private:
-    void tick();
-    void moveTo(qreal position);
-    void setPlaying(bool playing);
-
-    Scheduler &m_scheduler;
-    std::unique_ptr<ScheduledTask> m_ticker;
-    qreal m_position = stillFrame;
-    qreal m_holdAt = stillFrame;
-    bool m_playing = false;
 };

@@ -80,6 +80,9 @@ FocusScope {
             leftPadding: height * 0.25
             rightPadding: eye.width + height * 0.2
             Accessible.name: "Ord"
+            // Qt 6.4 empties the name of a field flagged as a password edit; the field stays a
+            // password field by its echo mode (the word is not spoken), so only the flag is undone.
+            Accessible.onPasswordEditChanged: if (Accessible.passwordEdit) Accessible.passwordEdit = false
             background: Rectangle {
                 radius: txti1.height * 0.18
                 color: Theme.inputBackground
@@ -142,7 +145,8 @@ FocusScope {
             pictureSize: root.box.pictureSize
             fontSize: root.box.buttonFont
             opacity: root.view.playable ? 1 : Theme.waitingOpacity
-            onClicked: root.view.button1_clickHandler()
+            // A keyboard still composing hands over its last letters first.
+            onClicked: { Qt.inputMethod.commit(); root.view.button1_clickHandler() }
         }
     }
 }

@@ -110,6 +110,55 @@ bool TestGame::tap(const QString &accessibleName)
     return true;
 }
 
+namespace {
+QQuickItem *firstList(QQuickItem *item)
+{
+    if (showing(item) && item->inherits("QQuickFlickable"))
+        return item;
+    const auto children = item->childItems();
+    for (QQuickItem *child : children)
+        if (QQuickItem *found = firstList(child))
+            return found;
+    return nullptr;
+}
+
+QRectF sceneRect(const QQuickItem *item)
+{
+    return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+}
+} // namespace
+
+bool TestGame::scrollTo(const QString &accessibleName)
+{
+    QQuickItem *list = m_window ? firstList(m_window->contentItem()) : nullptr;
+    if (!list)
+        return false;
+    // Down to the end first, then back up: each way the list is swiped until it stops.
+    for (const qreal direction : {-1.0, 1.0}) {
+        const char *end = direction < 0 ? "atYEnd" : "atYBeginning";
+        for (int swipe = 0; swipe < 100; ++swipe) {
+            if (const QQuickItem *row = findAccessible(accessibleName))
+                if (sceneRect(list).contains(sceneRect(row)))
+                    return true;
+            if (list->property(end).toBool())
+                break;
+            // A slow swipe over a third of the list, held still before the finger
+            // lifts, so that the list stops where the finger left it.
+            const QRectF area = sceneRect(list);
+            const QPointF from = area.center() - QPointF(0, direction * area.height() / 6);
+            const QPointF step(0, direction * area.height() / 30);
+            QTest::mousePress(m_window, Qt::LeftButton, {}, from.toPoint());
+            for (int i = 1; i <= 10; ++i)
+                QTest::mouseMove(m_window, (from + i * step).toPoint(), 20);
+            QTest::mouseMove(m_window, (from + 10 * step).toPoint(), 200);
+            QTest::mouseRelease(m_window, Qt::LeftButton, {}, (from + 10 * step).toPoint(), 20);
+            if (!QTest::qWaitFor([list] { return !list->property("moving").toBool(); }, 3000))
+                return false;
+        }
+    }
+    return false;
+}
+
 void TestGame::type(const QString &text)
 {
     for (const QChar c : text) {

@@ -43,6 +43,9 @@ public:
     static QQuickItem *findAccessibleIn(QQuickItem *root, const QString &name);
     // Clicks the middle of the item like a finger would; false if it is not on screen.
     bool tap(const QString &accessibleName);
+    // Swipes the screen's list, as a finger would, until the row with this accessible
+    // name lies wholly in view; false if the list holds no such row.
+    bool scrollTo(const QString &accessibleName);
     // Types the text with key events, as a keyboard would (Æ, Ø, Å included).
     void type(const QString &text);
 

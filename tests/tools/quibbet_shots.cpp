@@ -1,10 +1,14 @@
 // Draws the game offscreen after a few player steps and saves what it shows, so a
 // developer can look at any screen at any size without clicking there by hand.
 //
-//   quibbet_shots 360x640 out.png [tap:NAME] [type:TEXT] [advance:MS] [rate] ...
+//   quibbet_shots 360x640 out.png [tap:NAME] [scroll:NAME] [type:TEXT] [advance:MS] [wait:MS] [set:KEY=VALUE] [rate]
+//   ...
 //
-// tap:NAME taps the control with that accessible name; type:TEXT types into the
-// focused control; advance:MS moves the game's clock; rate opens the rating dialog.
+// tap:NAME taps the control with that accessible name; scroll:NAME swipes the list
+// until that row is in view; type:TEXT types into the focused control; advance:MS
+// moves the game's clock; wait:MS lets the looks' own animations run that long;
+// set:KEY=VALUE stores a value (a number when it is all digits, else a text) as an
+// earlier game would have; rate opens the rating dialog.
 // The game runs on a fresh store in a temporary folder, with scripted randomness.
 #include "TestGame.h"
 
@@ -20,7 +24,9 @@ int main(int argc, char *argv[])
     QGuiApplication app(argc, argv);
     const QStringList args = app.arguments().mid(1);
     if (args.size() < 2) {
-        std::fputs("usage: quibbet_shots WIDTHxHEIGHT OUT.png [tap:NAME|type:TEXT|advance:MS|rate]...\n", stderr);
+        std::fputs("usage: quibbet_shots WIDTHxHEIGHT OUT.png "
+                   "[tap:NAME|scroll:NAME|type:TEXT|advance:MS|wait:MS|set:KEY=VALUE|rate]...\n",
+                   stderr);
         return 2;
     }
     const QStringList size = args.at(0).split(u'x');
@@ -36,10 +42,23 @@ int main(int argc, char *argv[])
             std::fprintf(stderr, "quibbet_shots: nothing named \"%s\" to tap\n", qPrintable(value));
             return 1;
         }
+        if (what == QLatin1String("scroll") && !game.scrollTo(value)) {
+            std::fprintf(stderr, "quibbet_shots: no row named \"%s\" to scroll to\n", qPrintable(value));
+            return 1;
+        }
         if (what == QLatin1String("type"))
             game.type(value);
         if (what == QLatin1String("advance"))
             game.scheduler.advance(std::chrono::milliseconds(value.toInt()));
+        if (what == QLatin1String("set")) {
+            const QString key = value.section(u'=', 0, 0);
+            const QString stored = value.section(u'=', 1);
+            bool number = false;
+            const qint64 n = stored.toLongLong(&number);
+            game.store().write(key, number ? StoreValue(n) : StoreValue(stored));
+        }
+        if (what == QLatin1String("wait"))
+            QTest::qWait(value.toInt());
         if (what == QLatin1String("rate"))
             game.app().rating().showDialog();
         game.settle();

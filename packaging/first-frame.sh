@@ -1,0 +1,84 @@
+#!/usr/bin/env bash
+# Starts the game as a program, offscreen, and waits for its first frame; then ends it as the
+# system would (SIGTERM) and checks that it quit cleanly and saved its store.
+#
+#   packaging/first-frame.sh [--loaded FILE] PROGRAM
+#
+# --loaded FILE writes the shared objects the game has loaded at its first frame to FILE,
+# one a line, for a caller that checks where they come from.
+#
+# The game runs with a bare environment (no library, plugin or QML paths), from a scratch
+# folder with a scratch home, so a game that finds its QML, pictures or plugins only beside
+# its build fails here. The frame is seen through Qt's own render-loop log (the logging rule
+# below is Qt's switch, not one of the game's). Anything the game says on stderr besides that
+# log, and besides the lines of a machine without sound, fails the run, and is shown.
+set -euo pipefail
+loaded=
+if [[ ${1:-} == --loaded ]]; then
+  loaded=${2:?usage: first-frame.sh [--loaded FILE] PROGRAM}
+  shift 2
+fi
+program=$(realpath -e "${1:?usage: first-frame.sh [--loaded FILE] PROGRAM}")
+[[ -x $program ]] || { echo "first-frame: $program is not a program" >&2; exit 1; }
+
+scratch=$(mktemp -d)
+pid=
+finish() {
+  [[ -n $pid ]] && kill -KILL "$pid" 2>/dev/null
+  rm -rf "$scratch"
+}
+trap finish EXIT
+mkdir -p "$scratch/home" "$scratch/runtime" "$scratch/run"
+chmod 700 "$scratch/runtime"
+said=$scratch/stderr
+
+started=$(date +%s%N)
+(cd "$scratch/run" && exec env -i PATH=/usr/bin:/bin HOME="$scratch/home" XDG_RUNTIME_DIR="$scratch/runtime" \
+  LANG=C.UTF-8 QT_QPA_PLATFORM=offscreen QT_LOGGING_RULES=qt.scenegraph.time.renderloop.debug=true \
+  "$program" >/dev/null 2>"$said") &
+pid=$!
+
+shown() { echo "--- what the game said:"; cat "$said"; echo "---"; }
+until grep -q "^qt.scenegraph.time.renderloop: Frame rendered" "$said"; do
+  if ! kill -0 "$pid" 2>/dev/null; then
+    status=0
+    wait "$pid" || status=$?
+    pid=
+    echo "first-frame: $program ended (exit status $status) before its first frame"
+    shown
+    exit 1
+  fi
+  if (($(date +%s%N) - started > 60000000000)); then
+    echo "first-frame: $program drew no frame within 60 s"
+    shown
+    exit 1
+  fi
+  sleep 0.05
+done
+frame_ms=$((($(date +%s%N) - started) / 1000000))
+if [[ -n $loaded ]]; then
+  awk '$6 ~ /\.so(\.[0-9.]+)?$/ { print $6 }' "/proc/$pid/maps" | sort -u >"$loaded"
+fi
+
+kill -TERM "$pid"
+status=0
+wait "$pid" || status=$?
+pid=
+if ((status != 0)); then
+  echo "first-frame: $program did not end cleanly on SIGTERM (exit status $status)"
+  shown
+  exit 1
+fi
+store=$scratch/home/.local/share/quibbet/store.json
+if ! grep -q '"WoerterLaender"' "$store" 2>/dev/null; then
+  echo "first-frame: $program saved no seeded store in $store"
+  shown
+  exit 1
+fi
+unexpected=$(grep -v -E '^qt\.scenegraph\.time\.renderloop: |^PulseAudioService: pa_context_connect\(\) failed$|^No audio device detected$' "$said" || true)
+if [[ -n $unexpected ]]; then
+  echo "first-frame: $program drew its first frame but said more than it should:"
+  echo "$unexpected"
+  exit 1
+fi
+echo "first-frame: $program drew its first frame after ${frame_ms} ms, quit cleanly and saved its store"

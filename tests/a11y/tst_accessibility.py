@@ -1,0 +1,812 @@
+#!/usr/bin/python3
+"""The game as a screen reader meets it.
+
+Starts the real game under a private X server (Xvfb) with a private D-Bus session bus and the
+accessibility bus (AT-SPI), from a fresh home folder and so from a fresh store. Then it walks
+through every screen by pressing controls through AT-SPI's action interface, as a screen reader
+does, and checks on each screen that:
+  - every control a player can press has its Norwegian accessible name and a press action,
+    and pressing it does what a tap does;
+  - text inputs are named by what they ask for;
+  - the game's state is read as text (the word row, the wrong-letter count, the labels).
+
+Usage: tst_accessibility.py GAME_EXECUTABLE
+
+Screens are described in the tables below. A home button for a screen that is not built yet is
+skipped, not failed; give a new screen a line in LATER_SCREENS.
+
+Needs Debian's /usr/bin/python3 with python3-gi and gir1.2-atspi-2.0, and xvfb, dbus-daemon
+and at-spi2-core.
+"""
+import os
+import re
+import select
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+import warnings
+from dataclasses import dataclass, field
+
+try:
+    import gi
+    gi.require_version("Atspi", "2.0")
+    from gi.repository import Atspi, Gio, GLib
+except (ImportError, ValueError) as error:
+    sys.exit("tst_accessibility: needs Debian's python3-gi and gir1.2-atspi-2.0, run by "
+             "/usr/bin/python3 (%s)" % error)
+
+# Every wait polls; these are only the limits, sized for a slow two-core machine.
+OVERALL_LIMIT = 240      # seconds for the whole run
+START_LIMIT = 60         # the buses and the game's window
+SCREEN_LIMIT = 20        # a screen change, with its slide transition
+CHANGE_LIMIT = 10        # a change on the same screen
+REVEAL_LIMIT = 30        # the lost word's reveal (2.5 s of the game's own timer) and the change
+
+LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
+SCREEN_SIZE = "720x1280x24"  # the game's window is 540 x 960
+
+BUTTON_ROLES = {"push button", "toggle button", "check box", "radio button", "menu item", "link",
+                "switch"}
+INPUT_ROLES = {"text", "password text", "entry"}
+PRESS_ACTIONS = ("press", "toggle", "click", "activate")
+
+LETTERS = [chr(c) for c in range(ord("A"), ord("Z") + 1)] + ["Æ", "Ø", "Å"]
+CATEGORY_TITLES = ["Land", "Dyr", "Kjendiser", "Merker", "Mat", "Byer", "Kjemi", "Sportsmann",
+                   "Tegneserier", "Musikere"]
+
+
+def text_re(pattern):
+    """A text that is read, as a regular expression over its words (line breaks as blanks)."""
+    return re.compile(pattern)
+
+
+@dataclass
+class Screen:
+    name: str                                    # the screen's class, for messages
+    buttons: list = field(default_factory=list)  # controls that must be there and be pressed
+    rows: list = field(default_factory=list)     # list rows that must be there, by title
+    inputs: list = field(default_factory=list)   # text inputs, by what they ask for
+    texts: list = field(default_factory=list)    # what must be read: exact text or text_re
+    lists: list = field(default_factory=list)    # scrolling lists, by name
+    switches: dict = field(default_factory=dict)  # name -> the two states its description says
+    later: list = field(default_factory=list)    # buttons of screens still to be built
+    via: str = ""                                # the home button that opens it (LATER_SCREENS)
+    back: str = "Tilbake"                        # the control that returns home (LATER_SCREENS)
+
+
+HOME = Screen("quibbet_esHomeView", buttons=["Spill", "To spillere", "Besøk oss"],
+              later=["Statistikk", "Egne kategorier", "Innstillinger"])
+CHOOSER = Screen("chooseGame", buttons=["Tilbake"], rows=CATEGORY_TITLES, lists=["Kategorier"],
+                 texts=["Selecteer een categorie"])
+GAME = Screen("gameView", buttons=["Tilbake"] + LETTERS,
+              texts=["Dyr", "Rund: 0", text_re(r"Record: \d+"), "0 av 10 feil",
+                     text_re(r"_( _)+")])
+LOST = Screen("VerlorenView", buttons=["Ny runde", "Meny"],
+              texts=[text_re(r"Tiden som kreves: \d+ sekunder"), text_re(r"Spill vunnet: \d+"),
+                     text_re(r"Record: \d+")])
+WORD_ENTRY = Screen("zweispielerView", buttons=["Tilbake", "Vis ordet", "Spill ordet"],
+                    inputs=["Ord"],
+                    texts=["Ordet skrive", "Spiller 1", "maksimalt 10 tegn", "0 av 10 tegn"])
+TWO_PLAYER_ROUND = Screen("MultiplayerView", buttons=["Tilbake"] + LETTERS,
+                          texts=["Spiller 2", "Rund: 1", "0 av 10 feil"])
+TWO_PLAYER_RESULT = Screen("ErgebnisMultiplayerView", buttons=["Ny runde", "Meny"],
+                           texts=["Poeng Spiller 1: 0", "Poeng Spiller 2: 1",
+                                  "Totalt runder: 1"])
+
+# Screens opened by a home button that may not be there yet; each returns home by `back`.
+LATER_SCREENS = [
+    Screen("StatistikView", via="Statistikk", buttons=["Tilbake"],
+           texts=["Statistikk", text_re(r"Totalt runder\b.*"), text_re(r"Spill vunnet\b.*"),
+                  text_re(r"Rapte runder\b.*")]),
+    Screen("editKategorien", via="Egne kategorier", buttons=["Tilbake"],
+           rows=CATEGORY_TITLES + ["Din egen kategori"], lists=["Kategoriliste"],
+           texts=["Kategorier"]),
+    Screen("Einstellungen", via="Innstillinger", buttons=["Tilbake"],
+           switches={"Lyd": ("på", "av")}, texts=["Innstillinger"]),
+]
+
+
+class Failure(Exception):
+    pass
+
+
+class OutOfTime(BaseException):
+    """Raised by the overall alarm; a BaseException so that no retry loop swallows it."""
+
+
+STARTED = time.monotonic()
+
+
+def note(line):
+    """One line of progress, with the seconds since the start."""
+    print("%6.1f s  %s" % (time.monotonic() - STARTED, line), flush=True)
+
+
+def words(text):
+    return " ".join(text.split())
+
+
+def reads(want, text):
+    text = words(text)
+    if isinstance(want, re.Pattern):
+        return want.fullmatch(text) is not None
+    return text == want
+
+
+def shown(want):
+    return want.pattern if isinstance(want, re.Pattern) else repr(want)
+
+
+# -- processes ------------------------------------------------------------------------------
+
+class Processes:
+    """Everything this test starts: each in its own process group, ended by that group's id."""
+
+    def __init__(self, folder):
+        self.folder = folder
+        self.started = []  # (label, Popen)
+
+    def start(self, label, argv, env, **options):
+        log = open(os.path.join(self.folder, label + ".log"), "w")
+        options.setdefault("stdout", log)
+        try:
+            process = subprocess.Popen(argv, env=env, stdin=subprocess.DEVNULL, stderr=log,
+                                       start_new_session=True, **options)
+        finally:
+            log.close()
+        self.started.append((label, process))
+        return process
+
+    def log(self, label, lines=30):
+        try:
+            with open(os.path.join(self.folder, label + ".log"), errors="replace") as f:
+                return "\n".join(f.read().splitlines()[-lines:])
+        except OSError:
+            return ""
+
+    @staticmethod
+    def _signal_group(process, sig):
+        try:
+            os.killpg(process.pid, sig)
+            return True
+        except (ProcessLookupError, PermissionError):
+            return False
+
+    def stop(self):
+        """Ends the groups last started first: the game, then the buses, then the X server.
+        Processes that the buses started for us (the accessibility registry) share the group of
+        the bus that started them."""
+        for label, process in reversed(self.started):
+            if not self._signal_group(process, signal.SIGTERM):
+                continue
+            end = time.monotonic() + 5
+            while time.monotonic() < end:
+                if process.poll() is not None and not self._signal_group(process, 0):
+                    break
+                time.sleep(0.05)
+            else:
+                self._signal_group(process, signal.SIGKILL)
+            try:
+                process.wait(5)
+            except subprocess.TimeoutExpired:
+                print("warning: %s (pid %d) did not end" % (label, process.pid), file=sys.stderr)
+        self.started.clear()
+
+
+def read_line(fd, limit, what):
+    end, data = time.monotonic() + limit, b""
+    while b"\n" not in data:
+        left = end - time.monotonic()
+        if left <= 0:
+            raise Failure("timed out waiting for %s" % what)
+        ready, _, _ = select.select([fd], [], [], left)
+        if ready:
+            chunk = os.read(fd, 4096)
+            if not chunk:
+                raise Failure("%s: the process ended without an answer" % what)
+            data += chunk
+    return data.decode().strip()
+
+
+def bus_call(address, name, path, interface, method, reply):
+    # Never let the bus start a service for this call: a second launcher would race ours.
+    connection = Gio.DBusConnection.new_for_address_sync(
+        address, Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT
+        | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION, None, None)
+    try:
+        result = connection.call_sync(name, path, interface, method, None,
+                                      GLib.VariantType.new(reply),
+                                      Gio.DBusCallFlags.NO_AUTO_START, 3000, None)
+        return result.unpack()
+    finally:
+        connection.close_sync(None)
+
+
+class Desktop:
+    """A private X server, D-Bus session bus and accessibility bus, and this process on them."""
+
+    def __init__(self, processes, folder):
+        self.processes = processes
+        runtime = os.path.join(folder, "runtime")
+        os.mkdir(runtime, 0o700)
+        env = {k: v for k, v in os.environ.items()
+               if k not in ("DISPLAY", "WAYLAND_DISPLAY", "DBUS_SESSION_BUS_ADDRESS",
+                            "AT_SPI_BUS_ADDRESS", "XAUTHORITY", "SESSION_MANAGER",
+                            "QT_QPA_PLATFORM", "QT_ACCESSIBILITY", "QT_SCALE_FACTOR")}
+        env["XDG_RUNTIME_DIR"] = runtime
+
+        # The X server picks a free display itself and writes its number to us.
+        read_end, write_end = os.pipe()
+        try:
+            processes.start("xvfb", ["Xvfb", "-displayfd", str(write_end), "-screen", "0",
+                                     SCREEN_SIZE, "-nolisten", "tcp", "-noreset"], env,
+                            pass_fds=(write_end,))
+            os.close(write_end)
+            env["DISPLAY"] = ":" + read_line(read_end, START_LIMIT, "Xvfb's display number")
+        finally:
+            os.close(read_end)
+
+        bus = processes.start("session-bus", ["dbus-daemon", "--session", "--nofork",
+                                              "--nopidfile", "--print-address=1"], env,
+                              stdout=subprocess.PIPE)
+        try:
+            env["DBUS_SESSION_BUS_ADDRESS"] = read_line(bus.stdout.fileno(), START_LIMIT,
+                                                        "the session bus's address")
+        finally:
+            bus.stdout.close()
+
+        # The launcher starts the accessibility bus and says accessibility is on; the
+        # accessibility registry is started by that bus when it is first asked for.
+        launcher = processes.start("a11y-bus", [LAUNCHER, "--launch-immediately", "--a11y=1"],
+                                   env)
+        end = time.monotonic() + START_LIMIT
+        address = None
+        while not address:
+            try:
+                address = bus_call(env["DBUS_SESSION_BUS_ADDRESS"], "org.a11y.Bus",
+                                   "/org/a11y/bus", "org.a11y.Bus", "GetAddress", "(s)")[0]
+            except GLib.Error:
+                if launcher.poll() is not None or time.monotonic() > end:
+                    raise Failure("the accessibility bus did not start:\n"
+                                  + processes.log("a11y-bus"))
+                time.sleep(0.1)
+        self.env = env
+
+        # Only this process is pointed at the accessibility bus: with AT_SPI_BUS_ADDRESS in its
+        # environment Qt 6.4 joins the bus but never shows its tree on it.
+        for key in ("DISPLAY", "DBUS_SESSION_BUS_ADDRESS", "XDG_RUNTIME_DIR"):
+            os.environ[key] = env[key]
+        os.environ["AT_SPI_BUS_ADDRESS"] = address
+        os.environ.pop("WAYLAND_DISPLAY", None)
+        Atspi.init()
+        Atspi.set_timeout(5000, 30000)
+
+
+# -- the accessible tree --------------------------------------------------------------------
+
+def action_names(acc):
+    with warnings.catch_warnings():  # libatspi 2.46 marks it deprecated without a successor
+        warnings.simplefilter("ignore", DeprecationWarning)
+        return [Atspi.Action.get_action_name(acc, i)
+                for i in range(Atspi.Action.get_n_actions(acc))]
+
+
+class Node:
+    """One visible accessible of the game, read once."""
+
+    def __init__(self, acc, role, name, with_actions):
+        self.acc = acc
+        self.role = role
+        self.name = name
+        self.actions = []
+        if with_actions:
+            try:
+                if "Action" in acc.get_interfaces():
+                    self.actions = action_names(acc)
+            except GLib.Error:
+                pass
+
+    @property
+    def pressable(self):
+        return self.role in BUTTON_ROLES or any(a.lower() in PRESS_ACTIONS for a in self.actions)
+
+    def description(self):
+        try:
+            return self.acc.get_description() or ""
+        except GLib.Error:
+            return ""
+
+    def states(self):
+        try:
+            return {Atspi.StateType(s).value_nick for s in self.acc.get_state_set().get_states()}
+        except GLib.Error:
+            return set()
+
+    def text(self):
+        """An input's contents (its Text interface)."""
+        try:
+            return Atspi.Text.get_text(self.acc, 0, Atspi.Text.get_character_count(self.acc))
+        except GLib.Error:
+            return None
+
+    def where(self):
+        try:
+            r = Atspi.Component.get_extents(self.acc, Atspi.CoordType.WINDOW)
+            return "at (%d,%d %dx%d)" % (r.x, r.y, r.width, r.height)
+        except GLib.Error:
+            return "(no extents)"
+
+    def __str__(self):
+        return "%s %r" % (self.role, self.name)
+
+
+def list_rows(node):
+    """Every row of a list, also those scrolled out of view."""
+    rows = []
+    try:
+        for i in range(node.acc.get_child_count()):
+            child = node.acc.get_child_at_index(i)
+            if child is not None and child.get_role_name() in BUTTON_ROLES:
+                rows.append(Node(child, child.get_role_name(), child.get_name() or "", False))
+    except GLib.Error:
+        pass
+    return rows
+
+
+class Game:
+    """The game on the accessibility bus."""
+
+    def __init__(self, processes, desktop, executable, folder):
+        home = os.path.join(folder, "home")
+        tools = os.path.join(folder, "bin")
+        os.makedirs(home)
+        os.makedirs(tools)
+        # The system browser stands in as a script that notes what it was asked to open.
+        self.opened_file = os.path.join(folder, "opened.txt")
+        opener = os.path.join(tools, "xdg-open")
+        with open(opener, "w") as f:
+            f.write('#!/bin/sh\nprintf "%%s\\n" "$*" >> "%s"\n' % self.opened_file)
+        os.chmod(opener, 0o755)
+
+        env = dict(desktop.env)
+        env.update({
+            "HOME": home,
+            "XDG_DATA_HOME": os.path.join(home, ".local", "share"),
+            "XDG_CONFIG_HOME": os.path.join(home, ".config"),
+            "XDG_CACHE_HOME": os.path.join(home, ".cache"),
+            "XDG_STATE_HOME": os.path.join(home, ".local", "state"),
+            "PATH": tools + os.pathsep + env.get("PATH", "/usr/bin:/bin"),
+            "QT_QPA_PLATFORM": "xcb",
+            "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1",
+            "QT_QUICK_BACKEND": "software",
+            "QT_LOGGING_RULES": "qt.multimedia*=false",
+        })
+        self.processes = processes
+        self.process = processes.start("game", [executable], env)
+        self._root = None
+        self.pressed = set()  # (screen, control) pairs pressed and seen to work
+        end = time.monotonic() + START_LIMIT
+        while len(self.nodes()) < 3:
+            self.check_running()
+            if time.monotonic() > end:
+                raise Failure("the game did not show its window on the accessibility bus within "
+                              "%d s" % START_LIMIT)
+            time.sleep(0.1)
+
+    def check_running(self):
+        if self.process.poll() is not None:
+            raise Failure("the game ended with exit code %s\n%s"
+                          % (self.process.returncode, self.processes.log("game")))
+
+    def root(self):
+        if self._root is None:
+            desktop = Atspi.get_desktop(0)
+            for i in range(desktop.get_child_count()):
+                app = desktop.get_child_at_index(i)
+                if app is not None and app.get_process_id() == self.process.pid:
+                    app.set_cache_mask(Atspi.Cache.NONE)  # every read is live
+                    self._root = app
+        return self._root
+
+    def nodes(self, with_actions=False):
+        """The visible accessibles in tree order; a hidden node's children are hidden too."""
+        out = []
+
+        def visit(acc, depth):
+            try:
+                states = acc.get_state_set()
+                if depth and not (states.contains(Atspi.StateType.SHOWING)
+                                  and states.contains(Atspi.StateType.VISIBLE)):
+                    return
+                if depth:
+                    out.append(Node(acc, acc.get_role_name(), acc.get_name() or "",
+                                    with_actions))
+                children = [acc.get_child_at_index(i) for i in range(acc.get_child_count())]
+            except GLib.Error:  # gone while we looked: the next poll sees the new state
+                return
+            for child in children:
+                if child is not None and depth < 40:
+                    visit(child, depth + 1)
+
+        try:
+            root = self.root()
+        except GLib.Error:
+            root = None
+        if root is not None:
+            visit(root, 0)
+        return out
+
+    def dump(self):
+        nodes = self.nodes(with_actions=True)
+        return "\n".join("  %s %s%s%s" % (n, n.where(),
+                                            " actions=" + "/".join(n.actions) if n.actions else "",
+                                            " desc=%r" % n.description() if n.description() else "")
+                         for n in nodes) or "  (nothing visible)"
+
+    def wait(self, what, probe, limit):
+        """Polls probe() until it returns (True, value); fails with its last complaint."""
+        end = time.monotonic() + limit
+        while True:
+            self.check_running()
+            ok, value = probe()
+            if ok:
+                return value
+            if time.monotonic() > end:
+                raise Failure("%s\n  %s\nwhat a screen reader sees:\n%s"
+                              % (what, value, self.dump()))
+            time.sleep(0.1)
+
+    def find(self, name, roles=None, limit=CHANGE_LIMIT):
+        def probe():
+            hits = [n for n in self.nodes()
+                    if n.name == name and (roles is None or n.role in roles)]
+            return (True, hits[0]) if hits else (False, "nothing visible is named %r" % name)
+        return self.wait("looking for %r" % name, probe, limit)
+
+    def press(self, screen, name, node=None):
+        """Presses a control through its action, as a screen reader does."""
+        node = node or self.find(name, BUTTON_ROLES)
+        actions = [a.lower() for a in action_names(node.acc)]
+        preferred = ("toggle", "press") if node.role in ("check box", "toggle button", "switch") \
+            else PRESS_ACTIONS
+        index = next((actions.index(a) for a in preferred if a in actions), None)
+        if index is None:
+            raise Failure("%s: %s offers no press action (it has %s)"
+                          % (screen.name, node, actions or "none"))
+        try:
+            if not Atspi.Action.do_action(node.acc, index):
+                raise Failure("%s: the press action of %s was refused" % (screen.name, node))
+        except GLib.Error as error:
+            raise Failure("%s: the press action of %s failed: %s" % (screen.name, node, error))
+        self.pressed.add((screen.name, name))
+
+    def press_to(self, screen, name, following):
+        """Presses a control that leads to another screen, and checks that screen."""
+        self.press(screen, name)
+        check_screen(self, following, "after pressing %r on %s" % (name, screen.name))
+
+    def type_text(self, screen, input_name, text):
+        """Types into an input with key presses, as a screen reader user does."""
+        node = self.find(input_name, INPUT_ROLES)
+        if "focused" not in node.states():
+            actions = [a.lower() for a in action_names(node.acc)]
+            if "setfocus" in actions:
+                Atspi.Action.do_action(node.acc, actions.index("setfocus"))
+            self.wait("%s: %r takes the keyboard focus" % (screen.name, input_name),
+                      lambda: ("focused" in node.states(), "it is not focused"), CHANGE_LIMIT)
+        before = node.text() or ""
+        for character in text:
+            Atspi.generate_keyboard_event(0, character, Atspi.KeySynthType.STRING)
+        want = before + text
+
+        def probe():
+            n = self.find(input_name, INPUT_ROLES)
+            got = n.text()
+            return got == want, "it reads %r, not %r" % (got, want)
+        self.wait("%s: typing %r into %r" % (screen.name, text, input_name), probe, CHANGE_LIMIT)
+
+
+# -- checks ---------------------------------------------------------------------------------
+
+def screen_problems(screen, nodes):
+    problems = []
+    pressables = [n for n in nodes if n.pressable]
+    names = {n.name for n in pressables}
+    known = set(screen.buttons) | set(screen.rows) | set(screen.switches) | set(screen.later)
+    for p in pressables:
+        if not p.name.strip():
+            problems.append("a %s %s has no accessible name" % (p.role, p.where()))
+        elif p.name not in known:
+            problems.append("%s is not one of this screen's controls (a name from another "
+                            "screen, or a misspelt one)" % p)
+        elif not any(a.lower() in PRESS_ACTIONS for a in p.actions):
+            problems.append("%s offers no press action" % p)
+    for name in screen.buttons + list(screen.switches):
+        if name not in names:
+            problems.append("no control a player can press is named %r" % name)
+    # A list's rows below the fold are in the tree as not showing: they count, as a screen
+    # reader knows them as rows scrolled out of view.
+    rows = [row for n in nodes if n.role == "list" and n.name in screen.lists
+            for row in list_rows(n)]
+    for row in rows:
+        if not row.name.strip():
+            problems.append("a %s in a list has no accessible name" % row.role)
+        elif row.name not in known:
+            problems.append("the row %s is not one of this screen's rows" % row)
+    for name in screen.rows:
+        if not any(row.name == name and row.role in BUTTON_ROLES for row in rows):
+            problems.append("no row of the list is named %r" % name)
+    inputs = [n for n in nodes if n.role in INPUT_ROLES]
+    for n in inputs:
+        if not n.name.strip():
+            problems.append("a %s %s has no accessible name" % (n.role, n.where()))
+    for name in screen.inputs:
+        if name not in {n.name for n in inputs}:
+            problems.append("no text input is named %r" % name)
+    for name in screen.lists:
+        if not any(n.name == name and n.role == "list" for n in nodes):
+            problems.append("no scrolling list is named %r" % name)
+    for want in screen.texts:
+        if not any(reads(want, n.name) for n in nodes):
+            problems.append("nothing reads %s" % shown(want))
+    for name, states in screen.switches.items():
+        for n in nodes:
+            if n.name == name and n.description() not in states:
+                problems.append("%s says %r, not one of %s" % (n, n.description(), states))
+    return problems
+
+
+def check_screen(game, screen, when, limit=SCREEN_LIMIT):
+    """Waits until the screen is shown as a screen reader should meet it."""
+    def probe():
+        problems = screen_problems(screen, game.nodes(with_actions=True))
+        return not problems, "\n  ".join(problems)
+    game.wait("%s %s: not as a screen reader should meet it" % (screen.name, when), probe, limit)
+    note("ok   %s %s" % (screen.name, when))
+
+
+def board_state(game):
+    """What the board reads: the word row (one static text, a letter or a dash for each letter
+    of the word), the wrong-letter count, the round labels, and the letter keys that are
+    showing (a dict from letter to node)."""
+    nodes = game.nodes()
+    row = next((words(n.name) for n in nodes if n.role not in BUTTON_ROLES
+                and re.fullmatch(r"[A-ZÆØÅ_]( [A-ZÆØÅ_])+", words(n.name))), None)
+    wrong = next((n.name for n in nodes if re.fullmatch(r"\d+ av 10 feil", n.name)), None)
+    labels = tuple(n.name for n in nodes if re.fullmatch(r"Rund: \d+", n.name))
+    keys = {n.name: n for n in nodes if n.role in BUTTON_ROLES and n.name in LETTERS}
+    return row, wrong, labels, keys
+
+
+def press_letter(game, screen, letter, row=None, wrong=None):
+    """Presses a letter key and checks that the board answers: the key goes, and the word row
+    or the wrong-letter count says what the letter did. With row and wrong given, checks the
+    exact texts; without, that something was read to have changed (a random word)."""
+    before = board_state(game)
+    if letter not in before[3]:
+        raise Failure("%s: the letter key %r is not showing; the keys are %s"
+                      % (screen.name, letter, "".join(before[3])))
+    game.press(screen, letter, before[3][letter])
+
+    def probe():
+        now = board_state(game)
+        if row is not None or wrong is not None:
+            got = (now[0], now[1])
+            want = (before[0] if row is None else row, before[1] if wrong is None else wrong)
+            ok = got == want and letter not in now[3]
+            return ok, "the board reads row %r, %r and shows the keys %s; wanted row %r, %r " \
+                       "without the key %r" % (now[0], now[1], "".join(now[3]), want[0], want[1],
+                                               letter)
+        # A solved word deals the next one at once, with every key back.
+        answered = now[:3] != before[:3] and (letter not in now[3] or now[2] != before[2])
+        return answered, "the word row %r, the count %r and the labels %s did not change, or " \
+                         "the key stayed" % now[:3]
+    game.wait("%s: pressing the letter key %r" % (screen.name, letter), probe, CHANGE_LIMIT)
+    return board_state(game)
+
+
+def wrong_count(state):
+    return int(state[1].split()[0]) if state and state[1] else 0
+
+
+def lose_single_player(game):
+    """Presses keys until the tenth wrong letter, then waits for the lost screen. Æ, Ø and Å
+    go first: the two-player rounds press the other keys."""
+    order = ["Æ", "Ø", "Å", "Q", "X", "Z", "W", "C", "J", "Y", "V", "F", "H", "B", "G", "P", "K",
+             "M", "D", "U", "L", "O", "I", "T", "N", "S", "R", "A", "E"]
+    state = board_state(game)
+    for _ in range(200):
+        if wrong_count(state) >= 10:
+            break
+        letter = next((k for k in order if k in state[3]), None)
+        if letter is None:
+            raise Failure("gameView: no letter key is left to press, but the count reads %r"
+                          % state[1])
+        state = press_letter(game, GAME, letter)
+    else:
+        raise Failure("gameView: 200 key presses did not lose the round")
+    if state[1] != "10 av 10 feil" or "_" in (state[0] or "_"):
+        raise Failure("gameView: after the tenth wrong letter the board reads %r, %r; wanted the "
+                      "whole word and '10 av 10 feil'" % state[:2])
+    note("ok   gameView: ten wrong letters read '10 av 10 feil', and the word %r" % state[0])
+
+
+def play_known_word(game, letters_and_rows):
+    for letter, row, wrong in letters_and_rows:
+        press_letter(game, TWO_PLAYER_ROUND, letter, row=row, wrong=wrong)
+
+
+def visit_later_screens(game):
+    for screen in LATER_SCREENS:
+        if not any(n.name == screen.via and n.pressable for n in game.nodes(with_actions=True)):
+            note("skip %s: no %r on the home screen yet" % (screen.name, screen.via))
+            continue
+        game.press_to(HOME, screen.via, screen)
+        for name, (first, second) in screen.switches.items():
+            for _ in range(2):  # there and back, so the setting ends as it began
+                before = game.find(name, BUTTON_ROLES).description()
+                game.press(screen, name)
+                after = second if before == first else first
+                game.wait("%s: pressing %r" % (screen.name, name),
+                          lambda: (game.find(name, BUTTON_ROLES).description() == after,
+                                   "it says %r, not %r" % (game.find(name, BUTTON_ROLES)
+                                                           .description(), after)),
+                          CHANGE_LIMIT)
+        game.press_to(screen, screen.back, HOME)
+
+
+# -- the walk through every screen ----------------------------------------------------------
+
+def walk(game):
+    check_screen(game, HOME, "at the start")
+
+    # The maker's page opens in the system browser.
+    game.press(HOME, "Besøk oss")
+    game.wait("quibbet_esHomeView: pressing 'Besøk oss' opens the maker's page",
+              lambda: (os.path.exists(game.opened_file)
+                       and open(game.opened_file).read().startswith("https://"),
+                       "the browser was not asked to open a web page"), CHANGE_LIMIT)
+    note("ok   quibbet_esHomeView: 'Besøk oss' opened %s" % open(game.opened_file).read().strip())
+
+    visit_later_screens(game)
+
+    # The chooser and back.
+    game.press_to(HOME, "Spill", CHOOSER)
+    dyr = game.find("Dyr", BUTTON_ROLES)
+    if not dyr.description():
+        raise Failure("chooseGame: the row 'Dyr' has no description (its second line)")
+    game.press_to(CHOOSER, "Tilbake", HOME)
+
+    # A game left by its back button, then a game lost, and a new round from the lost screen.
+    game.press_to(HOME, "Spill", CHOOSER)
+    game.press_to(CHOOSER, "Dyr", GAME)
+    game.press_to(GAME, "Tilbake", CHOOSER)
+    game.press_to(CHOOSER, "Dyr", GAME)
+    lose_single_player(game)
+    check_screen(game, LOST, "after the reveal of the lost word", REVEAL_LIMIT)
+    game.press_to(LOST, "Ny runde", CHOOSER)
+
+    # Lost again; the menu leads home.
+    game.press_to(CHOOSER, "Dyr", GAME)
+    lose_single_player(game)
+    check_screen(game, LOST, "after the second lost word", REVEAL_LIMIT)
+    game.press_to(LOST, "Meny", HOME)
+
+    # Two players: the word entry and back.
+    game.press_to(HOME, "To spillere", WORD_ENTRY)
+    field_node = game.find("Ord", INPUT_ROLES)
+    if field_node.role != "password text":
+        raise Failure("zweispielerView: the word input is a %r, not a 'password text': the word "
+                      "would be read aloud to the player who guesses it" % field_node.role)
+    game.press_to(WORD_ENTRY, "Tilbake", HOME)
+
+    # Round 1: player 1 types, player 2 solves.
+    game.press_to(HOME, "To spillere", WORD_ENTRY)
+    game.type_text(WORD_ENTRY, "Ord", "quizy")
+    game.find("5 av 10 tegn")
+    for role in ("text", "password text"):
+        game.press(WORD_ENTRY, "Vis ordet")
+        game.wait("zweispielerView: pressing 'Vis ordet'",
+                  lambda: (any(n.name == "Ord" and n.role == role for n in game.nodes()),
+                           "the input named 'Ord' is not a %r" % role), CHANGE_LIMIT)
+    note("ok   zweispielerView: 'Vis ordet' shows and hides the word; the input stays 'Ord'")
+    game.press_to(WORD_ENTRY, "Spill ordet", TWO_PLAYER_ROUND)
+    if board_state(game)[0] != "_ _ _ _ _":
+        raise Failure("MultiplayerView: the word row reads %r, not '_ _ _ _ _'"
+                      % board_state(game)[0])
+    play_known_word(game, [("Q", "Q _ _ _ _", "0 av 10 feil"), ("U", "Q U _ _ _", None),
+                           ("I", "Q U I _ _", None), ("Z", "Q U I Z _", None)])
+    game.press_to(TWO_PLAYER_ROUND, "Y", TWO_PLAYER_RESULT)
+
+    # Round 2: player 2 types, player 1 loses.
+    game.press_to(TWO_PLAYER_RESULT, "Ny runde",
+                  Screen(**{**WORD_ENTRY.__dict__,
+                            "texts": [t for t in WORD_ENTRY.texts if t != "Spiller 1"]
+                            + ["Spiller 2"]}))
+    game.type_text(WORD_ENTRY, "Ord", "ab")
+    second_round = Screen(**{**TWO_PLAYER_ROUND.__dict__,
+                             "texts": ["Spiller 1", "Rund: 2", "0 av 10 feil", "_ _"]})
+    game.press_to(WORD_ENTRY, "Spill ordet", second_round)
+    wrong = "CDEFGHJKLM"
+    play_known_word(game, [(k, "_ _" if i < 9 else "A B", "%d av 10 feil" % (i + 1))
+                           for i, k in enumerate(wrong)])
+    note("ok   MultiplayerView: ten wrong letters read '10 av 10 feil', and the word 'A B'")
+    check_screen(game, Screen(**{**TWO_PLAYER_RESULT.__dict__,
+                                 "texts": ["Poeng Spiller 1: 0", "Poeng Spiller 2: 1",
+                                           "Totalt runder: 2"]}),
+                 "after the reveal of the lost word", REVEAL_LIMIT)
+    game.press_to(TWO_PLAYER_RESULT, "Meny", HOME)
+
+    # Round 3 of a new match: a word half guessed, then left by the back button.
+    game.press_to(HOME, "To spillere", WORD_ENTRY)
+    game.type_text(WORD_ENTRY, "Ord", "aby")
+    game.press_to(WORD_ENTRY, "Spill ordet", TWO_PLAYER_ROUND)
+    play_known_word(game, [("A", "A _ _", "0 av 10 feil"), ("B", "A B _", "0 av 10 feil")]
+                    + [(k, "A B _", "%d av 10 feil" % (i + 1)) for i, k in enumerate("NOPRSTVWX")])
+    game.press_to(TWO_PLAYER_ROUND, "Tilbake", HOME)
+
+    # Every control that must be there was pressed somewhere and did what a tap does.
+    never = ["%r on %s" % (b, s.name) for s in (HOME, CHOOSER, GAME, LOST, WORD_ENTRY,
+                                               TWO_PLAYER_ROUND, TWO_PLAYER_RESULT)
+             for b in s.buttons if (s.name, b) not in game.pressed
+             and not (b in LETTERS and any((o, b) in game.pressed
+                                           for o in (GAME.name, TWO_PLAYER_ROUND.name)))]
+    if never:
+        raise Failure("these controls were never pressed by this test: " + ", ".join(never))
+    note("ok   every control was pressed through its action and did what a tap does")
+
+
+def main():
+    if len(sys.argv) != 2:
+        sys.exit(__doc__)
+    executable = os.path.abspath(sys.argv[1])
+    missing = [tool for tool, package in (("Xvfb", "xvfb"), ("dbus-daemon", "dbus-daemon"))
+               if shutil.which(tool) is None]
+    if not os.access(LAUNCHER, os.X_OK):
+        missing.append("%s (at-spi2-core)" % LAUNCHER)
+    if missing:
+        print("FAIL: missing %s; install the packages of deps/debian-packages.txt"
+              % ", ".join(missing))
+        return 1
+
+    def out_of_time(*_):
+        raise OutOfTime()
+
+    def ended(*_):
+        raise SystemExit("tst_accessibility: ended by a signal")
+
+    signal.signal(signal.SIGALRM, out_of_time)
+    signal.signal(signal.SIGTERM, ended)
+    signal.alarm(OVERALL_LIMIT)
+    folder = tempfile.mkdtemp(prefix="quibbet-a11y-")
+    processes = Processes(folder)
+    started = time.monotonic()
+    game = None
+    try:
+        desktop = Desktop(processes, folder)
+        game = Game(processes, desktop, executable, folder)
+        walk(game)
+        print("PASS in %.1f s" % (time.monotonic() - started))
+        return 0
+    except Failure as failure:
+        print("FAIL: %s" % failure)
+    except OutOfTime:
+        print("FAIL: the test took longer than %d s" % OVERALL_LIMIT)
+        if game is not None:
+            print("what a screen reader sees:\n" + game.dump())
+    finally:
+        signal.alarm(0)
+        if game is not None:
+            log = processes.log("game")
+        processes.stop()
+        shutil.rmtree(folder, ignore_errors=True)
+    if game is not None and log:
+        print("--- the game's output (last lines) ---\n" + log)
+    return 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "TestGame.h"
+#include "store/StoreKeys.h"
+
+#include <QQuickItem>
+#include <QStringList>
+
+#include <memory>
+
+// Steps a player takes through the real window, for tests that play whole games.
+namespace PlayerSteps {
+
+// The animals these games deal, in list order: a draw of i / count deals word i.
+inline const QStringList animals{"hund", "katt", "elg", "ulv"};
+// Letters in none of the animals: ten of them lose any of them.
+inline const QString tenWrongLetters = QStringLiteral("CFIJMPQRWX");
+
+// The game started on a small phone, with the animals as the built-in category's
+// list; null if it did not come up.
+inline std::unique_ptr<TestGame> startWithAnimals()
+{
+    auto game = std::make_unique<TestGame>();
+    if (!game->start({360, 640}))
+        return nullptr;
+    // The home screen has seeded the store; this list is the tests' own.
+    game->store().write(StoreKey::wordList(QStringLiteral("Tiere")), makeTextList(animals));
+    return game;
+}
+
+// The next deal takes word `index` of a list of `count` words.
+inline void dealNext(TestGame &game, int index, qsizetype count)
+{
+    game.random.upcoming.push_back(double(index) / double(count));
+}
+
+// Taps the keys of these letters one after another, each where it is on the screen.
+inline bool tapLetters(TestGame &game, const QString &letters)
+{
+    for (const QChar letter : letters)
+        if (!game.tap(QString(letter)))
+            return false;
+    return true;
+}
+
+// From the home screen through the chooser into the category with this title,
+// scrolled to its row as a person would.
+inline bool openCategory(TestGame &game, const QString &title, int row)
+{
+    if (!game.tap(QStringLiteral("Spill")))
+        return false;
+    QQuickItem *list = game.findNamed(QStringLiteral("myList"));
+    if (!list)
+        return false;
+    QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, row), Q_ARG(int, 2 /* Contain */));
+    game.settle();
+    return game.tap(title);
+}
+
+// The typist's word on the two-player word entry, typed and played.
+inline bool typeWord(TestGame &game, const QString &word)
+{
+    if (!game.findAccessible(QStringLiteral("Ordet skrive")))
+        return false;
+    game.type(word);
+    return game.tap(QStringLiteral("Spill ordet"));
+}
+
+} // namespace PlayerSteps

@@ -1,0 +1,335 @@
+#include "ScreenHarness.h"
+#include "StoreContents.h"
+#include "app/ScreenNames.h"
+#include "store/Categories.h"
+#include "store/StoreKeys.h"
+#include "views/editKategorien.h"
+#include "views/editWords.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+Q_DECLARE_METATYPE(StoreValue)
+
+namespace {
+const QStringList neighbours{ScreenName::addNewWord, ScreenName::editTheWord};
+
+QStringList texts(const WordListModel &list)
+{
+    QStringList result;
+    for (const WordListEntry &entry : list.entries())
+        result.append(entry.deutsch);
+    return result;
+}
+
+// A word list holding its rows' three kinds, as letters: a, w and p.
+QString kinds(const WordListModel &list)
+{
+    QString result;
+    for (const WordListEntry &entry : list.entries())
+        result += entry.kind == WordListEntry::Kind::Add ? u'a' : entry.kind == WordListEntry::Kind::Word ? u'w' : u'p';
+    return result;
+}
+} // namespace
+
+// The word list of the category selected in the editor, on a real store: its rows,
+// the screens a row opens with what they are handed, and the way back.
+class EditWordsTest : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<ScreenHarness> h;
+
+    // The store as the editor leaves it after selecting the list under this key.
+    void select(const QString &listKey)
+    {
+        h->store.write(StoreKey::editSelectedListKey, listKey);
+        h->store.write(StoreKey::editSelectedList, h->store.read(listKey));
+    }
+    editWords *openWords() { return h->openAs<editWords>(ScreenName::editWords); }
+
+private slots:
+    void init()
+    {
+        h = std::make_unique<ScreenHarness>();
+        h->registerScreen<editWords>(ScreenName::editWords);
+        h->registerScreen<editKategorien>(ScreenName::categoryEditor);
+        h->registerProbes(neighbours);
+        Categories::seed(h->store);
+        h->store.write(StoreKey::ownCategoryNames, makeTextList({QStringLiteral("Biler")}));
+    }
+    void cleanup() { h.reset(); }
+
+    void showsTheAddRowThenTheSelectedWordsAsStored_data()
+    {
+        QTest::addColumn<StoreValue>("selectedKey");
+        QTest::addColumn<QString>("listKey");
+        QTest::addColumn<StoreValue>("stored");
+        QTest::addColumn<QString>("shownKey");
+        QTest::addColumn<QStringList>("rows");
+        QTest::addColumn<QString>("rowKinds");
+        const StoreValue biler("Biler");
+        QTest::newRow("a new own category") << biler << "Biler" << StoreValue(makeTextList({"Eksempel"})) << "Biler"
+                                            << QStringList({"Legg ord", "Eksempel"}) << "aw";
+        QTest::newRow("as stored: case, repeats, a word reading Legg ord")
+            << biler << "Biler" << StoreValue(makeTextList({"volvo", "SAAB", "volvo", "Legg ord", "Ærø"})) << "Biler"
+            << QStringList({"Legg ord", "volvo", "SAAB", "volvo", "Legg ord", "Ærø"}) << "awwwww";
+        QTest::newRow("an empty list") << biler << "Biler" << StoreValue(makeTextList()) << "Biler"
+                                       << QStringList({"Legg ord"}) << "a";
+        QTest::newRow("no list under the key")
+            << biler << "Biler" << StoreValue() << "Biler" << QStringList({"Legg ord", "Eksempel"}) << "ap";
+        QTest::newRow("a text under the key")
+            << biler << "Biler" << StoreValue("volvo") << "Biler" << QStringList({"Legg ord", "Eksempel"}) << "ap";
+        QTest::newRow("a built-in list") << StoreValue("WoerterTiere") << "WoerterTiere"
+                                         << StoreValue(makeTextList({"hund", "katt"})) << "WoerterTiere"
+                                         << QStringList({"Legg ord", "hund", "katt"}) << "aww";
+        // A selection that names no category's words shows none of them.
+        QTest::newRow("nothing selected yet") << StoreValue() << "Biler" << StoreValue(makeTextList({"volvo"})) << ""
+                                              << QStringList({"Legg ord", "Eksempel"}) << "ap";
+        QTest::newRow("an empty key") << StoreValue("") << "Biler" << StoreValue(makeTextList({"volvo"})) << ""
+                                      << QStringList({"Legg ord", "Eksempel"}) << "ap";
+        QTest::newRow("a number as the key") << StoreValue(7) << "7" << StoreValue(makeTextList({"volvo"})) << ""
+                                             << QStringList({"Legg ord", "Eksempel"}) << "ap";
+        QTest::newRow("the own names as the key")
+            << StoreValue("ownCategoryNames") << "ownCategoryNames" << StoreValue(makeTextList({"Biler"})) << ""
+            << QStringList({"Legg ord", "Eksempel"}) << "ap";
+        QTest::newRow("a used-word list as the key")
+            << StoreValue("succeededTiere") << "succeededTiere" << StoreValue(makeTextList({"nix", "hund"})) << ""
+            << QStringList({"Legg ord", "Eksempel"}) << "ap";
+        QTest::newRow("a list key of no built-in category")
+            << StoreValue("WoerterBiler") << "WoerterBiler" << StoreValue(makeTextList({"volvo"})) << ""
+            << QStringList({"Legg ord", "Eksempel"}) << "ap";
+    }
+    void showsTheAddRowThenTheSelectedWordsAsStored()
+    {
+        QFETCH(StoreValue, selectedKey);
+        QFETCH(QString, listKey);
+        QFETCH(StoreValue, stored);
+        QFETCH(QString, shownKey);
+        QFETCH(QStringList, rows);
+        QFETCH(QString, rowKinds);
+        h->store.write(listKey, stored);
+        h->store.write(StoreKey::editSelectedListKey, selectedKey);
+        h->store.write(StoreKey::editSelectedList, h->store.read(listKey));
+        const auto before = storeContents(h->store);
+
+        editWords *words = openWords();
+        QVERIFY(words);
+        QCOMPARE(words->kategorieName(), shownKey);
+        QCOMPARE(texts(*words->myList()), rows);
+        QCOMPARE(kinds(*words->myList()), rowKinds);
+        // What the look reads, by the role names it uses.
+        const WordListModel &list = *words->myList();
+        const QHash<int, QByteArray> roles = list.roleNames();
+        for (int row = 0; row < list.count(); ++row) {
+            QCOMPARE(list.data(list.index(row), roles.key("deutsch")).toString(), rows.at(row));
+            QCOMPARE(list.data(list.index(row), roles.key("isAdd")).toBool(), row == 0);
+        }
+        QCOMPARE(storeContents(h->store), before); // the word list writes nothing
+    }
+
+    void theKeysTheEditorMayWorkOn_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<bool>("editable");
+        for (const BuiltInCategory &category : Categories::builtIn())
+            QTest::newRow(qPrintable(category.wordListKey())) << category.wordListKey() << true;
+        QTest::newRow("an own name") << "Biler" << true;
+        QTest::newRow("an own name like a built-in display name") << "Dyr" << true;
+        QTest::newRow("an own name like a built-in category key") << "Tiere" << true;
+        QTest::newRow("spaces") << "  " << true;
+        QTest::newRow("empty") << "" << false;
+        QTest::newRow("the sound setting") << "soundAn" << false;
+        QTest::newRow("the own names") << "ownCategoryNames" << false;
+        QTest::newRow("a counter") << "gespielteRundenInsgesamt" << false;
+        QTest::newRow("the selected list") << "ausgewaehlteEditKategorie" << false;
+        QTest::newRow("a record") << "aktuellerRekordTiere" << false;
+        QTest::newRow("a used-word list") << "succeededBiler" << false;
+        QTest::newRow("the list prefix alone") << "Woerter" << false;
+        QTest::newRow("a list key in other letters") << "woertertiere" << true;
+        QTest::newRow("a list key of no category") << "WoerterBiler" << false;
+    }
+    void theKeysTheEditorMayWorkOn()
+    {
+        QFETCH(QString, key);
+        QFETCH(bool, editable);
+        QCOMPARE(Categories::isWordListKey(key), editable);
+    }
+
+    void theAddRowOpensTheNewWordScreenOnTop()
+    {
+        select(QStringLiteral("WoerterTiere"));
+        const auto before = storeContents(h->store);
+        editWords *words = openWords();
+        words->myList_changeHandler(0);
+        h->settle();
+        QCOMPARE(h->stack(), QStringList({ScreenName::editWords, ScreenName::addNewWord}));
+        QVERIFY(!h->topData().isValid());
+        QCOMPARE(storeContents(h->store), before);
+    }
+
+    void aWordRowOpensTheEditScreenWithItsEntry_data()
+    {
+        QTest::addColumn<StoreValue>("stored");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<int>("position");
+        const StoreValue list(makeTextList({"volvo", "Saab", "volvo", "Legg ord"}));
+        QTest::newRow("the first word") << list << 1 << "volvo" << 0;
+        QTest::newRow("a word in its case") << list << 2 << "Saab" << 1;
+        QTest::newRow("a repeated word, the second time") << list << 3 << "volvo" << 2;
+        QTest::newRow("a stored word reading Legg ord") << list << 4 << "Legg ord" << 3;
+        QTest::newRow("the placeholder") << StoreValue() << 1 << "Eksempel" << -1;
+    }
+    void aWordRowOpensTheEditScreenWithItsEntry()
+    {
+        QFETCH(StoreValue, stored);
+        QFETCH(int, row);
+        QFETCH(QString, word);
+        QFETCH(int, position);
+        h->store.write(QStringLiteral("Biler"), stored);
+        select(QStringLiteral("Biler"));
+        const auto before = storeContents(h->store);
+        editWords *words = openWords();
+        words->myList_changeHandler(row);
+        h->settle();
+        QCOMPARE(h->stack(), QStringList({ScreenName::editWords, ScreenName::editTheWord}));
+        QCOMPARE(storeContents(h->store), before);
+
+        // The tapped entry itself, and the same read as a text or as a map.
+        const QVariant handed = h->topData();
+        QVERIFY(handed.canConvert<WordListEntry>());
+        const WordListEntry entry = handed.value<WordListEntry>();
+        QCOMPARE(entry.deutsch, word);
+        QCOMPARE(entry.position, position);
+        QCOMPARE(handed.toString(), word);
+        QCOMPARE(handed.toMap().value(QStringLiteral("deutsch")).toString(), word);
+        QCOMPARE(handed.toMap().value(QStringLiteral("position")).toInt(), position);
+    }
+
+    void aSecondTapBeforeTheNextScreenOpensIsIgnored()
+    {
+        select(QStringLiteral("WoerterTiere"));
+        editWords *words = openWords();
+        words->myList_changeHandler(2);
+        words->myList_changeHandler(0);
+        words->myList_changeHandler(3);
+        h->settle();
+        QCOMPARE(h->stack(), QStringList({ScreenName::editWords, ScreenName::editTheWord}));
+        QCOMPARE(h->topData().toString(), h->store.read(QStringLiteral("WoerterTiere")).list()->at(1));
+    }
+
+    void rowsOutsideTheListOpenNothing()
+    {
+        h->store.write(QStringLiteral("Biler"), makeTextList({QStringLiteral("volvo")}));
+        select(QStringLiteral("Biler"));
+        editWords *words = openWords();
+        for (int row : {-1, 2, 1000})
+            words->myList_changeHandler(row);
+        h->settle();
+        QCOMPARE(h->stack(), QStringList({ScreenName::editWords}));
+    }
+
+    void aScreenNotInTheGameIsNotOpened()
+    {
+        h = std::make_unique<ScreenHarness>();
+        h->registerScreen<editWords>(ScreenName::editWords);
+        h->registerScreen<editKategorien>(ScreenName::categoryEditor);
+        Categories::seed(h->store);
+        select(QStringLiteral("WoerterTiere"));
+        editWords *words = openWords();
+        words->myList_changeHandler(0);
+        words->myList_changeHandler(1);
+        h->settle();
+        QCOMPARE(h->stack(), QStringList({ScreenName::editWords}));
+        words->backHanlder();
+        h->settle();
+        QCOMPARE(h->stack(), QStringList({ScreenName::categoryEditor}));
+    }
+
+    void theBackButtonAndTheBackKeyReplaceTheWordListByTheEditor_data()
+    {
+        QTest::addColumn<bool>("byKey");
+        QTest::newRow("back button") << false;
+        QTest::newRow("back key") << true;
+    }
+    void theBackButtonAndTheBackKeyReplaceTheWordListByTheEditor()
+    {
+        QFETCH(bool, byKey);
+        auto *editor = h->openAs<editKategorien>(ScreenName::categoryEditor);
+        editor->myList_changeHandler(1); // Dyr
+        h->settle();
+        QCOMPARE(h->stack(), QStringList({ScreenName::categoryEditor, ScreenName::editWords}));
+        auto *words = qobject_cast<editWords *>(h->navigator.currentScreen());
+        QVERIFY(words);
+        const auto before = storeContents(h->store);
+        if (byKey)
+            h->navigator.backKey();
+        else
+            words->backHanlder();
+        h->settle();
+        QCOMPARE(h->stack(), QStringList({ScreenName::categoryEditor, ScreenName::categoryEditor}));
+        QVERIFY(h->navigator.slidingBack());
+        QCOMPARE(storeContents(h->store), before);
+    }
+
+    void theEditorsSelectionIsWhatTheWordListShows_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("listKey");
+        QTest::newRow("built-in Dyr") << 1 << "WoerterTiere";
+        QTest::newRow("own Dyr") << 10 << "Dyr";
+        QTest::newRow("own named like the row for a new category") << 11 << "Din egen kategori";
+    }
+    void theEditorsSelectionIsWhatTheWordListShows()
+    {
+        QFETCH(int, row);
+        QFETCH(QString, listKey);
+        h->store.write(StoreKey::ownCategoryNames,
+                       makeTextList({QStringLiteral("Dyr"), QStringLiteral("Din egen kategori")}));
+        h->store.write(QStringLiteral("Dyr"), makeTextList({QStringLiteral("Eksempel"), QStringLiteral("Elg")}));
+        h->store.write(QStringLiteral("Din egen kategori"), makeTextList({QStringLiteral("Eksempel")}));
+        auto *editor = h->openAs<editKategorien>(ScreenName::categoryEditor);
+        editor->myList_changeHandler(row);
+        h->settle();
+        auto *words = qobject_cast<editWords *>(h->navigator.currentScreen());
+        QVERIFY(words);
+        QCOMPARE(words->kategorieName(), listKey);
+        QCOMPARE(texts(*words->myList()), QStringList{WordListEntry::addText} + *h->store.read(listKey).list());
+    }
+
+    void aWordListComingBackShowsTheWordsChangedOnTop()
+    {
+        h->store.write(QStringLiteral("Biler"), makeTextList({QStringLiteral("Eksempel")}));
+        select(QStringLiteral("Biler"));
+        editWords *words = openWords();
+        words->myList_changeHandler(0);
+        h->settle();
+        // While the new-word screen is on top, two words go into the selected list.
+        for (const QString &word : {QStringLiteral("Volvo"), QStringLiteral("Saab")}) {
+            h->store.read(StoreKey::editSelectedList).list()->append(word);
+            h->store.write(QStringLiteral("Biler"), h->store.read(StoreKey::editSelectedList));
+        }
+        h->navigator.backKey(); // the probe leaves it to the navigator: the word list beneath comes back
+        h->settle();
+        QCOMPARE(h->stack(), QStringList({ScreenName::editWords}));
+        words = qobject_cast<editWords *>(h->navigator.currentScreen());
+        QVERIFY(words);
+        QCOMPARE(texts(*words->myList()), QStringList({"Legg ord", "Eksempel", "Volvo", "Saab"}));
+    }
+
+    void theLayoutIsTheListScreens()
+    {
+        select(QStringLiteral("WoerterTiere"));
+        editWords *words = openWords();
+        QCOMPARE(words->layout(), ListScreenLayout::forScreen(h->metrics));
+        QSignalSpy changed(words, &Screen::layoutChanged);
+        h->metrics.setSize(1920, 1080);
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(words->layout().rowScale, 1080.0 / 1600);
+        QCOMPARE(words->layout(), ListScreenLayout::forScreen(h->metrics));
+    }
+};
+
+QTEST_GUILESS_MAIN(EditWordsTest)
+#include "tst_editwords.moc"

@@ -1,0 +1,4 @@
+import Quibbet
+
+// The new-category screen: the name input, the save picture and the notice.
+InputScreenLook {}

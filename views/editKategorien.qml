@@ -1,0 +1,63 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import Quibbet
+
+// The category editor's look: the action bar, the category rows with the row for a
+// new category last, and the notice for a category that has no list to edit.
+Page {
+    id: root
+
+    required property EditKategorien view
+    readonly property listScreenLayout box: view.layout
+
+    background: Rectangle { color: Theme.background }
+
+    header: ActionBar {
+        title: "Kategorier"
+        backPicture: "Back"
+        metrics: root.view.metrics
+        onBackClicked: root.view.backHanlder()
+    }
+
+    Placed {
+        id: vgroup1
+        frame: root.box.list
+
+        ListView {
+            id: myList
+            objectName: "myList"
+            anchors.fill: parent
+            clip: true
+            topMargin: root.box.listTopMargin
+            boundsBehavior: Flickable.StopAtBounds
+            // Every row exists, scrolled into view or not, so a screen reader can reach
+            // the last one; a few hundred plain rows cost little.
+            cacheBuffer: 20000
+            model: root.view.myList
+            Accessible.role: Accessible.List
+            Accessible.name: "Kategoriliste"
+            ScrollIndicator.vertical: ScrollIndicator {}
+
+            delegate: IconItemRenderer {
+                objectName: "editKategorienInnerClass0"
+                required property int index
+                required property string picture
+                required property string highscoreName
+                required property string highscoreNameDesc
+
+                width: ListView.view.width
+                unit: root.box.rowScale
+                iconName: "icons/" + picture
+                text: highscoreName
+                message: highscoreNameDesc
+                onClicked: root.view.myList_changeHandler(index)
+            }
+        }
+    }
+
+    NoticeDialog {
+        unit: root.box.rowScale
+        text: root.view.notice
+        onAccepted: root.view.dismissNotice()
+    }
+}
