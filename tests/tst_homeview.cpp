@@ -50,12 +50,9 @@ private slots:
         QTest::addColumn<QString>("screen");
         QTest::newRow("play") << "Spill" << "chooseGame";
         QTest::newRow("two players") << "To spillere" << "zweispielerView";
-        QTest::newRow("own categories") << "Egne kategorier"
-                                        << "editKategorien";
-        QTest::newRow("statistics") << "Statistikk"
-                                    << "StatistikView";
-        QTest::newRow("settings") << "Innstillinger"
-                                  << "Einstellungen";
+        QTest::newRow("own categories") << "Egne kategorier" << "editKategorien";
+        QTest::newRow("statistics") << "Statistikk" << "StatistikView";
+        QTest::newRow("settings") << "Innstillinger" << "Einstellungen";
     }
     void eachButtonLeadsToItsScreenKeepingTheDepth()
     {
@@ -148,8 +145,8 @@ private slots:
             QList<QQuickItem *> pending{button};
             while (!pending.isEmpty() && !text) {
                 QQuickItem *item = pending.takeFirst();
-                if (item->property("text").toString() == QString::fromUtf8(label)
-                    && item->property("contentWidth").isValid() && item != button)
+                if (item->property("text").toString() == QString::fromUtf8(label) && item->property("contentWidth").isValid()
+                    && item != button)
                     text = item;
                 pending.append(item->childItems());
             }

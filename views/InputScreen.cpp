@@ -68,7 +68,9 @@ void FilledInputValidator::fixup(QString &input) const
 }
 
 InputScreen::InputScreen(Services &services, const QVariant &dataValue, const QString &allowedCharacters)
-    : Screen(services, dataValue), m_restriction(allowedCharacters, capacity), m_validator(m_restriction)
+    : Screen(services, dataValue),
+      m_restriction(allowedCharacters, capacity),
+      m_validator(m_restriction)
 {
 }
 

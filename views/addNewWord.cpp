@@ -1,6 +1,8 @@
 #include "addNewWord.h"
 
-addNewWord::addNewWord(Services &services, const QVariant &dataValue) : WordInputScreen(services, dataValue) {}
+addNewWord::addNewWord(Services &services, const QVariant &dataValue) : WordInputScreen(services, dataValue)
+{
+}
 
 QString addNewWord::title() const
 {
