@@ -72,14 +72,18 @@ std::optional<Contents> decode(const QByteArray &bytes)
     QHash<QString, QString> references;
     for (auto it = entries.begin(); it != entries.end(); ++it) {
         const QJsonValue json = it.value();
+        // The empty key names nothing, so it holds nothing the game can read.
+        if (it.key().isEmpty()) {
+            contents.unreadable.insert(it.key(), json);
+            continue;
+        }
         if (const auto target = referenceIn(json)) {
             references.insert(it.key(), *target);
             continue;
         }
         bool partly = false;
         const auto value = fromJson(json, &partly);
-        // The empty key names nothing, so it holds nothing the game can read.
-        if (value && !it.key().isEmpty()) {
+        if (value) {
             contents.values.insert(it.key(), *value);
             if (partly)
                 contents.readInPart.append(it.key());

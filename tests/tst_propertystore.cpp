@@ -296,6 +296,8 @@ private slots:
         QTest::newRow("a chain into a circle")
             << QByteArray("\"a\":{\"sameListAs\":\"b\"},\"b\":{\"sameListAs\":\"c\"},\"c\":{\"sameListAs\":\"b\"}")
             << QStringList{} << QStringList{"a", "b", "c"};
+        QTest::newRow("the empty key sharing a list")
+            << QByteArray("\"\":{\"sameListAs\":\"c\"},\"c\":[\"hund\"]") << QStringList{"c"} << QStringList{""};
         QTest::newRow("the empty key") << QByteArray("\"\":[\"hund\"],\"a\":{\"sameListAs\":\"\"},\"c\":[\"hund\"]")
                                        << QStringList{"c"} << QStringList{"", "a"};
     }
