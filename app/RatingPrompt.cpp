@@ -1,13 +1,13 @@
 #include "RatingPrompt.h"
 
 #include "Platform.h"
+#include "store/PrivateFiles.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 
 RatingPrompt::RatingPrompt(QString stateFile, QUrl storePage, BrowserOpener &browser, Clock clock, QObject *parent)
     : QObject(parent),
@@ -199,13 +199,7 @@ bool RatingPrompt::persist()
                             {QStringLiteral("countingSince"), m_countingSince.toString(Qt::ISODate)},
                             {QStringLiteral("rated"), m_rated},
                             {QStringLiteral("declined"), m_declined}};
-    const QFileInfo info(m_stateFile);
-    if (!info.dir().exists() && !QDir().mkpath(info.absolutePath()))
+    if (!PrivateFiles::makeFolder(QFileInfo(m_stateFile).absolutePath()))
         return false;
-    QSaveFile file(m_stateFile);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    file.write(QJsonDocument(state).toJson(QJsonDocument::Compact));
-    return file.commit();
+    return PrivateFiles::writeWhole(m_stateFile, QJsonDocument(state).toJson(QJsonDocument::Compact));
 }

@@ -1,8 +1,11 @@
 #include "app/Scheduler.h"
 #include "app/platform/KeepAwakeService.h"
 #include "app/platform/QtPlatform.h"
+#include "app/platform/SingleInstance.h"
 #include "app/quibbet_es.h"
+#include "store/PrivateFiles.h"
 
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QQmlApplicationEngine>
@@ -90,6 +93,19 @@ int main(int argc, char *argv[])
     quitCleanlyOnSignals(app);
 #endif
 
+    // One run per data folder; a later start brings that run's window to the front.
+    const QString dataFolder = QFileInfo(PropertyStore::defaultFilePath()).absolutePath();
+    PrivateFiles::makeFolder(dataFolder);
+    SingleInstance instance(dataFolder);
+    // Where no lock can be made, no store can be saved either: the game runs on what it
+    // has in memory and says so, rather than refusing to start.
+    if (instance.claim() == SingleInstance::Claim::HeldByAnother) {
+        if (instance.askRunningToShow())
+            return 0;
+        std::fputs("quibbet: Quibbet er allerede åpent i et annet vindu.\n", stderr);
+        return 1;
+    }
+
     QtScheduler scheduler;
     QtRandomSource random;
     QtSoundPlayer sounds;
@@ -101,5 +117,6 @@ int main(int argc, char *argv[])
     QQmlApplicationEngine engine;
     if (!game.show(engine))
         return 1;
+    QObject::connect(&instance, &SingleInstance::showRequested, &game, &quibbet_es::bringToFront);
     return app.exec();
 }

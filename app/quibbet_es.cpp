@@ -2,6 +2,8 @@
 
 #include "ScreenCatalog.h"
 #include "ScreenNames.h"
+#include "platform/SingleInstance.h"
+#include "store/PrivateFiles.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -31,6 +33,8 @@ quibbet_es::quibbet_es(Devices devices, QObject *parent)
       m_services{m_store, m_navigator, devices.scheduler, devices.random, devices.sounds, devices.browser,
                  m_rating, m_metrics}
 {
+    // The data folder is the player's alone, however it came to be there.
+    PrivateFiles::makeFolder(QFileInfo(m_store.filePath()).absolutePath());
     m_navigator.setServices(&m_services);
     registerScreens(m_navigator);
 
@@ -93,7 +97,22 @@ bool quibbet_es::show(QQmlApplicationEngine &engine)
                                  {QStringLiteral("metrics"), QVariant::fromValue(&m_metrics)},
                                  {QStringLiteral("rating"), QVariant::fromValue(&m_rating)}});
     engine.load(mainLook);
-    return !engine.rootObjects().isEmpty();
+    if (engine.rootObjects().isEmpty())
+        return false;
+    m_window = qobject_cast<QWindow *>(engine.rootObjects().constFirst());
+    return true;
+}
+
+void quibbet_es::bringToFront()
+{
+    if (!m_window)
+        return;
+    // Out of the task bar if minimised, as it was otherwise (full screen stays full screen).
+    m_window->setWindowStates(m_window->windowStates() & ~Qt::WindowMinimized);
+    m_window->setVisible(true);
+    m_window->raise();
+    m_window->requestActivate();
+    qCDebug(lcInstance, "brought to the front for a later start");
 }
 
 void quibbet_es::theDeactivateHandler()

@@ -8,7 +8,9 @@
 #include "store/PropertyStore.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QUrl>
+#include <QWindow>
 
 #include <memory>
 
@@ -46,6 +48,8 @@ public:
     // The game left the foreground (or is closing): make every write permanent.
     void theDeactivateHandler();
     void theActivateHandler();
+    // Another start of the game on this data folder asked for this window.
+    void bringToFront();
 
     PropertyStore &store() { return m_store; }
     ScreenNavigator &navigator() { return m_navigator; }
@@ -62,4 +66,5 @@ private:
     ScreenNavigator m_navigator;
     RatingPrompt m_rating;
     Services m_services;
+    QPointer<QWindow> m_window;
 };

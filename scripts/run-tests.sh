@@ -5,6 +5,7 @@
 # nothing changed does nothing. In CI (CI=true) compiler warnings are errors. As root (or
 # with sudo that asks no password) it also builds the Debian package, installs it, starts
 # the installed game and removes the package again (scripts/test-package.sh).
+# Then it runs the tests once more in a checked build (scripts/checked-tests.sh).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$root/build
@@ -35,4 +36,6 @@ done
 # Installs the Debian package, starts the installed game and removes it again (root or sudo only).
 echo "== package"
 "$root/scripts/test-package.sh" "$build" || status=1
+# The same tests again under the sanitizers, in build-asan.
+"$root/scripts/checked-tests.sh" "$root/build-asan" || status=1
 exit $status

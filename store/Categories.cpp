@@ -4,6 +4,7 @@
 #include "StoreKeys.h"
 
 #include <QFile>
+#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -89,13 +90,27 @@ bool isWordListKey(const QString &key)
 QStringList seedWords(const QString &categoryKey)
 {
     QFile file(QStringLiteral(":/store/words/%1.txt").arg(StoreKey::wordList(categoryKey)));
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    if (!file.open(QIODevice::ReadOnly))
         return {};
+    return wordsFromText(file.readAll());
+}
+
+QStringList wordsFromText(const QByteArray &utf8)
+{
     QStringList words;
-    for (const QString &line : QString::fromUtf8(file.readAll()).split(u'\n')) {
-        const QString word = line.trimmed();
-        if (!word.isEmpty())
-            words.append(word);
+    // Any line break (Unix, Windows, old Mac) ends a word.
+    static const QRegularExpression lineBreak(QStringLiteral("\\r\\n|\\r|\\n"));
+    for (const QString &line : QString::fromUtf8(utf8).split(lineBreak)) {
+        // A byte-order mark, which editors put at the start of a file, is as invisible as a
+        // blank, and as little a part of the word beside it.
+        qsizetype begin = 0, end = line.size();
+        const auto blank = [](QChar c) { return c.isSpace() || c == QChar::ByteOrderMark; };
+        while (begin < end && blank(line.at(begin)))
+            ++begin;
+        while (end > begin && blank(line.at(end - 1)))
+            --end;
+        if (end > begin)
+            words.append(line.sliced(begin, end - begin));
     }
     return words;
 }

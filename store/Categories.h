@@ -40,6 +40,9 @@ bool isWordListKey(const QString &key);
 
 // The words a built-in category ships with, as read from the game's resources.
 QStringList seedWords(const QString &categoryKey);
+// The words of a word-list file: UTF-8, one word a line, blanks (and byte-order marks)
+// around a word and empty lines left out.
+QStringList wordsFromText(const QByteArray &utf8);
 
 // First-run seeding: writes the defaults and the built-in lists under every key
 // that has no value yet; saves nothing.

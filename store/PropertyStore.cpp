@@ -1,53 +1,21 @@
 #include "PropertyStore.h"
 
+#include "PrivateFiles.h"
+#include "StoreFile.h"
+#include "StoreLog.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QSaveFile>
+#include <QLoggingCategory>
 #include <QStandardPaths>
 
-#include <cmath>
+// Warnings (every failed load, save and keep-aside) are on; the debug messages of
+// every load and save are off unless QT_LOGGING_RULES="quibbet.store.debug=true".
+Q_LOGGING_CATEGORY(lcStore, "quibbet.store", QtWarningMsg)
 
 namespace {
-
-constexpr auto formatName = "quibbet-store";
-constexpr int formatVersion = 1;
-// A list stored under a second key is written once and referred to from there.
-constexpr auto sharedListField = "sameListAs";
-// Larger magnitudes cannot come back from JSON's doubles exactly.
-constexpr double largestExactNumber = 9007199254740992.0; // 2^53
-
-const QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
-
-std::optional<StoreValue> fromJson(const QJsonValue &json)
-{
-    switch (json.type()) {
-    case QJsonValue::String:
-        return StoreValue(json.toString());
-    case QJsonValue::Double: {
-        const double d = json.toDouble();
-        if (!std::isfinite(d) || std::trunc(d) != d || std::fabs(d) > largestExactNumber)
-            return std::nullopt;
-        return StoreValue(qint64(d));
-    }
-    case QJsonValue::Array: {
-        QStringList words;
-        const QJsonArray array = json.toArray();
-        words.reserve(array.size());
-        for (const QJsonValue &entry : array) {
-            if (!entry.isString())
-                return std::nullopt;
-            words.append(entry.toString());
-        }
-        return StoreValue(makeTextList(std::move(words)));
-    }
-    default:
-        return std::nullopt;
-    }
-}
 
 QString keepAsidePath(const QString &path)
 {
@@ -129,7 +97,12 @@ void PropertyStore::write(const QString &key, const StoreValue &value)
 {
     if (key.isEmpty())
         return; // no key names nothing: it holds no value
-    m_unreadable.remove(key);
+    // The value found under the key is about to go from the file: the file as it is goes
+    // aside first (at the next save), so nothing the game could not read is lost.
+    if (m_unreadable.contains(key)) {
+        m_unreadable.remove(key);
+        m_keepAsideBeforeSave = true;
+    }
     if (value.hasValue())
         m_values.insert(key, value);
     else
@@ -155,87 +128,100 @@ QStringList PropertyStore::keys() const
 void PropertyStore::load()
 {
     QFile file(m_filePath);
-    if (!file.exists())
+    if (!file.exists()) {
+        qCDebug(lcStore, "no store file yet at %s", qUtf8Printable(m_filePath));
         return;
-    if (!file.open(QIODevice::ReadOnly)) {
+    }
+    const bool opened = file.open(QIODevice::ReadOnly);
+    const QByteArray bytes = opened ? file.readAll() : QByteArray();
+    if (!opened || file.error() != QFileDevice::NoError) {
         // There, but not readable now (permissions, a storage fault): the game runs on
         // what it has in memory and leaves the player's file as it is.
         m_keepFileUntouched = true;
+        qCWarning(lcStore, "cannot read the store file %s (%s); this run leaves it as it is and saves nothing",
+                  qUtf8Printable(m_filePath), qUtf8Printable(file.errorString()));
         return;
     }
-
-    QJsonParseError error{};
-    const QJsonDocument doc = QJsonDocument::fromJson(file.readAll(), &error);
     file.close();
-    const QJsonValue values = doc.object().value(QStringLiteral("values"));
-    if (error.error != QJsonParseError::NoError || !doc.isObject() || !values.isObject()) {
-        // Keep the player's file whole under a telling name and start afresh.
+
+    const auto contents = StoreFile::decode(bytes);
+    if (!contents) {
+        // Keep the player's file whole under a telling name and start afresh. Where it
+        // cannot be moved, it stays where it is and this run saves nothing over it.
         const QString aside = keepAsidePath(m_filePath);
-        if (QFile::rename(m_filePath, aside))
+        QFile damaged(m_filePath);
+        if (damaged.rename(aside)) {
             m_damagedKeptAt = aside;
+            qCWarning(lcStore, "the store file %s is damaged; kept aside as %s, and the game starts afresh",
+                      qUtf8Printable(m_filePath), qUtf8Printable(aside));
+        } else {
+            m_keepFileUntouched = true;
+            qCWarning(lcStore,
+                      "the store file %s is damaged and cannot be kept aside (%s); this run leaves it as it is "
+                      "and saves nothing",
+                      qUtf8Printable(m_filePath), qUtf8Printable(damaged.errorString()));
+        }
         return;
     }
-
-    const QJsonObject entries = values.toObject();
-    QHash<QString, QString> references;
-    for (auto it = entries.begin(); it != entries.end(); ++it) {
-        const QJsonValue json = it.value();
-        if (json.isObject() && json.toObject().value(QLatin1String(sharedListField)).isString()) {
-            references.insert(it.key(), json.toObject().value(QLatin1String(sharedListField)).toString());
-            continue;
-        }
-        if (const auto value = fromJson(json))
-            m_values.insert(it.key(), *value);
-        else
-            m_unreadable.insert(it.key(), json);
+    m_values = contents->values;
+    m_unreadable = contents->unreadable;
+    if (!contents->readInPart.isEmpty()) {
+        // The next save writes these lists without their other entries: the file as
+        // found goes aside first.
+        m_keepAsideBeforeSave = true;
+        qCWarning(lcStore,
+                  "the store file %s holds lists with entries that are not texts; their texts are kept, "
+                  "and the file as found is kept aside at the next save: %s",
+                  qUtf8Printable(m_filePath), qUtf8Printable(contents->readInPart.join(QStringLiteral(", "))));
     }
-    for (auto it = references.begin(); it != references.end(); ++it) {
-        const StoreValue target = m_values.value(it.value());
-        if (target.isList() && !references.contains(it.value()))
-            m_values.insert(it.key(), target);
-        else
-            m_unreadable.insert(it.key(), entries.value(it.key()));
-    }
+    if (!m_unreadable.isEmpty())
+        qCWarning(lcStore, "the store file %s holds values of a shape the game does not know, kept as found: %s",
+                  qUtf8Printable(m_filePath), qUtf8Printable(m_unreadable.keys().join(QStringLiteral(", "))));
+    qCDebug(lcStore, "read %d values from %s", int(m_values.size()), qUtf8Printable(m_filePath));
 }
 
 bool PropertyStore::save()
 {
-    if (m_keepFileUntouched)
-        return false;
-    QJsonObject entries = m_unreadable;
-    QHash<const QStringList *, QString> written;
-    // Sorted keys make the file stable and decide which key holds a shared list.
-    for (const QString &key : keys()) {
-        const StoreValue value = m_values.value(key);
-        if (value.isList()) {
-            const QStringList *list = value.list().get();
-            if (const auto first = written.constFind(list); first != written.cend()) {
-                entries.insert(key, QJsonObject{{QLatin1String(sharedListField), *first}});
-                continue;
-            }
-            written.insert(list, key);
-            entries.insert(key, QJsonArray::fromStringList(*list));
-        } else if (value.isNumber()) {
-            entries.insert(key, double(*value.toWholeNumber()));
-        } else {
-            entries.insert(key, value.text());
-        }
-    }
-    const QJsonObject root{{QStringLiteral("format"), QLatin1String(formatName)},
-                           {QStringLiteral("version"), formatVersion},
-                           {QStringLiteral("values"), entries}};
+    QString why;
+    const bool succeeded = writeFile(&why);
+    if (succeeded)
+        qCDebug(lcStore, "saved %d values to %s", int(m_values.size()), qUtf8Printable(m_filePath));
+    else if (!m_keepFileUntouched)
+        qCWarning(lcStore,
+                  "cannot save the store to %s (%s); the game keeps every value and tries again at the next save",
+                  qUtf8Printable(m_filePath), qUtf8Printable(why));
+    m_lastSaveError = succeeded ? QString() : why;
+    const bool failedBefore = m_lastSaveFailed;
+    m_lastSaveFailed = !succeeded;
+    emit saved(succeeded);
+    if (m_lastSaveFailed != failedBefore)
+        emit lastSaveFailedChanged();
+    return succeeded;
+}
 
-    const QFileInfo info(m_filePath);
-    if (!info.dir().exists()) {
-        if (!QDir().mkpath(info.absolutePath()))
+bool PropertyStore::writeFile(QString *why)
+{
+    if (m_keepFileUntouched) {
+        *why = QStringLiteral("the file there is left as it is in this run");
+        return false;
+    }
+    const QString folder = QFileInfo(m_filePath).absolutePath();
+    if (!PrivateFiles::makeFolder(folder)) {
+        *why = QStringLiteral("cannot make the folder %1").arg(folder);
+        return false;
+    }
+    if (m_keepAsideBeforeSave && QFileInfo::exists(m_filePath)) {
+        const QString aside = keepAsidePath(m_filePath);
+        QFile found(m_filePath);
+        if (!found.copy(aside)) {
+            *why = QStringLiteral("cannot keep the file as found aside (%1)").arg(found.errorString());
             return false;
-        QFile::setPermissions(info.absolutePath(), ownerOnly | QFileDevice::ExeOwner);
+        }
+        QFile::setPermissions(aside, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        m_damagedKeptAt = aside;
+        qCWarning(lcStore, "the store file %s as found, with values the game could not read whole, is kept aside as %s",
+                  qUtf8Printable(m_filePath), qUtf8Printable(aside));
     }
-
-    QSaveFile file(m_filePath);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.setPermissions(ownerOnly);
-    file.write(QJsonDocument(root).toJson(QJsonDocument::Compact));
-    return file.commit();
+    m_keepAsideBeforeSave = false;
+    return PrivateFiles::writeWhole(m_filePath, StoreFile::encode(m_values, m_unreadable), why);
 }

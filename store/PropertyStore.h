@@ -73,13 +73,26 @@ public:
 
     QStringList keys() const;
     QString filePath() const { return m_filePath; }
-    // Where an unreadable store file was moved before a fresh start, if that happened.
+    // Where the store file was kept aside, if that happened: an unreadable one before a
+    // fresh start, or a copy of one with values the game could not read whole, before a
+    // save changed them.
     QString damagedFileKeptAt() const { return m_damagedKeptAt; }
-    // True when the file is there but could not be opened: this run never saves over it.
+    // True when the file is there but could not be opened, or was damaged and could not be
+    // moved aside: this run never saves over it.
     bool keepsFileUntouched() const { return m_keepFileUntouched; }
+    // Whether the last save failed (the values stay in memory and the next save tries
+    // again), and why; what a notice to the player needs.
+    bool lastSaveFailed() const { return m_lastSaveFailed; }
+    QString lastSaveError() const { return m_lastSaveError; }
+
+signals:
+    // After every save, with its result.
+    void saved(bool succeeded);
+    void lastSaveFailedChanged();
 
 private:
     void load();
+    bool writeFile(QString *why);
 
     QString m_filePath;
     QHash<QString, StoreValue> m_values;
@@ -87,4 +100,8 @@ private:
     QJsonObject m_unreadable;
     QString m_damagedKeptAt;
     bool m_keepFileUntouched = false;
+    // The file holds what the next save would drop or change unread: a copy goes aside first.
+    bool m_keepAsideBeforeSave = false;
+    bool m_lastSaveFailed = false;
+    QString m_lastSaveError;
 };

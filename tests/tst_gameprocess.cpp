@@ -1,12 +1,62 @@
 #include "store/PropertyStore.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLockFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <csignal>
 
-// The game as a program: how it starts where no window can open, and how it ends.
+namespace {
+
+// The game started offscreen on the data folder in dataHome; its "quibbet.instance"
+// messages, when asked for, tell what it does for a later start.
+QProcessEnvironment gameEnvironment(const QString &dataHome, bool instanceMessages = false)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("XDG_DATA_HOME"), dataHome);
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), dataHome); // private, as a runtime folder must be
+    if (instanceMessages) {
+        const QString rules = env.value(QStringLiteral("QT_LOGGING_RULES"));
+        env.insert(QStringLiteral("QT_LOGGING_RULES"),
+                   (rules.isEmpty() ? QString() : rules + u';') + QStringLiteral("quibbet.instance.debug=true"));
+    }
+    return env;
+}
+
+void startGame(QProcess &game, const QString &dataHome, bool instanceMessages = false)
+{
+    game.setProcessEnvironment(gameEnvironment(dataHome, instanceMessages));
+    game.start(QStringLiteral(QUIBBET_EXECUTABLE), {});
+}
+
+QString dataFileIn(const QTemporaryDir &dataHome, const QString &name)
+{
+    return dataHome.filePath(QStringLiteral("quibbet/") + name);
+}
+
+// The launches the rating prompt has counted: one for each start that went on to run.
+int launchesIn(const QTemporaryDir &dataHome)
+{
+    QFile file(dataFileIn(dataHome, QStringLiteral("rating.json")));
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    return QJsonDocument::fromJson(file.readAll()).object().value(QStringLiteral("launches")).toInt();
+}
+
+bool endsNormally(QProcess &game)
+{
+    ::kill(pid_t(game.processId()), SIGTERM);
+    return game.waitForFinished(20000) && game.exitStatus() == QProcess::NormalExit && game.exitCode() == 0;
+}
+
+} // namespace
+
+// The game as a program: how it starts where no window can open, how it ends, and
+// that one data folder has one run of it.
 class GameProcessTest : public QObject
 {
     Q_OBJECT
@@ -31,8 +81,100 @@ private slots:
         ::kill(pid_t(game.processId()), SIGTERM);
         QVERIFY(game.waitForFinished(10000));
         QCOMPARE(game.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(game.exitCode(), 0);
         PropertyStore saved(data.filePath(QStringLiteral("quibbet/store.json")));
         QCOMPARE(saved.keys().size(), 12);
+    }
+
+    // A second start on the same data folder would save its own copy of the store over
+    // the first one's games: it brings the first window to the front instead and ends.
+    void aSecondStartBringsTheFirstToTheFrontAndEnds()
+    {
+        QTemporaryDir data;
+        QProcess first;
+        startGame(first, data.path(), true);
+        QTRY_COMPARE_WITH_TIMEOUT(launchesIn(data), 1, 15000);
+
+        QProcess second;
+        startGame(second, data.path());
+        QVERIFY(second.waitForFinished(20000));
+        QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(second.exitCode(), 0);
+        QByteArray said;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            (said += first.readAllStandardError()).contains("brought to the front for a later start"), 10000);
+        QCOMPARE(launchesIn(data), 1); // the second start ran nothing of the game
+        QVERIFY(!QFile::exists(dataFileIn(data, QStringLiteral("store.json"))));
+
+        QCOMPARE(first.state(), QProcess::Running);
+        QVERIFY(endsNormally(first));
+        QCOMPARE(PropertyStore(dataFileIn(data, QStringLiteral("store.json"))).keys().size(), 12);
+        QVERIFY(!QFile::exists(dataFileIn(data, QStringLiteral("quibbet.lock"))));
+    }
+
+    void aStartAfterACrashTakesTheDataFolderOver()
+    {
+        QTemporaryDir data;
+        QProcess crashed;
+        startGame(crashed, data.path());
+        QTRY_COMPARE_WITH_TIMEOUT(launchesIn(data), 1, 15000);
+        ::kill(pid_t(crashed.processId()), SIGKILL);
+        QVERIFY(crashed.waitForFinished(10000));
+        QVERIFY(QFile::exists(dataFileIn(data, QStringLiteral("quibbet.lock")))); // left behind
+
+        QProcess next;
+        startGame(next, data.path());
+        QTRY_COMPARE_WITH_TIMEOUT(launchesIn(data), 2, 15000);
+        QCOMPARE(next.state(), QProcess::Running);
+        QVERIFY(endsNormally(next));
+    }
+
+    void aRunThatDoesNotAnswerIsNamedInNorwegian()
+    {
+        QTemporaryDir data;
+        QVERIFY(QDir().mkpath(dataFileIn(data, QString())));
+        // Held by a live process that is not listening for later starts.
+        QLockFile held(dataFileIn(data, QStringLiteral("quibbet.lock")));
+        QVERIFY(held.tryLock(0));
+
+        QProcess game;
+        startGame(game, data.path());
+        QVERIFY(game.waitForFinished(30000));
+        QCOMPARE(game.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(game.exitCode(), 1);
+        const QString said = QString::fromUtf8(game.readAllStandardError()).trimmed();
+        QCOMPARE(said, QStringLiteral("quibbet: Quibbet er allerede åpent i et annet vindu."));
+        QCOMPARE(launchesIn(data), 0);
+    }
+
+    void aDataFolderThatCannotBeUsedStopsNoStart()
+    {
+        QTemporaryDir data;
+        QFile blocker(data.filePath(QStringLiteral("quibbet"))); // a file where the data folder belongs
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        QProcess game;
+        startGame(game, data.path());
+        QByteArray said;
+        QTRY_VERIFY_WITH_TIMEOUT((said += game.readAllStandardError()).contains("cannot make the lock file"), 15000);
+        QCOMPARE(game.state(), QProcess::Running);
+        QVERIFY(endsNormally(game));
+    }
+
+    void startsOnTwoDataFoldersRunSideBySide()
+    {
+        QTemporaryDir one;
+        QTemporaryDir other;
+        QProcess first;
+        QProcess second;
+        startGame(first, one.path());
+        startGame(second, other.path());
+        QTRY_COMPARE_WITH_TIMEOUT(launchesIn(one), 1, 15000);
+        QTRY_COMPARE_WITH_TIMEOUT(launchesIn(other), 1, 15000);
+        QCOMPARE(first.state(), QProcess::Running);
+        QCOMPARE(second.state(), QProcess::Running);
+        QVERIFY(endsNormally(first));
+        QVERIFY(endsNormally(second));
     }
 
     void saysWhatIsMissingInOneLine_data()

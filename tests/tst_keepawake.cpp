@@ -2,23 +2,37 @@
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
+#include <QDBusContext>
+#include <QDBusMessage>
 #include <QObject>
 #include <QTest>
 
-// Stands in for the desktop's screen saver on a private session bus.
-class FakeScreenSaver : public QObject
+// Stands in for the desktop's screen saver on a private session bus. It answers at
+// once with cookie 42, or, told to wait, keeps each request until the test answers it.
+class FakeScreenSaver : public QObject, protected QDBusContext
 {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.freedesktop.ScreenSaver")
 public:
     QStringList calls;
     QList<uint> released;
+    bool answerAtOnce = true;
+    QList<QDBusMessage> waiting;
+
+    void answer(int request, uint cookie)
+    {
+        QDBusConnection(QStringLiteral("screensaver")).send(waiting.at(request).createReply(cookie));
+    }
 
 public slots:
     uint Inhibit(const QString &application, const QString &reason)
     {
         calls.append(QStringLiteral("Inhibit %1: %2").arg(application, reason));
-        return 42;
+        if (answerAtOnce)
+            return 42;
+        setDelayedReply(true);
+        waiting.append(message());
+        return 0;
     }
     void UnInhibit(uint cookie)
     {
@@ -27,11 +41,13 @@ public slots:
     }
 };
 
-// Puts a stand-in screen saver on the session bus for the length of a test.
+// Puts a stand-in screen saver on the session bus for the length of a test, on a
+// connection of its own, so that calls and answers travel through the bus as they do
+// between the game and the desktop.
 struct ScreenSaverOnBus
 {
     FakeScreenSaver saver;
-    QDBusConnection bus = QDBusConnection::sessionBus();
+    QDBusConnection bus = QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("screensaver"));
     bool up = bus.registerObject(QStringLiteral("/org/freedesktop/ScreenSaver"), &saver,
                                  QDBusConnection::ExportAllSlots)
               && bus.registerService(QStringLiteral("org.freedesktop.ScreenSaver"));
@@ -39,6 +55,7 @@ struct ScreenSaverOnBus
     {
         bus.unregisterService(QStringLiteral("org.freedesktop.ScreenSaver"));
         bus.unregisterObject(QStringLiteral("/org/freedesktop/ScreenSaver"));
+        QDBusConnection::disconnectFromBus(QStringLiteral("screensaver"));
     }
 };
 
@@ -80,6 +97,56 @@ private slots:
         KeepAwakeService keepAwake;
         keepAwake.setKeepAwake(true);
         keepAwake.setKeepAwake(false); // at once, before the screen saver has answered
+        QTRY_COMPARE(onBus.saver.released, QList<uint>({42}));
+    }
+
+    // The game loses the focus and gets it back before the screen saver has answered
+    // the first request: both answers come, in either order; only the second request's
+    // cookie is held, and leaving the foreground again releases it.
+    void anAnswerToAnEarlierRequestIsReleased_data()
+    {
+        QTest::addColumn<bool>("inOrder");
+        QTest::newRow("answered in order") << true;
+        QTest::newRow("the later request answered first") << false;
+    }
+    void anAnswerToAnEarlierRequestIsReleased()
+    {
+        QFETCH(bool, inOrder);
+        ScreenSaverOnBus onBus;
+        QVERIFY(onBus.up);
+        FakeScreenSaver &saver = onBus.saver;
+        saver.answerAtOnce = false;
+        KeepAwakeService keepAwake;
+        keepAwake.setKeepAwake(true);
+        keepAwake.setKeepAwake(false);
+        keepAwake.setKeepAwake(true);
+        QTRY_COMPARE(saver.waiting.size(), 2);
+        if (inOrder) {
+            saver.answer(0, 42);
+            QTRY_COMPARE(saver.released, QList<uint>({42}));
+            saver.answer(1, 43);
+        } else {
+            saver.answer(1, 43);
+            saver.answer(0, 42);
+            // Answers arrive in the order they were sent: the later request's is in by now.
+            QTRY_COMPARE(saver.released, QList<uint>({42}));
+        }
+        keepAwake.setKeepAwake(false);
+        QTRY_COMPARE(saver.released, QList<uint>({42, 43}));
+        QCOMPARE(saver.calls.count(QStringLiteral("UnInhibit")), 2);
+    }
+
+    void anAnswerAfterTheGameHasEndedIsReleased()
+    {
+        ScreenSaverOnBus onBus;
+        QVERIFY(onBus.up);
+        onBus.saver.answerAtOnce = false;
+        {
+            KeepAwakeService keepAwake;
+            keepAwake.setKeepAwake(true);
+            QTRY_COMPARE(onBus.saver.waiting.size(), 1);
+        }
+        onBus.saver.answer(0, 42);
         QTRY_COMPARE(onBus.saver.released, QList<uint>({42}));
     }
 

@@ -1,12 +1,16 @@
 #include "store/PropertyStore.h"
+#include "store/StoreLog.h"
 
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 Q_DECLARE_METATYPE(StoreValue)
 
@@ -143,6 +147,10 @@ private slots:
         QVERIFY(permissions & QFileDevice::ReadOwner);
         QVERIFY(!(permissions & (QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::WriteGroup
                                  | QFileDevice::WriteOther)));
+        // The folder the first save made, too.
+        struct stat status = {};
+        QCOMPARE(::stat(QFile::encodeName(QFileInfo(pathIn(dir)).absolutePath()).constData(), &status), 0);
+        QCOMPARE(status.st_mode & 0777, mode_t(0700));
     }
 
     void damagedFileIsKeptAsideAndTheGameStartsFresh_data()
@@ -160,6 +168,8 @@ private slots:
         QTemporaryDir dir;
         writeFile(pathIn(dir), contents);
 
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral("store\\.json is damaged; kept aside as .*damaged")));
         PropertyStore store(pathIn(dir));
         QVERIFY(store.keys().isEmpty());
         QVERIFY(!store.damagedFileKeptAt().isEmpty());
@@ -183,9 +193,11 @@ private slots:
         QTest::newRow("object") << QByteArray("{\"a\":1}");
         QTest::newRow("not whole") << QByteArray("2.5");
         QTest::newRow("too large") << QByteArray("1e300");
-        QTest::newRow("list with a number") << QByteArray("[\"hund\",3]");
+        QTest::newRow("list of numbers") << QByteArray("[3,4]");
         QTest::newRow("list of lists") << QByteArray("[[\"hund\"]]");
         QTest::newRow("shared with a missing key") << QByteArray("{\"sameListAs\":\"nowhere\"}");
+        QTest::newRow("shared with itself") << QByteArray("{\"sameListAs\":\"odd\"}");
+        QTest::newRow("shared with a text") << QByteArray("{\"sameListAs\":\"soundAn\"}");
     }
     void valuesOfAnotherShapeReadAsNotSetAndAreNotLost()
     {
@@ -214,12 +226,112 @@ private slots:
         QCOMPARE(PropertyStore(pathIn(dir)).read(QStringLiteral("odd")).text(), QStringLiteral("ny"));
     }
 
+    // Entries of other kinds in a list of texts (a hand-edited file, another version of
+    // the game): the texts are read, so the player's words stay in play and the seeding
+    // leaves the list alone, and the file as found is kept aside before a save drops the rest.
+    void aListWithEntriesOfOtherKindsKeepsItsTexts_data()
+    {
+        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<QStringList>("texts");
+        QTest::newRow("a number after a name") << QByteArray("[\"Biler\",5]") << QStringList{"Biler"};
+        QTest::newRow("all kinds between names")
+            << QByteArray("[5,\"Biler\",null,\"Fjell\",{\"a\":1},[\"x\"],true]") << QStringList{"Biler", "Fjell"};
+    }
+    void aListWithEntriesOfOtherKindsKeepsItsTexts()
+    {
+        QFETCH(QByteArray, json);
+        QFETCH(QStringList, texts);
+        QTemporaryDir dir;
+        const QByteArray found = "{\"format\":\"quibbet-store\",\"version\":1,\"values\":{\"ownCategoryNames\":" + json
+                                 + "}}";
+        writeFile(pathIn(dir), found);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("lists with entries that are not texts")));
+        PropertyStore store(pathIn(dir));
+        QCOMPARE(*store.read(QStringLiteral("ownCategoryNames")).list(), texts);
+        QVERIFY(store.damagedFileKeptAt().isEmpty()); // nothing is changed before a save
+
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("as found, .* is kept aside as")));
+        QVERIFY(store.save());
+        QFile aside(store.damagedFileKeptAt());
+        QVERIFY(aside.open(QIODevice::ReadOnly));
+        QCOMPARE(aside.readAll(), found);
+        QCOMPARE(*PropertyStore(pathIn(dir)).read(QStringLiteral("ownCategoryNames")).list(), texts);
+        // Once: the file now holds only what the game reads.
+        QVERIFY(store.save());
+        QCOMPARE(QDir(dir.filePath(QStringLiteral("data"))).entryList(QDir::Files).size(), 2);
+    }
+
+    // A value the game could not read is kept as found until the game writes the key;
+    // then the file as it was goes aside first.
+    void writingOverAValueTheGameCouldNotReadKeepsTheFileAside()
+    {
+        QTemporaryDir dir;
+        const QByteArray found = "{\"format\":\"quibbet-store\",\"version\":1,\"values\":{\"WoerterTiere\":{\"a\":1}}}";
+        writeFile(pathIn(dir), found);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("of a shape the game does not know")));
+        PropertyStore store(pathIn(dir));
+        QVERIFY(store.save()); // kept as found: nothing to keep aside
+        QVERIFY(store.damagedFileKeptAt().isEmpty());
+        store.write(QStringLiteral("WoerterTiere"), makeTextList({QStringLiteral("hund")}));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("as found, .* is kept aside as")));
+        QVERIFY(store.save());
+        QFile aside(store.damagedFileKeptAt());
+        QVERIFY(aside.open(QIODevice::ReadOnly));
+        QCOMPARE(QJsonDocument::fromJson(aside.readAll()), QJsonDocument::fromJson(found));
+    }
+
+    // Lists shared through a chain of keys share one list; keys that refer to each other
+    // in a circle hold nothing the game can read, and saving keeps them as found.
+    void sharedListsAreFollowedThroughOtherKeys_data()
+    {
+        QTest::addColumn<QByteArray>("values");
+        QTest::addColumn<QStringList>("sharing"); // the keys that share the one list
+        QTest::addColumn<QStringList>("notSet");
+        QTest::newRow("a chain") << QByteArray(
+            "\"a\":{\"sameListAs\":\"b\"},\"b\":{\"sameListAs\":\"c\"},\"c\":[\"hund\"]")
+                                 << QStringList{"a", "b", "c"} << QStringList{};
+        QTest::newRow("a circle") << QByteArray(
+            "\"a\":{\"sameListAs\":\"b\"},\"b\":{\"sameListAs\":\"a\"},\"c\":[\"hund\"]")
+                                  << QStringList{"c"} << QStringList{"a", "b"};
+        QTest::newRow("a chain into a circle")
+            << QByteArray("\"a\":{\"sameListAs\":\"b\"},\"b\":{\"sameListAs\":\"c\"},\"c\":{\"sameListAs\":\"b\"}")
+            << QStringList{} << QStringList{"a", "b", "c"};
+        QTest::newRow("the empty key sharing a list")
+            << QByteArray("\"\":{\"sameListAs\":\"c\"},\"c\":[\"hund\"]") << QStringList{"c"} << QStringList{""};
+        QTest::newRow("the empty key") << QByteArray("\"\":[\"hund\"],\"a\":{\"sameListAs\":\"\"},\"c\":[\"hund\"]")
+                                       << QStringList{"c"} << QStringList{"", "a"};
+    }
+    void sharedListsAreFollowedThroughOtherKeys()
+    {
+        QFETCH(QByteArray, values);
+        QFETCH(QStringList, sharing);
+        QFETCH(QStringList, notSet);
+        QTemporaryDir dir;
+        writeFile(pathIn(dir), "{\"format\":\"quibbet-store\",\"version\":1,\"values\":{" + values + "}}");
+        for (int round = 0; round < 2; ++round) { // as found, and after a save
+            PropertyStore store(pathIn(dir));
+            QCOMPARE(store.keys(), sharing);
+            for (const QString &key : notSet)
+                QVERIFY(!store.read(key).hasValue());
+            for (const QString &key : sharing)
+                QCOMPARE(store.read(key).list(), store.read(sharing.first()).list());
+            QVERIFY(store.save());
+        }
+        QFile file(pathIn(dir));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QJsonObject saved = QJsonDocument::fromJson(file.readAll()).object().value("values").toObject();
+        const QJsonObject found = QJsonDocument::fromJson("{" + values + "}").object();
+        for (const QString &key : notSet)
+            QCOMPARE(saved.value(key), found.value(key));
+    }
+
     void aStoreFileThatCannotBeOpenedIsNeverSavedOver()
     {
         QTemporaryDir dir;
         // A folder where the file should be opens like an unreadable file, even for root.
         QVERIFY(QDir().mkpath(pathIn(dir)));
         writeFile(pathIn(dir) + QStringLiteral("/inside"), "the player's data");
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^cannot read the store file")));
         PropertyStore store(pathIn(dir));
         QVERIFY(store.keepsFileUntouched());
         QVERIFY(store.damagedFileKeptAt().isEmpty());
@@ -228,6 +340,15 @@ private slots:
         QCOMPARE(store.read(QStringLiteral("soundAn")).text(), QStringLiteral("ja"));
         QVERIFY(QFileInfo(pathIn(dir)).isDir());
         QVERIFY(QFile::exists(pathIn(dir) + QStringLiteral("/inside")));
+    }
+
+    void storeMessagesWarnAndKeepTheirDetailsQuiet()
+    {
+        QVERIFY(lcStore().isWarningEnabled());
+        QVERIFY(lcStore().isCriticalEnabled());
+        QVERIFY(!lcStore().isInfoEnabled());
+        QVERIFY(!lcStore().isDebugEnabled());
+        QCOMPARE(QString::fromLatin1(lcStore().categoryName()), QStringLiteral("quibbet.store"));
     }
 
     void aFailedSaveKeepsTheValuesInMemory()

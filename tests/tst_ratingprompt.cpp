@@ -5,6 +5,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 // The rating prompt asks only when its conditions are met, and each answer is final or defers.
 class RatingPromptTest : public QObject
 {
@@ -117,6 +119,18 @@ private slots:
         QVERIFY(!prompt->reportLaunch());
         prompt->showDialog();
         QVERIFY(!prompt->dialogVisible());
+    }
+
+    void theFolderItMakesIsForItsOwnerOnly()
+    {
+        const QString folder = dir.filePath(QStringLiteral("new/quibbet"));
+        RatingPrompt prompt(folder + QStringLiteral("/rating.json"), page, browser, [this] { return now; });
+        QVERIFY(prompt.reportLaunch());
+        struct stat status = {};
+        QCOMPARE(::stat(QFile::encodeName(folder).constData(), &status), 0);
+        QCOMPARE(status.st_mode & 0777, mode_t(0700));
+        QCOMPARE(::stat(QFile::encodeName(folder + QStringLiteral("/rating.json")).constData(), &status), 0);
+        QCOMPARE(status.st_mode & 0777, mode_t(0600));
     }
 
     void aDamagedStateFileCountsFromZero()

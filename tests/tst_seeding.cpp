@@ -100,6 +100,27 @@ private slots:
         QCOMPARE(inner, innerCapital);
     }
 
+    void wordListFilesAreReadWhateverTheirLineBreaks_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QStringList>("words");
+        QTest::newRow("one a line") << QByteArray("hund\nkatt\n") << QStringList{"hund", "katt"};
+        QTest::newRow("no break at the end") << QByteArray("hund\nkatt") << QStringList{"hund", "katt"};
+        QTest::newRow("Windows breaks") << QByteArray("hund\r\nkatt\r\n") << QStringList{"hund", "katt"};
+        QTest::newRow("old Mac breaks") << QByteArray("hund\rkatt\r") << QStringList{"hund", "katt"};
+        QTest::newRow("blanks and empty lines") << QByteArray("  hund \t\n\n \nkatt") << QStringList{"hund", "katt"};
+        QTest::newRow("byte-order mark") << QByteArray("\xEF\xBB\xBFhund\nkatt") << QStringList{"hund", "katt"};
+        QTest::newRow("mark on a later line") << QByteArray("hund\n\xEF\xBB\xBFkatt") << QStringList{"hund", "katt"};
+        QTest::newRow("Norwegian letters") << QByteArray("bjørn\nål\nærfugl") << QStringList{"bjørn", "ål", "ærfugl"};
+        QTest::newRow("empty") << QByteArray() << QStringList{};
+    }
+    void wordListFilesAreReadWhateverTheirLineBreaks()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QStringList, words);
+        QCOMPARE(Categories::wordsFromText(file), words);
+    }
+
     void firstStartWritesExactlyTheTwelveKeys()
     {
         QTemporaryDir dir;
@@ -134,6 +155,46 @@ private slots:
         QVERIFY(store.read(QStringLiteral("WoerterTiere")).list()->isEmpty());
         QCOMPARE(store.read(QStringLiteral("WoerterLaender")).list(), edited);
         QCOMPARE(*store.read(StoreKey::ownCategoryNames).list(), QStringList({"Biler"}));
+    }
+
+    // A stored list with an entry that is not a text (a hand-edited file): the seeding
+    // and the save after it keep the player's words, and the file as found is kept aside.
+    void aDamagedListSurvivesTheSeedingAndASave_data()
+    {
+        QTest::addColumn<QByteArray>("values");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QStringList>("kept");
+        QTest::newRow("own category names") << QByteArray("\"ownCategoryNames\":[\"Biler\",5],\"Biler\":[\"Volvo\"]")
+                                            << "ownCategoryNames" << QStringList{"Biler"};
+        QTest::newRow("an edited built-in list")
+            << QByteArray("\"WoerterTiere\":[\"hund\",null,\"elg\"]") << "WoerterTiere" << QStringList{"hund", "elg"};
+    }
+    void aDamagedListSurvivesTheSeedingAndASave()
+    {
+        QFETCH(QByteArray, values);
+        QFETCH(QString, key);
+        QFETCH(QStringList, kept);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("store.json"));
+        const QByteArray found = "{\"format\":\"quibbet-store\",\"version\":1,\"values\":{" + values + "}}";
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(found);
+        }
+        {
+            PropertyStore store(path);
+            Categories::seed(store);
+            QVERIFY(store.save());
+            QFile aside(store.damagedFileKeptAt());
+            QVERIFY(aside.open(QIODevice::ReadOnly));
+            QCOMPARE(aside.readAll(), found);
+        }
+        PropertyStore again(path);
+        QCOMPARE(*again.read(key).list(), kept);
+        if (key == StoreKey::ownCategoryNames)
+            QCOMPARE(Categories::ownNames(again), kept);
+        QCOMPARE(again.keys().size(), 12 + (key == StoreKey::ownCategoryNames ? 1 : 0));
     }
 
     void missingEmptyOrZeroAndWrongShapesAreSeeded_data()

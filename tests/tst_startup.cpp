@@ -2,8 +2,19 @@
 #include "store/StoreKeys.h"
 
 #include <QGuiApplication>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
+
+namespace {
+int modeOf(const QString &path)
+{
+    struct stat status = {};
+    return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? int(status.st_mode & 07777) : -1;
+}
+} // namespace
 
 // Start-up as the game does it, on test devices and a real store file.
 class StartupTest : public QObject
@@ -69,6 +80,58 @@ private slots:
         QVERIFY(!game.keepAwake.on);
         emit qGuiApp->applicationStateChanged(Qt::ApplicationActive);
         QVERIFY(game.keepAwake.on);
+    }
+
+    // What a notice to the player needs: the application's store says that saving
+    // failed, and the first save that can succeed writes everything after all.
+    void aSaveThatFailsWhenTheGameLeavesTheForegroundIsKnown()
+    {
+        const QString folder = QFileInfo(PropertyStore::defaultFilePath()).absolutePath();
+        {
+            QFile blocker(folder); // a file where the data folder belongs
+            QVERIFY(blocker.open(QIODevice::WriteOnly));
+        }
+        TestGame game;
+        game.app().initialize();
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^cannot save the store")));
+        game.app().theDeactivateHandler();
+        QVERIFY(game.store().lastSaveFailed());
+        QVERIFY(game.store().damagedFileKeptAt().isEmpty());
+
+        QVERIFY(QFile::remove(folder));
+        game.app().theActivateHandler();
+        game.app().theDeactivateHandler();
+        QVERIFY(!game.store().lastSaveFailed());
+        QCOMPARE(PropertyStore(game.store().filePath()).keys().size(), 12);
+    }
+
+    // The rating prompt writes its file at start-up, before the store first saves: the
+    // folder is the player's alone whoever makes it, and one that is open to others is
+    // narrowed when the game starts.
+    void theDataFolderIsThePlayersAlone_data()
+    {
+        QTest::addColumn<int>("before"); // the folder's mode before the start; -1: no folder
+        QTest::newRow("made at start") << -1;
+        QTest::newRow("there for all to read") << 0755;
+        QTest::newRow("there for all to write") << 0777;
+        QTest::newRow("there without the owner's rights") << 0500;
+        QTest::newRow("there as it should be") << 0700;
+    }
+    void theDataFolderIsThePlayersAlone()
+    {
+        QFETCH(int, before);
+        const QString folder = QFileInfo(PropertyStore::defaultFilePath()).absolutePath();
+        if (before >= 0) {
+            QVERIFY(QDir().mkpath(folder));
+            QVERIFY(::chmod(QFile::encodeName(folder).constData(), mode_t(before)) == 0);
+        }
+        TestGame game;
+        game.app().initialize();
+        QCOMPARE(modeOf(folder), 0700);
+        QCOMPARE(modeOf(folder + QStringLiteral("/rating.json")), 0600);
+        game.app().theDeactivateHandler();
+        QCOMPARE(modeOf(game.store().filePath()), 0600);
+        QCOMPARE(modeOf(folder), 0700);
     }
 
     void ratingPromptIsSetUpWithItsTexts()

@@ -182,6 +182,9 @@ private slots:
         QTest::newRow("long paste cut at its end") << "Konstantinopel" << 14 << "Konstantin" << 10;
         QTest::newRow("long paste inside") << "abKonstantinopelcd" << 16 << "abKonstacd" << 8;
         QTest::newRow("cursor out of range") << "hund" << 99 << "hund" << 4;
+        QTest::newRow("paste with a lone half of a pair")
+            << QStringLiteral("ab1") + QChar(0xD800) + u'c' << 5 << "abc" << 3;
+        QTest::newRow("paste with an emoji") << QStringLiteral("ab\U0001F600c") << 5 << "abc" << 3;
     }
     void restrictionDropsWhatWentInAtTheCursor()
     {

@@ -7,11 +7,31 @@ InputRestriction::InputRestriction(const QString &characterClass, int maximumLen
 {
 }
 
+namespace {
+// A lone half of a surrogate pair is no character; worse, the pattern matcher finds no
+// match at all in a text that holds one, so such halves go before it looks.
+QString withoutLoneSurrogates(const QString &text)
+{
+    QString whole;
+    whole.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+            whole.append(c);
+            whole.append(text.at(++i));
+        } else if (!c.isSurrogate()) {
+            whole.append(c);
+        }
+    }
+    return whole;
+}
+} // namespace
+
 QString InputRestriction::kept(const QString &text) const
 {
     // Composed first, so that an "å" sent as "a" and a combining ring stays one "å",
     // and an "é" sent that way goes as a whole instead of leaving its "e".
-    return text.normalized(QString::NormalizationForm_C).remove(m_outside);
+    return withoutLoneSurrogates(text).normalized(QString::NormalizationForm_C).remove(m_outside);
 }
 
 InputRestriction::Edit InputRestriction::applied(const QString &text, int cursor) const

@@ -1,9 +1,9 @@
 #include "KeepAwakeService.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 
 #if defined(Q_OS_ANDROID)
-#include <QCoreApplication>
 #include <QJniObject>
 #elif defined(Q_OS_LINUX)
 #include <QDBusConnection>
@@ -17,6 +17,13 @@ namespace {
 const QString service = QStringLiteral("org.freedesktop.ScreenSaver");
 const QString path = QStringLiteral("/org/freedesktop/ScreenSaver");
 const QString interface = QStringLiteral("org.freedesktop.ScreenSaver");
+
+void release(quint32 cookie)
+{
+    QDBusMessage call = QDBusMessage::createMethodCall(service, path, interface, QStringLiteral("UnInhibit"));
+    call << cookie;
+    QDBusConnection::sessionBus().asyncCall(call);
+}
 #endif
 } // namespace
 
@@ -27,9 +34,10 @@ KeepAwakeService::~KeepAwakeService()
 
 void KeepAwakeService::setKeepAwake(bool on)
 {
-    if (on == m_on)
+    State &state = *m_state;
+    if (on == state.on)
         return;
-    m_on = on;
+    state.on = on;
 #if defined(Q_OS_ANDROID)
     // FLAG_KEEP_SCREEN_ON = 128; window flags must be changed on the Android UI thread.
     QNativeInterface::QAndroidApplication::runOnAndroidMainThread([on] {
@@ -43,30 +51,28 @@ void KeepAwakeService::setKeepAwake(bool on)
     if (!bus.isConnected())
         return;
     if (on) {
+        const quint64 request = ++state.latestRequest;
         QDBusMessage call = QDBusMessage::createMethodCall(service, path, interface, QStringLiteral("Inhibit"));
         call << QGuiApplication::applicationDisplayName() << QStringLiteral("Spillet er i gang");
-        // Asynchronous, so a slow or absent screen saver never stalls the game.
-        auto *watcher = new QDBusPendingCallWatcher(bus.asyncCall(call, 2000));
-        QObject::connect(watcher, &QDBusPendingCallWatcher::finished, watcher, [this, watcher] {
+        // Asynchronous, so a slow or absent screen saver never stalls the game. The
+        // application holds the watcher, so an answer still due at the end goes with it.
+        auto *watcher = new QDBusPendingCallWatcher(bus.asyncCall(call, 2000), QCoreApplication::instance());
+        QObject::connect(watcher, &QDBusPendingCallWatcher::finished, watcher, [shared = m_state, request, watcher] {
             QDBusPendingReply<quint32> reply = *watcher;
             watcher->deleteLater();
             if (reply.isError())
                 return;
-            if (m_on) {
-                m_cookie = reply.value();
-                m_haveCookie = true;
-            } else {
-                // Released before the answer came back.
-                QDBusMessage release = QDBusMessage::createMethodCall(service, path, interface, QStringLiteral("UnInhibit"));
-                release << reply.value();
-                QDBusConnection::sessionBus().asyncCall(release);
-            }
+            // Only the answer to the latest request, while still on, is kept:
+            // one to a request made before the game went to the background and
+            // came back would otherwise keep the desktop awake for good.
+            if (shared->on && request == shared->latestRequest && !shared->cookie)
+                shared->cookie = reply.value();
+            else
+                release(reply.value());
         });
-    } else if (m_haveCookie) {
-        QDBusMessage release = QDBusMessage::createMethodCall(service, path, interface, QStringLiteral("UnInhibit"));
-        release << m_cookie;
-        bus.asyncCall(release);
-        m_haveCookie = false;
+    } else if (state.cookie) {
+        release(*state.cookie);
+        state.cookie.reset();
     }
 #endif
 }

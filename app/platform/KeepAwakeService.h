@@ -4,6 +4,9 @@
 
 #include <QtGlobal>
 
+#include <memory>
+#include <optional>
+
 // Keeps the screen on while the game is in front: the freedesktop screen-saver
 // inhibit call on a Linux desktop, the window's keep-screen-on flag on Android,
 // nothing elsewhere. Without a session bus it does nothing, silently.
@@ -14,7 +17,14 @@ public:
     void setKeepAwake(bool on) override;
 
 private:
-    bool m_on = false;
-    quint32 m_cookie = 0;
-    bool m_haveCookie = false;
+    // Shared with the inhibit requests still on their way: an answer can come after
+    // the game has gone to the background and back, or after the service has gone.
+    struct State
+    {
+        bool on = false;
+        quint64 latestRequest = 0;
+        // The one inhibit the game holds; every other cookie is released as it arrives.
+        std::optional<quint32> cookie;
+    };
+    std::shared_ptr<State> m_state = std::make_shared<State>();
 };

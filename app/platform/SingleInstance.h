@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QLocalServer>
+#include <QLockFile>
+#include <QLoggingCategory>
+#include <QObject>
+#include <QString>
+
+// "quibbet.instance": which run has the data folder, and requests to come to the front.
+Q_DECLARE_LOGGING_CATEGORY(lcInstance)
+
+// One run of the game per data folder: two would each save their own copy of the store
+// and undo each other's games. The run that claims the folder holds a lock file in it (a
+// run that crashed leaves it behind, and the next start takes it over) and listens on a
+// socket beside it, where a later start asks it to come to the front before it ends.
+class SingleInstance : public QObject
+{
+    Q_OBJECT
+public:
+    explicit SingleInstance(const QString &dataFolder, QObject *parent = nullptr);
+
+    enum class Claim {
+        Taken,         // this run has the folder
+        HeldByAnother, // another run has it
+        NotLockable,   // no lock can be made there (the folder is missing or not writable)
+    };
+    // Takes the folder for this run if no other run has it.
+    Claim claim();
+    // From a start that could not claim the folder: asks the run that has it to come to
+    // the front; false when none answered within the time.
+    bool askRunningToShow(int timeoutMs = 5000);
+
+    QString lockPath() const { return m_lockPath; }
+
+signals:
+    // A later start asked this run to come to the front.
+    void showRequested();
+
+private:
+    void answer();
+
+    QString m_lockPath;
+    QString m_socketName;
+    QLockFile m_lock;
+    QLocalServer m_server;
+};

@@ -1,0 +1,160 @@
+#include "StoreFile.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QSet>
+#include <QStringList>
+
+#include <cmath>
+
+namespace {
+
+constexpr auto formatName = "quibbet-store";
+constexpr int formatVersion = 1;
+constexpr auto sharedListField = "sameListAs";
+// Larger magnitudes cannot come back from JSON's doubles exactly.
+constexpr double largestExactNumber = 9007199254740992.0; // 2^53
+
+std::optional<StoreValue> fromJson(const QJsonValue &json, bool *partly = nullptr)
+{
+    switch (json.type()) {
+    case QJsonValue::String:
+        return StoreValue(json.toString());
+    case QJsonValue::Double: {
+        const double d = json.toDouble();
+        if (!std::isfinite(d) || std::trunc(d) != d || std::fabs(d) > largestExactNumber)
+            return std::nullopt;
+        return StoreValue(qint64(d));
+    }
+    case QJsonValue::Array: {
+        // A list keeps its texts when other entries have crept in: dropping the whole list
+        // would drop the player's words with them (and the seeding would then write the
+        // default over them). A list of no texts at all is no list of the game's.
+        QStringList words;
+        const QJsonArray array = json.toArray();
+        words.reserve(array.size());
+        for (const QJsonValue &entry : array)
+            if (entry.isString())
+                words.append(entry.toString());
+        if (words.isEmpty() && !array.isEmpty())
+            return std::nullopt;
+        if (words.size() != array.size() && partly)
+            *partly = true;
+        return StoreValue(makeTextList(std::move(words)));
+    }
+    default:
+        return std::nullopt;
+    }
+}
+
+std::optional<QString> referenceIn(const QJsonValue &json)
+{
+    const QJsonValue target = json.toObject().value(QLatin1String(sharedListField));
+    if (!json.isObject() || !target.isString())
+        return std::nullopt;
+    return target.toString();
+}
+
+} // namespace
+
+namespace StoreFile {
+
+std::optional<Contents> decode(const QByteArray &bytes)
+{
+    QJsonParseError error{};
+    const QJsonDocument doc = QJsonDocument::fromJson(bytes, &error);
+    const QJsonValue values = doc.object().value(QStringLiteral("values"));
+    if (error.error != QJsonParseError::NoError || !doc.isObject() || !values.isObject())
+        return std::nullopt;
+
+    Contents contents;
+    const QJsonObject entries = values.toObject();
+    QHash<QString, QString> references;
+    for (auto it = entries.begin(); it != entries.end(); ++it) {
+        const QJsonValue json = it.value();
+        // The empty key names nothing, so it holds nothing the game can read.
+        if (it.key().isEmpty()) {
+            contents.unreadable.insert(it.key(), json);
+            continue;
+        }
+        if (const auto target = referenceIn(json)) {
+            references.insert(it.key(), *target);
+            continue;
+        }
+        bool partly = false;
+        const auto value = fromJson(json, &partly);
+        if (value) {
+            contents.values.insert(it.key(), *value);
+            if (partly)
+                contents.readInPart.append(it.key());
+        } else {
+            contents.unreadable.insert(it.key(), json);
+        }
+    }
+
+    // Where each reference leads, through other references: to the key of a list, or
+    // nowhere (a missing key, a value that is not a list, a circle), told by an empty key.
+    QHash<QString, QString> leadsTo;
+    for (auto it = references.cbegin(); it != references.cend(); ++it) {
+        QStringList path;
+        QSet<QString> onPath;
+        QString at = it.key();
+        QString end;
+        bool known = false;
+        while (references.contains(at)) {
+            if (const auto found = leadsTo.constFind(at); found != leadsTo.cend()) {
+                end = *found;
+                known = true;
+                break;
+            }
+            if (onPath.contains(at))
+                break; // a circle leads nowhere
+            path.append(at);
+            onPath.insert(at);
+            at = references.value(at);
+        }
+        if (!known && !references.contains(at) && contents.values.value(at).isList())
+            end = at;
+        for (const QString &step : std::as_const(path))
+            leadsTo.insert(step, end);
+    }
+    for (auto it = references.cbegin(); it != references.cend(); ++it) {
+        const QString end = leadsTo.value(it.key());
+        if (!end.isEmpty())
+            contents.values.insert(it.key(), contents.values.value(end));
+        else
+            contents.unreadable.insert(it.key(), entries.value(it.key()));
+    }
+    return contents;
+}
+
+QByteArray encode(const QHash<QString, StoreValue> &values, const QJsonObject &unreadable)
+{
+    QJsonObject entries = unreadable;
+    QHash<const QStringList *, QString> written;
+    // Sorted keys make the file stable and decide which key holds a shared list.
+    QStringList keys = values.keys();
+    keys.sort();
+    for (const QString &key : std::as_const(keys)) {
+        const StoreValue value = values.value(key);
+        if (value.isList()) {
+            const QStringList *list = value.list().get();
+            if (const auto first = written.constFind(list); first != written.cend()) {
+                entries.insert(key, QJsonObject{{QLatin1String(sharedListField), *first}});
+                continue;
+            }
+            written.insert(list, key);
+            entries.insert(key, QJsonArray::fromStringList(*list));
+        } else if (value.isNumber()) {
+            entries.insert(key, double(*value.toWholeNumber()));
+        } else {
+            entries.insert(key, value.text());
+        }
+    }
+    const QJsonObject root{{QStringLiteral("format"), QLatin1String(formatName)},
+                           {QStringLiteral("version"), formatVersion},
+                           {QStringLiteral("values"), entries}};
+    return QJsonDocument(root).toJson(QJsonDocument::Compact);
+}
+
+} // namespace StoreFile
