@@ -11,9 +11,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-Q_DECLARE_METATYPE(StoreValue)
-
-
 // The two-player result screen: the score as the store holds it, and the two ways on.
 class ErgebnisMultiplayerViewTest : public QObject
 {

@@ -1,3 +1,4 @@
+#include "StoreContents.h"
 #include "store/PropertyStore.h"
 
 #include <QDir>
@@ -7,8 +8,6 @@
 #include <QJsonObject>
 #include <QTemporaryDir>
 #include <QTest>
-
-Q_DECLARE_METATYPE(StoreValue)
 
 class PropertyStoreTest : public QObject
 {

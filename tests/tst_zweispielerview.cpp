@@ -13,9 +13,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-Q_DECLARE_METATYPE(StoreValue)
-
-
 // The two-player word entry: whose turn it is, what the input keeps, and the
 // hand-over of the word to the round screen.
 class ZweispielerViewTest : public QObject
