@@ -1,16 +1,11 @@
-#include "Fakes.h"
-#include "ManualScheduler.h"
 #include "RecordingBoard.h"
-#include "app/RatingPrompt.h"
-#include "app/ScreenMetrics.h"
+#include "TestServices.h"
 #include "app/ScreenNames.h"
-#include "app/ScreenNavigator.h"
 #include "store/PropertyStore.h"
 #include "store/StoreKeys.h"
 #include "views/GameScreenBase.h"
 
 #include <QLocale>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <cmath>
@@ -83,24 +78,13 @@ public:
 };
 
 // Everything a game screen reaches, with the store in a temporary folder and the clock in hand.
-struct Rig
+struct Rig : TestServices
 {
-    QTemporaryDir dir;
-    PropertyStore store{dir.filePath(QStringLiteral("store.json"))};
-    ManualScheduler scheduler;
-    ScriptedRandom random;
-    RecordingSounds sounds;
-    RecordingBrowser browser;
-    RatingPrompt rating{dir.filePath(QStringLiteral("rating.json")), QUrl(), browser};
-    ScreenMetrics metrics;
-    ScreenNavigator navigator;
-    Services services{store, navigator, scheduler, random, sounds, browser, rating, metrics};
     RecordingBoard *board = nullptr;
     ListRoundScreen *screen = nullptr;
 
-    Rig()
+    Rig() : TestServices(false)
     {
-        navigator.setServices(&services);
         for (const QString &name : {ScreenName::home, ScreenName::chooseGame, ScreenName::lost})
             navigator.registerScreen<PlainScreen>(name, QUrl());
         navigator.registerScreen(ScreenName::gameView, QUrl(), [this](Services &s, const QVariant &data) {

@@ -75,7 +75,7 @@ class SinglePlayerUiTest : public QObject
         QQuickItem *list = named(QStringLiteral("myList"));
         QVERIFY(list);
         QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, row), Q_ARG(int, 2 /* Contain */));
-        game->settle();
+        QVERIFY(game->settle());
     }
     void openCategory(const QString &title, int row)
     {
@@ -176,10 +176,10 @@ private slots:
             QVERIFY2(!game->findAccessible(key), qPrintable(key));
 
         game->scheduler.advance(2499ms);
-        game->settle();
+        QVERIFY(game->settle());
         QCOMPARE(game->navigator().stackNames(), QStringList({ScreenName::chooseGame, screenName}));
         game->scheduler.advance(1ms);
-        game->settle();
+        QVERIFY(game->settle());
         QCOMPARE(game->navigator().stackNames(), QStringList({ScreenName::chooseGame, ScreenName::lost}));
         // 1.2 s and 1.5 s of play, then the 2.5 s reveal.
         QVERIFY(game->findAccessible(QStringLiteral("Tiden som kreves: \n5 sekunder")));
@@ -215,7 +215,7 @@ private slots:
         checkCountersOnDisk(1, -1, -1);
         if (byBackKey) {
             QTest::keyClick(game->window(), Qt::Key_Escape);
-            game->settle();
+            QVERIFY(game->settle());
         } else {
             QVERIFY(game->tap(QStringLiteral("Tilbake")));
         }

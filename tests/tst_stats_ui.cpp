@@ -27,7 +27,7 @@ class StatsUiTest : public QObject
     void waitOutTheReveal()
     {
         game->scheduler.advance(GameScreenBase::revealPause);
-        game->settle();
+        QVERIFY(game->settle());
     }
 
     // The statistics screen from home, and what it shows.

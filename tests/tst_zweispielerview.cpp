@@ -348,11 +348,11 @@ private slots:
         QVERIFY(game->tap(QStringLiteral("To spillere")));
         game->type(QStringLiteral("x"));
         QTest::keyClick(game->window(), Qt::Key_Return);
-        game->settle();
+        QVERIFY(game->settle());
         QVERIFY(entryOnTop(*game)); // one letter is not a word
         game->type(QStringLiteral("y"));
         QTest::keyClick(game->window(), Qt::Key_Return);
-        game->settle();
+        QVERIFY(game->settle());
         QCOMPARE(game->navigator().stackNames(), QStringList({ScreenName::twoPlayerRound}));
         QCOMPARE(game->navigator().currentScreen()->dataValue().toString(), QStringLiteral("xy"));
     }

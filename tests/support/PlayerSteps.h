@@ -53,8 +53,7 @@ inline bool openCategory(TestGame &game, const QString &title, int row)
     if (!list)
         return false;
     QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, row), Q_ARG(int, 2 /* Contain */));
-    game.settle();
-    return game.tap(title);
+    return game.settle() && game.tap(title);
 }
 
 // The typist's word on the two-player word entry, typed and played.
