@@ -1,3 +1,4 @@
+#include "PlayerSteps.h"
 #include "TestGame.h"
 #include "app/ScreenNames.h"
 #include "store/StoreKeys.h"
@@ -258,6 +259,7 @@ private slots:
         QCOMPARE(result.at(2).toString(), StoreKey::record(QStringLiteral("Tiere")));
         QVERIFY(game->findAccessible(QStringLiteral("Spill vunnet: \n1")));
         QCOMPARE(game->sounds.played, sounds);
+        QVERIFY(PlayerSteps::playedIsWonPlusLost(game->store()));
     }
 
     void wordPlayedOnAHardwareKeyboardThenEscLeavesForTheChooser()
@@ -319,6 +321,7 @@ private slots:
         QTest::keyClick(game->window(), Qt::Key_Escape);
         QVERIFY(game->settle());
         QCOMPARE(counter(StoreKey::roundsLost), lost + 1);
+        QVERIFY(PlayerSteps::playedIsWonPlusLost(game->store()));
     }
 
     void keyboardAndLongestWordFitTheSmallestPhone()

@@ -1,3 +1,4 @@
+#include "PlayerSteps.h"
 #include "TestGame.h"
 #include "app/ScreenNames.h"
 #include "store/StoreKeys.h"
@@ -188,6 +189,7 @@ private slots:
         checkCountersOnDisk(2, 1, 1);
         QCOMPARE(counterOnDisk(recordKey), 1);
         QCOMPARE(listOnDisk(usedKey), QStringList({"nix", first, second}));
+        QVERIFY(PlayerSteps::playedIsWonPlusLost(game->store()));
 
         QVERIFY(game->tap(QStringLiteral("Ny runde")));
         QCOMPARE(game->navigator().stackNames(), QStringList({ScreenName::chooseGame, ScreenName::chooseGame}));
@@ -222,6 +224,7 @@ private slots:
         QCOMPARE(game->navigator().stackNames(), QStringList({ScreenName::chooseGame, ScreenName::chooseGame}));
         QVERIFY(game->findAccessible(QStringLiteral("Land")));
         checkCountersOnDisk(1, -1, 1);
+        QVERIFY(PlayerSteps::playedIsWonPlusLost(game->store()));
     }
 
     void anOwnCategoryWithNothingToPlayIsRefusedAtTheChooser()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "TestGame.h"
+#include "store/PropertyStore.h"
 #include "store/StoreKeys.h"
 
 #include <QQuickItem>
@@ -32,6 +33,19 @@ inline std::unique_ptr<TestGame> startWithAnimals()
 inline void dealNext(TestGame &game, int index, qsizetype count)
 {
     game.random.upcoming.push_back(double(index) / double(count));
+}
+
+// Once a single-player visit is over (its last word lost, or the game left) every
+// round it played was either won or lost: the lifetime counters must add up.
+inline bool playedIsWonPlusLost(const PropertyStore &store)
+{
+    const qint64 played = store.read(StoreKey::roundsPlayed).positiveOrZero();
+    const qint64 won = store.read(StoreKey::roundsWon).positiveOrZero();
+    const qint64 lost = store.read(StoreKey::roundsLost).positiveOrZero();
+    if (played == won + lost)
+        return true;
+    qWarning("played %lld, won %lld, lost %lld", played, won, lost);
+    return false;
 }
 
 // Taps the keys of these letters one after another, each where it is on the screen.
