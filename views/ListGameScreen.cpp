@@ -4,6 +4,7 @@
 #include "app/ScreenNames.h"
 #include "store/PropertyStore.h"
 #include "store/StoreKeys.h"
+#include "store/WordRules.h"
 
 ListGameScreen::ListGameScreen(Services &services, const QVariant &dataValue)
     : GameScreenBase(services, dataValue, std::make_unique<GameBoard>(services.scheduler)),
@@ -38,7 +39,8 @@ void ListGameScreen::setUp()
 QString ListGameScreen::noWordNotice() const
 {
     return QStringLiteral("Denne kategorien har ingen ord å spille ennå. "
-                          "Legg til ord på høyst 10 bokstaver under «Egne kategorier».");
+                          "Legg til ord på høyst %1 bokstaver under «Egne kategorier».")
+        .arg(WordRules::maxLetters);
 }
 
 QStringList ListGameScreen::loadWordList()
