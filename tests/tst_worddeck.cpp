@@ -26,6 +26,15 @@ std::optional<QStringList> savedUsedWords(const QString &file)
     return std::nullopt;
 }
 
+// count distinct words the board can show: "ordaa", "ordba", …
+QStringList numberedWords(int count)
+{
+    QStringList words;
+    for (int i = 0; i < count; ++i)
+        words.append(QStringLiteral("ord") + QChar(u'a' + i % 26) + QChar(u'a' + i / 26));
+    return words;
+}
+
 // A draw r that reads as index i of count words.
 double drawFor(int index, int count)
 {
@@ -79,9 +88,7 @@ private slots:
         QTest::addColumn<QStringList>("used");
 
         const QStringList four{"Ape", "Bie", "Elg", "Rev"};
-        QStringList forty;
-        for (int i = 0; i < 40; ++i)
-            forty.append(QStringLiteral("ord") + QChar(u'a' + i % 26) + QChar(u'a' + i / 26));
+        const QStringList forty = numberedWords(40);
 
         QTest::newRow("first play: the marker, then the word, folded")
             << four << StoreValue() << 1 << QList<double>{} << Outcome::Dealt << "bie" << 1
@@ -159,9 +166,7 @@ private slots:
     {
         QTemporaryDir dir;
         PropertyStore store(dir.filePath(QStringLiteral("store.json")));
-        QStringList words;
-        for (int i = 0; i < 40; ++i)
-            words.append(QStringLiteral("ord") + QChar(u'a' + i % 26) + QChar(u'a' + i / 26));
+        const QStringList words = numberedWords(40);
         store.write(usedKey, makeTextList({"nix", words.at(9).toLower(), words.at(10).toLower()}));
         ScriptedRandom random;
         random.fallback = drawFor(9, 40); // always the same used word
@@ -178,9 +183,7 @@ private slots:
     {
         QTemporaryDir dir;
         PropertyStore store(dir.filePath(QStringLiteral("store.json")));
-        QStringList words;
-        for (int i = 0; i < 30; ++i)
-            words.append(QStringLiteral("ord") + QChar(u'a' + i % 26) + QChar(u'a' + i / 26));
+        const QStringList words = numberedWords(30);
         ScriptedRandom random;
         WordDeck deck(store, random);
         deck.useWords(words, usedKey);
