@@ -11,6 +11,10 @@
 // other word can ever come up in play.
 namespace WordRules {
 inline constexpr qsizetype maxLetters = 10;
+// The shortest word the two-player entry hands over.
+inline constexpr qsizetype minLetters = 2;
+// The keyboard's letters in both cases, as a character class for input restrictions.
+inline const QString letterClass = QStringLiteral("a-zA-ZÆæØøÅå");
 inline const QString usedWordsMarker = QStringLiteral("nix");
 
 // The lower-case form that words and letters are compared in. QString folds by the

@@ -373,7 +373,7 @@ private slots:
         show(*game);
         game->type(QStringLiteral("soundan"));
         QTest::keyClick(game->window(), Qt::Key_Return);
-        game->settle();
+        QVERIFY(game->settle());
         QVERIFY(game->findAccessible(addNewCategory::reservedNameNotice()));
         QCOMPARE(game->navigator().stackNames(), QStringList({ScreenName::home, ScreenName::addNewCategory}));
         QCOMPARE(game->store().read(StoreKey::soundOn), StoreValue(StoreKey::soundOnValue));

@@ -10,8 +10,6 @@
 #include <QSignalSpy>
 #include <QTest>
 
-Q_DECLARE_METATYPE(StoreValue)
-
 namespace {
 const QString biler = QStringLiteral("Biler");
 const QString tiere = QStringLiteral("WoerterTiere");

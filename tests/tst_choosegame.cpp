@@ -1,4 +1,5 @@
 #include "ScreenHarness.h"
+#include "StoreContents.h"
 #include "app/ScreenNames.h"
 #include "store/Categories.h"
 #include "store/StoreKeys.h"
@@ -6,8 +7,6 @@
 
 #include <QSignalSpy>
 #include <QTest>
-
-Q_DECLARE_METATYPE(StoreValue)
 
 namespace {
 const QStringList neighbours{ScreenName::home, ScreenName::gameView, ScreenName::ownCategoryView};

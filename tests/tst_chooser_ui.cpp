@@ -43,7 +43,7 @@ class ChooserUiTest : public QObject
         QQuickItem *view = list();
         QVERIFY(view);
         QMetaObject::invokeMethod(view, "positionViewAtIndex", Q_ARG(int, row), Q_ARG(int, 2 /* Contain */));
-        game->settle();
+        QVERIFY(game->settle());
     }
     QAccessibleInterface *accessible(const QString &name) const
     {
@@ -59,7 +59,7 @@ class ChooserUiTest : public QObject
     {
         game->navigator().pop();
         game->navigator().push(ScreenName::lost, result);
-        game->settle();
+        QVERIFY(game->settle());
         QCOMPARE(game->navigator().stackNames(), QStringList({ScreenName::lost}));
     }
 
@@ -121,7 +121,7 @@ private slots:
         QCOMPARE(game->navigator().currentScreen()->dataValue(), QVariant(data));
         // The back key shows the chooser again, built afresh.
         QTest::keyClick(game->window(), Qt::Key_Escape);
-        game->settle();
+        QVERIFY(game->settle());
         QCOMPARE(game->navigator().stackNames(), QStringList({ScreenName::chooseGame}));
         QVERIFY(game->findAccessible(QStringLiteral("Land")));
     }
@@ -150,7 +150,7 @@ private slots:
             QCOMPARE(shown->parent()->text(QAccessible::Name), notice);
             if (byBackKey) {
                 QTest::keyClick(game->window(), Qt::Key_Escape);
-                game->settle();
+                QVERIFY(game->settle());
             } else {
                 QVERIFY(game->tap(QStringLiteral("OK")));
             }

@@ -9,7 +9,6 @@
 #include <QSignalSpy>
 #include <QTest>
 
-Q_DECLARE_METATYPE(StoreValue)
 Q_DECLARE_METATYPE(CategoryListEntry::Kind)
 
 namespace {

@@ -49,7 +49,7 @@ class EditorFlowUiTest : public QObject
     void backKey()
     {
         QTest::keyClick(game->window(), Qt::Key_Escape);
-        game->settle();
+        QVERIFY(game->settle());
     }
     void tap(const QString &name) { QVERIFY2(game->tap(name), qPrintable(name)); }
     void scrollTo(const QString &row) { QVERIFY2(game->scrollTo(row), qPrintable(row)); }

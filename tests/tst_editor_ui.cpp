@@ -29,7 +29,7 @@ class EditorUiTest : public QObject
         QQuickItem *view = game->findNamed(QStringLiteral("myList"));
         QVERIFY(view);
         QMetaObject::invokeMethod(view, "positionViewAtIndex", Q_ARG(int, row), Q_ARG(int, 2 /* Contain */));
-        game->settle();
+        QVERIFY(game->settle());
     }
     void checkList(const QString &name)
     {
@@ -85,7 +85,7 @@ private slots:
 
         // The back key on the edit screen shows the word list again, built afresh.
         QTest::keyClick(game->window(), Qt::Key_Escape);
-        game->settle();
+        QVERIFY(game->settle());
         QCOMPARE(stack(), QStringList({ScreenName::categoryEditor, ScreenName::editWords}));
         QVERIFY(game->findAccessible(animals.at(0)));
         // Its back button replaces it by the editor, whose own leads home.
@@ -93,7 +93,7 @@ private slots:
         QCOMPARE(stack(), QStringList({ScreenName::categoryEditor, ScreenName::categoryEditor}));
         QVERIFY(game->findAccessible(QStringLiteral("Kategoriliste")));
         QTest::keyClick(game->window(), Qt::Key_Escape);
-        game->settle();
+        QVERIFY(game->settle());
         QCOMPARE(stack(), QStringList({ScreenName::categoryEditor, ScreenName::home}));
     }
 
@@ -107,7 +107,7 @@ private slots:
         QCOMPARE(stack(), QStringList({ScreenName::categoryEditor, ScreenName::addNewCategory}));
 
         QTest::keyClick(game->window(), Qt::Key_Escape);
-        game->settle();
+        QVERIFY(game->settle());
         showRow(10);
         QVERIFY(game->tap(QStringLiteral("Biler")));
         QCOMPARE(stack(), QStringList({ScreenName::categoryEditor, ScreenName::editWords}));
@@ -118,7 +118,7 @@ private slots:
         game->store().read(StoreKey::editSelectedList).list()->append(QStringLiteral("Tesla"));
         game->store().write(QStringLiteral("Biler"), game->store().read(StoreKey::editSelectedList));
         QTest::keyClick(game->window(), Qt::Key_Escape);
-        game->settle();
+        QVERIFY(game->settle());
         QCOMPARE(stack(), QStringList({ScreenName::categoryEditor, ScreenName::editWords}));
         checkRow(QStringLiteral("Tesla"), QString());
     }

@@ -9,8 +9,6 @@
 #include <QSignalSpy>
 #include <QTest>
 
-Q_DECLARE_METATYPE(StoreValue)
-
 namespace {
 const QStringList neighbours{ScreenName::addNewWord, ScreenName::editTheWord};
 

@@ -1,4 +1,5 @@
 #include "ScreenHarness.h"
+#include "StoreContents.h"
 #include "TestGame.h"
 #include "app/ScreenNames.h"
 #include "store/StoreKeys.h"
@@ -14,8 +15,6 @@
 #include <QTimer>
 
 using namespace std::chrono_literals;
-
-Q_DECLARE_METATYPE(StoreValue)
 
 namespace {
 // Long enough for the switch to go from one end to the other.

@@ -11,9 +11,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-Q_DECLARE_METATYPE(StoreValue)
-
-
 // The two-player result screen: the score as the store holds it, and the two ways on.
 class ErgebnisMultiplayerViewTest : public QObject
 {
@@ -144,7 +141,7 @@ private slots:
         game.store().write(StoreKey::twoPlayerWins2, 1);
         game.store().write(StoreKey::twoPlayerRounds, 1);
         game.navigator().push(ScreenName::twoPlayerResult);
-        game.settle();
+        QVERIFY(game.settle());
         QVERIFY(game.findAccessible(QStringLiteral("Poeng Spiller 1: \n0")));
         QVERIFY(game.findAccessible(QStringLiteral("Poeng Spiller 2: \n1")));
         QVERIFY(game.findAccessible(QStringLiteral("Totalt runder: \n1")));
@@ -161,7 +158,7 @@ private slots:
         TestGame game;
         QVERIFY(game.start({1200, 1600}));
         game.navigator().push(ScreenName::twoPlayerResult);
-        game.settle();
+        QVERIFY(game.settle());
         const auto before = storeContents(game.store());
         QVERIFY(game.tap(QStringLiteral("Meny")));
         QCOMPARE(game.navigator().stackNames(), QStringList({ScreenName::home, ScreenName::home}));
@@ -186,7 +183,7 @@ private slots:
         game.store().write(StoreKey::twoPlayerRounds, 1);
         game.store().write(StoreKey::twoPlayerWins2, 1);
         round->replace(ScreenName::twoPlayerResult);
-        game.settle();
+        QVERIFY(game.settle());
         QVERIFY(game.findAccessible(QStringLiteral("Poeng Spiller 2: \n1")));
 
         QVERIFY(game.tap(QStringLiteral("Ny runde")));

@@ -129,7 +129,7 @@ private slots:
         QVERIFY(home);
         home->button2_clickHandler();
         home->button6_clickHandler();
-        game.settle();
+        QVERIFY(game.settle());
         QCOMPARE(game.navigator().stackNames(), QStringList({"chooseGame"}));
         QCOMPARE(game.store().read(StoreKey::twoPlayerRounds), StoreValue(qint64(5)));
         QCOMPARE(game.store().read(StoreKey::twoPlayerWins1), StoreValue(qint64(3)));
@@ -148,7 +148,7 @@ private slots:
         QVERIFY(twoPlayers.top() > play.bottom()); // one below the other
 
         game.window()->resize(960, 540);
-        game.settle();
+        QVERIFY(game.settle());
         QCOMPARE(home->property("orientationState").toString(), QStringLiteral("landscape"));
         QCOMPARE(game.navigator().currentScreen(), home); // the same screen, not a new one
         verifyButtonsStandWhereTheLayoutSays(game);
@@ -158,7 +158,7 @@ private slots:
         QCOMPARE(twoPlayersTurned.top(), playTurned.top());
 
         game.window()->resize(540, 960);
-        game.settle();
+        QVERIFY(game.settle());
         QCOMPARE(home->property("orientationState").toString(), QStringLiteral("portrait"));
         verifyButtonsStandWhereTheLayoutSays(game);
     }
@@ -316,11 +316,11 @@ private slots:
         TestGame game;
         QVERIFY(game.start());
         game.app().rating().showDialog();
-        game.settle();
+        QVERIFY(game.settle());
         QVERIFY(game.findAccessible(QStringLiteral("Ikke nå")));
         QSignalSpy quit(&game.navigator(), &ScreenNavigator::quitRequested);
         QTest::keyClick(game.window(), Qt::Key_Escape);
-        game.settle();
+        QVERIFY(game.settle());
         QVERIFY(!game.app().rating().dialogVisible());
         QVERIFY(!game.findAccessible(QStringLiteral("Ikke nå")));
         QCOMPARE(quit.count(), 0);

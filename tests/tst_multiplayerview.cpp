@@ -1,4 +1,5 @@
 #include "ScreenHarness.h"
+#include "StoreContents.h"
 #include "app/ScreenNames.h"
 #include "store/StoreKeys.h"
 #include "views/ErgebnisMultiplayerView.h"
@@ -12,8 +13,6 @@
 #include <QTest>
 
 using namespace std::chrono_literals;
-
-Q_DECLARE_METATYPE(StoreValue)
 
 namespace {
 

@@ -1,12 +1,8 @@
-#include "Fakes.h"
-#include "ManualScheduler.h"
-#include "app/RatingPrompt.h"
-#include "app/ScreenMetrics.h"
+#include "TestServices.h"
 #include "app/ScreenNavigator.h"
 #include "store/PropertyStore.h"
 
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -51,37 +47,23 @@ class NavigatorTest : public QObject
 {
     Q_OBJECT
 
-    QTemporaryDir dir;
-    std::unique_ptr<PropertyStore> store;
-    ManualScheduler scheduler;
-    ScriptedRandom random;
-    RecordingSounds sounds;
-    RecordingBrowser browser;
-    std::unique_ptr<RatingPrompt> rating;
-    ScreenMetrics metrics;
-    std::unique_ptr<ScreenNavigator> nav;
-    std::unique_ptr<Services> services;
+    std::unique_ptr<TestServices> h;
 
-    ProbeScreen *top() const { return static_cast<ProbeScreen *>(nav->currentScreen()); }
+    ProbeScreen *top() const { return static_cast<ProbeScreen *>(h->navigator.currentScreen()); }
 
 private slots:
     void init()
     {
-        store = std::make_unique<PropertyStore>(dir.filePath(QStringLiteral("store.json")));
-        rating = std::make_unique<RatingPrompt>(dir.filePath(QStringLiteral("rating.json")), QUrl(), browser);
-        nav = std::make_unique<ScreenNavigator>();
-        services = std::make_unique<Services>(
-            Services{*store, *nav, scheduler, random, sounds, browser, *rating, metrics});
-        nav->setServices(services.get());
+        h = std::make_unique<TestServices>(false);
         for (const char *name : {"home", "chooser", "game"})
-            nav->registerScreen<ProbeScreen>(QString::fromLatin1(name), QUrl());
-        nav->registerScreen<BackHandlingScreen>(QStringLiteral("handlesBack"), QUrl());
-        nav->push(QStringLiteral("home"));
-        nav->processPending();
+            h->navigator.registerScreen<ProbeScreen>(QString::fromLatin1(name), QUrl());
+        h->navigator.registerScreen<BackHandlingScreen>(QStringLiteral("handlesBack"), QUrl());
+        h->navigator.push(QStringLiteral("home"));
+        h->navigator.processPending();
     }
     void cleanup()
     {
-        nav.reset();
+        h.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCOMPARE(alive, 0);
     }
@@ -90,63 +72,63 @@ private slots:
     {
         ProbeScreen *home = top();
         home->pushNext(QStringLiteral("chooser"));
-        QCOMPARE(nav->currentScreen(), home);
+        QCOMPARE(h->navigator.currentScreen(), home);
         // Keys written after the push request are there when the next screen sets up.
-        store->write(QStringLiteral("written after push"), "yes");
-        QTRY_COMPARE(nav->stackNames(), QStringList({"home", "chooser"}));
+        h->store.write(QStringLiteral("written after push"), "yes");
+        QTRY_COMPARE(h->navigator.stackNames(), QStringList({"home", "chooser"}));
         QCOMPARE(top()->setUpSeen, QStringLiteral("yes"));
     }
 
     void replaceKeepsTheDepthAndPushOnTopGrowsIt()
     {
         top()->replace(QStringLiteral("chooser"));
-        nav->processPending();
-        QCOMPARE(nav->stackNames(), QStringList({"chooser"}));
+        h->navigator.processPending();
+        QCOMPARE(h->navigator.stackNames(), QStringList({"chooser"}));
         top()->pushNext(QStringLiteral("game"), QStringLiteral("Tiere"));
-        nav->processPending();
-        QCOMPARE(nav->stackNames(), QStringList({"chooser", "game"}));
+        h->navigator.processPending();
+        QCOMPARE(h->navigator.stackNames(), QStringList({"chooser", "game"}));
         QCOMPARE(top()->dataValue().toString(), QStringLiteral("Tiere"));
         top()->replace(QStringLiteral("chooser"));
-        nav->processPending();
-        QCOMPARE(nav->stackNames(), QStringList({"chooser", "chooser"}));
-        QVERIFY(!nav->slidingBack());
+        h->navigator.processPending();
+        QCOMPARE(h->navigator.stackNames(), QStringList({"chooser", "chooser"}));
+        QVERIFY(!h->navigator.slidingBack());
     }
 
     void backKeyShowsTheScreenBeneathBuiltAfreshThenCloses()
     {
-        QSignalSpy quit(nav.get(), &ScreenNavigator::quitRequested);
+        QSignalSpy quit(&h->navigator, &ScreenNavigator::quitRequested);
         top()->pushNext(QStringLiteral("game"), QStringLiteral("Tiere"));
-        nav->processPending();
+        h->navigator.processPending();
         top()->pushNext(QStringLiteral("chooser"));
-        nav->processPending();
-        nav->releaseRetired(); // what the window does once the slide has ended
+        h->navigator.processPending();
+        h->navigator.releaseRetired(); // what the window does once the slide has ended
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCOMPARE(alive, 1); // only the top screen lives, however deep the stack
 
-        nav->backKey();
-        nav->processPending();
-        QCOMPARE(nav->stackNames(), QStringList({"home", "game"}));
+        h->navigator.backKey();
+        h->navigator.processPending();
+        QCOMPARE(h->navigator.stackNames(), QStringList({"home", "game"}));
         QCOMPARE(top()->dataValue().toString(), QStringLiteral("Tiere")); // rebuilt with its data value
         QCOMPARE(top()->setUps, 1);
-        QVERIFY(nav->slidingBack());
+        QVERIFY(h->navigator.slidingBack());
 
-        nav->backKey();
-        nav->processPending();
-        QCOMPARE(nav->stackNames(), QStringList({"home"}));
+        h->navigator.backKey();
+        h->navigator.processPending();
+        QCOMPARE(h->navigator.stackNames(), QStringList({"home"}));
         QCOMPARE(quit.count(), 0);
-        nav->backKey();
-        nav->processPending();
+        h->navigator.backKey();
+        h->navigator.processPending();
         QCOMPARE(quit.count(), 1);
-        QCOMPARE(nav->stackNames(), QStringList({"home"}));
+        QCOMPARE(h->navigator.stackNames(), QStringList({"home"}));
     }
 
     void aScreenThatHandlesTheBackKeyDecides()
     {
         top()->pushNext(QStringLiteral("handlesBack"));
-        nav->processPending();
-        nav->backKey();
-        nav->processPending();
-        QCOMPARE(nav->stackNames(), QStringList({"home", "home"}));
+        h->navigator.processPending();
+        h->navigator.backKey();
+        h->navigator.processPending();
+        QCOMPARE(h->navigator.stackNames(), QStringList({"home", "home"}));
     }
 
     void timersOfALeftScreenNeverFire()
@@ -154,15 +136,15 @@ private slots:
         int fired = 0;
         top()->later(2500, [&] { ++fired; });
         top()->replace(QStringLiteral("chooser"));
-        nav->processPending();
-        scheduler.advance(std::chrono::milliseconds(5000));
+        h->navigator.processPending();
+        h->scheduler.advance(std::chrono::milliseconds(5000));
         QCOMPARE(fired, 0);
-        QCOMPARE(scheduler.activeCount(), 0);
+        QCOMPARE(h->scheduler.activeCount(), 0);
 
         top()->later(800, [&] { ++fired; });
-        scheduler.advance(std::chrono::milliseconds(799));
+        h->scheduler.advance(std::chrono::milliseconds(799));
         QCOMPARE(fired, 0);
-        scheduler.advance(std::chrono::milliseconds(1));
+        h->scheduler.advance(std::chrono::milliseconds(1));
         QCOMPARE(fired, 1);
     }
 
@@ -170,12 +152,12 @@ private slots:
     {
         for (int i = 0; i < 500; ++i) {
             top()->pushNext(i % 2 ? QStringLiteral("chooser") : QStringLiteral("game"));
-            nav->processPending();
+            h->navigator.processPending();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
-        QCOMPARE(nav->depth(), 501);
+        QCOMPARE(h->navigator.depth(), 501);
         QVERIFY(alive <= 1 + int(ScreenNavigator::retiredKept)); // the top one and a few still sliding out
-        nav->releaseRetired();
+        h->navigator.releaseRetired();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCOMPARE(alive, 1);
     }
@@ -185,21 +167,21 @@ private slots:
         // Two quick taps before the change has run.
         top()->replace(QStringLiteral("chooser"));
         top()->replace(QStringLiteral("game"));
-        nav->processPending();
-        QCOMPARE(nav->stackNames(), QStringList({"chooser"}));
+        h->navigator.processPending();
+        QCOMPARE(h->navigator.stackNames(), QStringList({"chooser"}));
         top()->pushNext(QStringLiteral("game"));
         top()->pushNext(QStringLiteral("game"));
-        nav->processPending();
-        QCOMPARE(nav->stackNames(), QStringList({"chooser", "game"}));
+        h->navigator.processPending();
+        QCOMPARE(h->navigator.stackNames(), QStringList({"chooser", "game"}));
     }
 
     void theBackKeyDuringAScreenChangeDoesNothing()
     {
-        QSignalSpy quit(nav.get(), &ScreenNavigator::quitRequested);
+        QSignalSpy quit(&h->navigator, &ScreenNavigator::quitRequested);
         top()->replace(QStringLiteral("chooser")); // a tap, then the key, before the change has run
-        nav->backKey();
-        nav->processPending();
-        QCOMPARE(nav->stackNames(), QStringList({"chooser"}));
+        h->navigator.backKey();
+        h->navigator.processPending();
+        QCOMPARE(h->navigator.stackNames(), QStringList({"chooser"}));
         QCOMPARE(quit.count(), 0);
     }
 
@@ -208,9 +190,9 @@ private slots:
         ProbeScreen *home = top();
         home->replace(QStringLiteral("notBuiltYet"));
         home->pushNext(QStringLiteral("notBuiltEither"));
-        nav->processPending();
-        QCOMPARE(nav->stackNames(), QStringList({"home"}));
-        QCOMPARE(nav->currentScreen(), home);
+        h->navigator.processPending();
+        QCOMPARE(h->navigator.stackNames(), QStringList({"home"}));
+        QCOMPARE(h->navigator.currentScreen(), home);
     }
 };
 

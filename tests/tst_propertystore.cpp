@@ -1,3 +1,4 @@
+#include "StoreContents.h"
 #include "store/PropertyStore.h"
 #include "store/StoreLog.h"
 
@@ -11,8 +12,6 @@
 #include <QTest>
 
 #include <sys/stat.h>
-
-Q_DECLARE_METATYPE(StoreValue)
 
 class PropertyStoreTest : public QObject
 {

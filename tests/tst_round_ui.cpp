@@ -1,3 +1,4 @@
+#include "PlayerSteps.h"
 #include "TestGame.h"
 #include "app/ScreenNames.h"
 #include "store/StoreKeys.h"
@@ -146,7 +147,7 @@ private slots:
         QAccessibleInterface *key = QAccessible::queryAccessibleInterface(game->findAccessible(QStringLiteral("U")));
         QVERIFY(key && key->actionInterface());
         key->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-        game->settle();
+        QVERIFY(game->settle());
         QVERIFY(!game->findAccessible(QStringLiteral("U")));
         QVERIFY(game->findAccessible(QStringLiteral("_ U _ _")));
     }
@@ -182,7 +183,7 @@ private slots:
         const QRectF a = screen()->layout().keys.at(0);
         const QRectF b = screen()->layout().keys.at(1);
         QTest::mouseClick(game->window(), Qt::LeftButton, {}, QPointF((a.right() + b.left()) / 2, a.center().y()).toPoint());
-        game->settle();
+        QVERIFY(game->settle());
         QCOMPARE(keysOnScreen(), GameBoard::letters());
 
         press(QStringLiteral("H"));
@@ -240,16 +241,16 @@ private slots:
         QCOMPARE(counter(StoreKey::roundsPlayed), played + 1);
         // A letter typed in the reveal counts for nothing.
         game->type(QStringLiteral("l"));
-        game->settle();
+        QVERIFY(game->settle());
         QCOMPARE(slotsSeen(), QStringLiteral("ål         "));
 
         // The hand-over comes 2500 ms after the tenth wrong letter, and not a millisecond sooner
         // (1000 ms of them went by above).
         game->scheduler.advance(1499ms);
-        game->settle();
+        QVERIFY(game->settle());
         QCOMPARE(game->navigator().stackNames(), QStringList({ScreenName::chooseGame, ScreenName::gameView}));
         game->scheduler.advance(1ms);
-        game->settle();
+        QVERIFY(game->settle());
         QCOMPARE(game->navigator().stackNames(), QStringList({ScreenName::chooseGame, ScreenName::lost}));
         const QVariantList result = game->navigator().currentScreen()->dataValue().toList();
         QCOMPARE(result.size(), 3);
@@ -258,6 +259,7 @@ private slots:
         QCOMPARE(result.at(2).toString(), StoreKey::record(QStringLiteral("Tiere")));
         QVERIFY(game->findAccessible(QStringLiteral("Spill vunnet: \n1")));
         QCOMPARE(game->sounds.played, sounds);
+        QVERIFY(PlayerSteps::playedIsWonPlusLost(game->store()));
     }
 
     void wordPlayedOnAHardwareKeyboardThenEscLeavesForTheChooser()
@@ -279,7 +281,7 @@ private slots:
         // Letters the word lacks, in either case, grow the gallows.
         game->type(QStringLiteral("ø"));
         game->type(QStringLiteral("Å"));
-        game->settle();
+        QVERIFY(game->settle());
         QCOMPARE(keysOnScreen().size(), GameBoard::keyCount - 5);
         checkGallowsHolds(2);
 
@@ -288,7 +290,7 @@ private slots:
         QTest::keyClick(game->window(), Qt::Key_U, Qt::ControlModifier);
         QTest::keyClick(game->window(), Qt::Key_Return);
         QTest::keyClick(game->window(), Qt::Key_Tab);
-        game->settle();
+        QVERIFY(game->settle());
         QCOMPARE(slotsSeen(), QStringLiteral("Ærf________"));
         QCOMPARE(keysOnScreen().size(), GameBoard::keyCount - 5);
         checkGallowsHolds(2);
@@ -298,7 +300,7 @@ private slots:
         QTest::keyClick(game->window(), Qt::Key_G, Qt::ShiftModifier);
         QCOMPARE(slotsSeen(), QStringLiteral("Ærfug______"));
         game->type(QStringLiteral("L"));
-        game->settle();
+        QVERIFY(game->settle());
         QCOMPARE(counter(StoreKey::roundsWon), won + 1);
         QVERIFY(game->findAccessible(QStringLiteral("Rund: 1")));
         QVERIFY(game->findAccessible(QStringLiteral("_ _ _ _")));
@@ -308,7 +310,7 @@ private slots:
         // Esc is the back key: the word in play counts as lost and the chooser comes back.
         game->type(QStringLiteral("h"));
         QTest::keyClick(game->window(), Qt::Key_Escape);
-        game->settle();
+        QVERIFY(game->settle());
         QCOMPARE(counter(StoreKey::roundsLost), lost + 1);
         // The game screen is replaced by a chooser of its own, above the one that opened it.
         QCOMPARE(game->navigator().stackNames(), QStringList({ScreenName::chooseGame, ScreenName::chooseGame}));
@@ -317,8 +319,9 @@ private slots:
         QVERIFY(game->findAccessible(QStringLiteral("Land")));
         // A second Esc on the chooser is the chooser's, and counts nothing more.
         QTest::keyClick(game->window(), Qt::Key_Escape);
-        game->settle();
+        QVERIFY(game->settle());
         QCOMPARE(counter(StoreKey::roundsLost), lost + 1);
+        QVERIFY(PlayerSteps::playedIsWonPlusLost(game->store()));
     }
 
     void keyboardAndLongestWordFitTheSmallestPhone()

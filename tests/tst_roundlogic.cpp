@@ -1,16 +1,11 @@
-#include "Fakes.h"
-#include "ManualScheduler.h"
 #include "RecordingBoard.h"
-#include "app/RatingPrompt.h"
-#include "app/ScreenMetrics.h"
+#include "TestServices.h"
 #include "app/ScreenNames.h"
-#include "app/ScreenNavigator.h"
 #include "store/PropertyStore.h"
 #include "store/StoreKeys.h"
 #include "views/GameScreenBase.h"
 
 #include <QLocale>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <cmath>
@@ -44,8 +39,8 @@ public:
         uebersetzungGlobals1 = StoreKey::wordList(uebersetzungDataPrevView);
         uebersetzungGlobals2 = StoreKey::record(uebersetzungDataPrevView);
         uebersetzungGlobals3 = StoreKey::usedWords(uebersetzungDataPrevView);
-        if (const TextList words = store().read(uebersetzungGlobals1).list())
-            allWordsCategory = *words;
+        const TextList words = store().read(uebersetzungGlobals1).list();
+        deck().useWords(words ? *words : QStringList(), uebersetzungGlobals3);
         startStopwatch();
         createZufallsZahl();
     }
@@ -83,24 +78,13 @@ public:
 };
 
 // Everything a game screen reaches, with the store in a temporary folder and the clock in hand.
-struct Rig
+struct Rig : TestServices
 {
-    QTemporaryDir dir;
-    PropertyStore store{dir.filePath(QStringLiteral("store.json"))};
-    ManualScheduler scheduler;
-    ScriptedRandom random;
-    RecordingSounds sounds;
-    RecordingBrowser browser;
-    RatingPrompt rating{dir.filePath(QStringLiteral("rating.json")), QUrl(), browser};
-    ScreenMetrics metrics;
-    ScreenNavigator navigator;
-    Services services{store, navigator, scheduler, random, sounds, browser, rating, metrics};
     RecordingBoard *board = nullptr;
     ListRoundScreen *screen = nullptr;
 
-    Rig()
+    Rig() : TestServices(false)
     {
-        navigator.setServices(&services);
         for (const QString &name : {ScreenName::home, ScreenName::chooseGame, ScreenName::lost})
             navigator.registerScreen<PlainScreen>(name, QUrl());
         navigator.registerScreen(ScreenName::gameView, QUrl(), [this](Services &s, const QVariant &data) {
@@ -283,7 +267,7 @@ private slots:
         rig->open({"Ku"});
         rig->store.write(StoreKey::soundOn, soundAn); // read at the moment of each sound
         rig->press("KU");
-        rig->advance(GameScreenBase::retryPause); // a one-word list deals it again after the pause
+        rig->advance(WordDeck::retryPause); // a one-word list deals it again after the pause
         rig->press("BCDEFGHIJL");
         QCOMPARE(rig->screen->roundsLost, 1);
         const QList<GameSound> expected = heard ? QList<GameSound>{GameSound::Win, GameSound::Lose} : QList<GameSound>{};
@@ -372,7 +356,7 @@ private slots:
         QCOMPARE(rig->board->calls.last(), QStringLiteral("resetForNextWord"));
         QCOMPARE(rig->screen->countMistakes, 0);
 
-        rig->advance(GameScreenBase::retryPause - 1ms);
+        rig->advance(WordDeck::retryPause - 1ms);
         QCOMPARE(rig->board->rowsBuilt, 1);
         rig->advance(1ms);
         QCOMPARE(rig->board->calls.last(), QStringLiteral("buildWordRow hest"));
@@ -386,9 +370,9 @@ private slots:
         // "Nix" and "NIX" are the marker: each hit counts as a used word (here: the reset point).
         rig->open({"Nix", "Katt", "NIX"}, {0.0, 0.99, 0.4});
         QCOMPARE(rig->board->rowsBuilt, 0);
-        rig->advance(GameScreenBase::retryPause);
+        rig->advance(WordDeck::retryPause);
         QCOMPARE(rig->board->rowsBuilt, 0);
-        rig->advance(GameScreenBase::retryPause);
+        rig->advance(WordDeck::retryPause);
         QCOMPARE(rig->board->calls, QStringList({"buildWordRow katt"}));
         QCOMPARE(rig->usedWordsOnDisk(), QStringList({"nix", "katt"}));
     }
@@ -434,7 +418,7 @@ private slots:
         rig->press("KAT");
         QCOMPARE(rig->usedWordsOnDisk(), QStringList({"nix"}));
         QCOMPARE(rig->board->rowsBuilt, 1);
-        rig->advance(GameScreenBase::retryPause);
+        rig->advance(WordDeck::retryPause);
         QCOMPARE(rig->board->calls.last(), QStringLiteral("buildWordRow katt"));
         QCOMPARE(rig->usedWordsOnDisk(), QStringList({"nix", "katt"}));
     }

@@ -71,7 +71,7 @@ private slots:
         game.store().write(StoreKey::ownCategoryNames, makeTextList({QStringLiteral("Biler")}));
         game.store().write(QStringLiteral("Biler"), makeTextList({QStringLiteral("volvo")}));
         game.navigator().push(screen, sampleData(screen));
-        game.settle();
+        QVERIFY(game.settle());
         qInstallMessageHandler(previous);
 
         Screen *shown = game.navigator().currentScreen();

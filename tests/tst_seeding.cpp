@@ -1,3 +1,4 @@
+#include "StoreContents.h"
 #include "store/Categories.h"
 #include "store/PropertyStore.h"
 #include "store/StoreKeys.h"
@@ -5,8 +6,6 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
-
-Q_DECLARE_METATYPE(StoreValue)
 
 // Checks what ships in the built-in lists and what the first start writes.
 class SeedingTest : public QObject

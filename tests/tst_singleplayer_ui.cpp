@@ -1,3 +1,4 @@
+#include "PlayerSteps.h"
 #include "TestGame.h"
 #include "app/ScreenNames.h"
 #include "store/StoreKeys.h"
@@ -75,7 +76,7 @@ class SinglePlayerUiTest : public QObject
         QQuickItem *list = named(QStringLiteral("myList"));
         QVERIFY(list);
         QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, row), Q_ARG(int, 2 /* Contain */));
-        game->settle();
+        QVERIFY(game->settle());
     }
     void openCategory(const QString &title, int row)
     {
@@ -176,10 +177,10 @@ private slots:
             QVERIFY2(!game->findAccessible(key), qPrintable(key));
 
         game->scheduler.advance(2499ms);
-        game->settle();
+        QVERIFY(game->settle());
         QCOMPARE(game->navigator().stackNames(), QStringList({ScreenName::chooseGame, screenName}));
         game->scheduler.advance(1ms);
-        game->settle();
+        QVERIFY(game->settle());
         QCOMPARE(game->navigator().stackNames(), QStringList({ScreenName::chooseGame, ScreenName::lost}));
         // 1.2 s and 1.5 s of play, then the 2.5 s reveal.
         QVERIFY(game->findAccessible(QStringLiteral("Tiden som kreves: \n5 sekunder")));
@@ -188,6 +189,7 @@ private slots:
         checkCountersOnDisk(2, 1, 1);
         QCOMPARE(counterOnDisk(recordKey), 1);
         QCOMPARE(listOnDisk(usedKey), QStringList({"nix", first, second}));
+        QVERIFY(PlayerSteps::playedIsWonPlusLost(game->store()));
 
         QVERIFY(game->tap(QStringLiteral("Ny runde")));
         QCOMPARE(game->navigator().stackNames(), QStringList({ScreenName::chooseGame, ScreenName::chooseGame}));
@@ -215,13 +217,14 @@ private slots:
         checkCountersOnDisk(1, -1, -1);
         if (byBackKey) {
             QTest::keyClick(game->window(), Qt::Key_Escape);
-            game->settle();
+            QVERIFY(game->settle());
         } else {
             QVERIFY(game->tap(QStringLiteral("Tilbake")));
         }
         QCOMPARE(game->navigator().stackNames(), QStringList({ScreenName::chooseGame, ScreenName::chooseGame}));
         QVERIFY(game->findAccessible(QStringLiteral("Land")));
         checkCountersOnDisk(1, -1, 1);
+        QVERIFY(PlayerSteps::playedIsWonPlusLost(game->store()));
     }
 
     void anOwnCategoryWithNothingToPlayIsRefusedAtTheChooser()

@@ -90,7 +90,7 @@ private slots:
         RatingPrompt &rating = game.app().rating();
         QVERIFY(rating.isSupported());
         rating.showDialog();
-        game.settle();
+        QVERIFY(game.settle());
         for (const char *label : {"Ja", "Nei", "Ikke nå"})
             QVERIFY2(game.findAccessible(QString::fromUtf8(label)), label);
         QVERIFY(game.tap(QStringLiteral("Ja")));

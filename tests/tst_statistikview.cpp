@@ -14,8 +14,6 @@
 #include <cmath>
 #include <limits>
 
-Q_DECLARE_METATYPE(StoreValue)
-
 namespace {
 constexpr qint64 largestExactStored = qint64(1) << 53;
 constexpr qint64 largestWhole = std::numeric_limits<qint64>::max();

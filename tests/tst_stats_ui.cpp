@@ -27,7 +27,7 @@ class StatsUiTest : public QObject
     void waitOutTheReveal()
     {
         game->scheduler.advance(GameScreenBase::revealPause);
-        game->settle();
+        QVERIFY(game->settle());
     }
 
     // The statistics screen from home, and what it shows.
@@ -62,6 +62,7 @@ private slots:
         QCOMPARE(game->navigator().stackNames(), QStringList({ScreenName::chooseGame, ScreenName::lost}));
         QVERIFY(game->tap(QStringLiteral("Meny")));
         QVERIFY(showsCounts(3, 2, 1));
+        QVERIFY(playedIsWonPlusLost(game->store()));
 
         // A two-player match: one word solved, one lost.
         QVERIFY(game->tap(QStringLiteral("To spillere")));

@@ -104,10 +104,10 @@ private slots:
         QVERIFY(game->findAccessible(QStringLiteral("10 av 10 feil")));
         QVERIFY(!game->findAccessible(QStringLiteral("K"))); // and no key is left to tap
         game->scheduler.advance(MultiplayerView::revealPause - 1ms);
-        game->settle();
+        QVERIFY(game->settle());
         QVERIFY(showsRound(QStringLiteral("Spiller 1"), 2));
         game->scheduler.advance(1ms);
-        game->settle();
+        QVERIFY(game->settle());
         QVERIFY(showsScore(0, 1, 2));
         QCOMPARE(counters(), history);
 

@@ -1,4 +1,5 @@
 #include "ScreenHarness.h"
+#include "StoreContents.h"
 #include "app/ScreenNames.h"
 #include "views/VerlorenView.h"
 
@@ -6,8 +7,6 @@
 #include <QTest>
 
 #include <limits>
-
-Q_DECLARE_METATYPE(StoreValue)
 
 namespace {
 const QString recordKey = QStringLiteral("aktuellerRekordTiere");

@@ -13,9 +13,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-Q_DECLARE_METATYPE(StoreValue)
-
-
 // The two-player word entry: whose turn it is, what the input keeps, and the
 // hand-over of the word to the round screen.
 class ZweispielerViewTest : public QObject
@@ -354,11 +351,11 @@ private slots:
         QVERIFY(game->tap(QStringLiteral("To spillere")));
         game->type(QStringLiteral("x"));
         QTest::keyClick(game->window(), Qt::Key_Return);
-        game->settle();
+        QVERIFY(game->settle());
         QVERIFY(entryOnTop(*game)); // one letter is not a word
         game->type(QStringLiteral("y"));
         QTest::keyClick(game->window(), Qt::Key_Return);
-        game->settle();
+        QVERIFY(game->settle());
         QCOMPARE(game->navigator().stackNames(), QStringList({ScreenName::twoPlayerRound}));
         QCOMPARE(game->navigator().currentScreen()->dataValue().toString(), QStringLiteral("xy"));
     }

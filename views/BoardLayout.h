@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/WordRules.h"
+
 #include <QList>
 #include <QObject>
 #include <QPointF>
@@ -45,7 +47,7 @@ public:
     Q_ENUM(KeySize)
 
     static constexpr int keyCount = 29;
-    static constexpr int maxLetters = 10; // the longest word ever dealt
+    static constexpr int maxLetters = int(WordRules::maxLetters); // the longest word ever dealt
     static constexpr int slotCount = maxLetters + 1;
     static constexpr qreal designHeight = 1300;
     // Screens narrower than 9:16 are laid out as the 9:16 board that fits their

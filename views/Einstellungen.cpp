@@ -74,8 +74,7 @@ void Einstellungen::soundAnAus_clickHandler()
 
 void Einstellungen::backButton_clickHandler()
 {
-    if (acceptsInput())
-        replaceWith(ScreenName::home, {}, Slide::Back);
+    replaceWith(ScreenName::home, {}, Slide::Back);
 }
 
 QString Einstellungen::title() const

@@ -77,8 +77,7 @@ void ErgebnisMultiplayerView::checkCorrect3()
 
 void ErgebnisMultiplayerView::leaveFor(const QString &screen)
 {
-    if (acceptsInput())
-        replaceWith(screen);
+    replaceWith(screen);
 }
 
 void ErgebnisMultiplayerView::layOut()

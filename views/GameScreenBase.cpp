@@ -1,17 +1,13 @@
 #include "GameScreenBase.h"
 
 #include "app/ScreenMetrics.h"
-#include "app/ScreenNavigator.h"
 #include "store/PropertyStore.h"
 #include "store/StoreKeys.h"
 
-#include <algorithm>
-#include <cmath>
 #include <utility>
 
 namespace {
 
-using WordRules::fitsTheBoard;
 using WordRules::foldCase;
 
 // What a key passes: one of the keyboard's letters in upper case.
@@ -23,30 +19,18 @@ bool isKeyLetter(const QString &letter)
 } // namespace
 
 GameScreenBase::GameScreenBase(Services &services, QVariant dataValue, std::unique_ptr<BoardOperations> board)
-    : Screen(services, std::move(dataValue)), uebersetzungDataPrevView(Screen::dataValue().toString()),
-      boardOperations(std::move(board))
+    : Screen(services, std::move(dataValue)),
+      uebersetzungDataPrevView(Screen::dataValue().toString()),
+      boardOperations(std::move(board)),
+      m_deck(services.store, services.random)
 {
 }
 
 GameScreenBase::~GameScreenBase() = default;
 
-int GameScreenBase::indexForDraw(double r, int count)
-{
-    const double scaled = std::round(r * count); // halves away from zero, upward for r ≥ 0
-    // A source that strays outside [0, 1) still yields an index the pick can read.
-    if (!(scaled > 0))
-        return 0;
-    return scaled >= count ? count : int(scaled);
-}
-
-int GameScreenBase::_isInArray(const QString &text, const QStringList &list)
-{
-    return int(list.indexOf(text));
-}
-
 void GameScreenBase::createZufallsZahl()
 {
-    if (!acceptsInput() || leaving)
+    if (!acceptsInput() || changingScreens())
         return;
     if (retry) {
         retry->stop(); // a deal started another way makes a pending retry pointless
@@ -54,7 +38,7 @@ void GameScreenBase::createZufallsZahl()
     }
     wordRowShown = false;
     if (drawsIndex())
-        zufall = drawIndex();
+        zufall = m_deck.drawIndex();
     my_str.clear();
     selectWord(zufall);
     if (my_array.size() <= maxWordLength && !gefunden) {
@@ -68,107 +52,32 @@ void GameScreenBase::createZufallsZahl()
     }
 }
 
-int GameScreenBase::drawIndex() const
-{
-    return indexForDraw(services().random.next(), int(allWordsCategory.size()));
-}
-
 void GameScreenBase::selectWordFromList(int index)
 {
     my_array.clear();
     my_str.clear();
-    loadSucceededWords();
-    if (!hasWordToDeal()) {
+    const WordDeck::Pick pick = m_deck.pick(index);
+    zufall = pick.index;
+    switch (pick.outcome) {
+    case WordDeck::Outcome::NoWord:
         reportNoWordToDeal();
         return;
+    case WordDeck::Outcome::Dealt:
+        takeWord(pick.word);
+        gefunden = false;
+        return;
+    case WordDeck::Outcome::DealAfterPause:
+        takeWord(pick.word);
+        gefunden = true;
+        retry = startSingleShot(WordDeck::retryPause, [this] { preventErrore(); });
+        return;
     }
-    const int count = int(allWordsCategory.size());
-    // Words hit that cannot be dealt now are followed by a fresh draw within the same deal.
-    for (int draws = 1;; ++draws) {
-        // The top half-unit rounds up to count, which reads as the last word.
-        const int position = std::clamp(index, 0, count - 1);
-        takeWord(allWordsCategory.at(position));
-        if (fitsTheBoard(my_str)) {
-            if (_isInArray(my_str, succeededWords) < 0) {
-                gefunden = false;
-                succeededWords.append(my_str);
-                saveSucceededWords();
-                return;
-            }
-            gefunden = true;
-            // Nearly used up, or no fresh word left at all (which long words can hide
-            // from the count): start the cycle again and deal after a short pause.
-            if (succeededWords.size() + resetMargin >= count || !hasFreshWord()) {
-                succeededWords = QStringList{sentinel};
-                saveSucceededWords();
-                retry = startSingleShot(retryPause, [this] { preventErrore(); });
-                return;
-            }
-        }
-        if (draws == maxDrawsPerDeal) {
-            dealNextFreshWordFrom(position);
-            return;
-        }
-        zufall = index = drawIndex();
-    }
-}
-
-void GameScreenBase::dealNextFreshWordFrom(int position)
-{
-    if (!hasFreshWord()) {
-        succeededWords = QStringList{sentinel};
-        saveSucceededWords();
-    }
-    const int count = int(allWordsCategory.size());
-    for (int step = 0; step < count; ++step) {
-        takeWord(allWordsCategory.at((position + step) % count));
-        if (fitsTheBoard(my_str) && _isInArray(my_str, succeededWords) < 0) {
-            gefunden = false;
-            succeededWords.append(my_str);
-            saveSucceededWords();
-            return;
-        }
-    }
-    reportNoWordToDeal(); // not reached while the list holds a word to deal
 }
 
 void GameScreenBase::preventErrore()
 {
     retry = nullptr;
     createZufallsZahl();
-}
-
-void GameScreenBase::loadSucceededWords()
-{
-    const StoreValue stored = store().read(uebersetzungGlobals3);
-    const TextList list = stored.list();
-    if (list && !list->isEmpty() && list->first() == sentinel) {
-        succeededWords = *list;
-        return;
-    }
-    // Missing, or a list that lost its marker: start it with the marker, keeping any words it held.
-    succeededWords = list ? *list : QStringList();
-    succeededWords.prepend(sentinel);
-    saveSucceededWords();
-}
-
-void GameScreenBase::saveSucceededWords()
-{
-    store().write(uebersetzungGlobals3, makeTextList(succeededWords));
-    store().save();
-}
-
-bool GameScreenBase::hasWordToDeal() const
-{
-    return WordRules::hasDealableWord(allWordsCategory);
-}
-
-bool GameScreenBase::hasFreshWord() const
-{
-    return std::any_of(allWordsCategory.begin(), allWordsCategory.end(), [this](const QString &word) {
-        const QString folded = foldCase(word);
-        return fitsTheBoard(folded) && _isInArray(folded, succeededWords) < 0;
-    });
 }
 
 QString GameScreenBase::noWordNotice() const
@@ -199,7 +108,7 @@ void GameScreenBase::reportNoWordToDeal()
 
 bool GameScreenBase::wordInPlay() const
 {
-    return acceptsInput() && !leaving && wordRowShown && checkAllNumber < my_array.size()
+    return acceptsInput() && !changingScreens() && wordRowShown && checkAllNumber < my_array.size()
            && countMistakes < mistakesToLose;
 }
 
@@ -251,7 +160,7 @@ void GameScreenBase::showAnswer()
 {
     board().reveal();
     startSingleShot(revealPause, [this] {
-        if (!leaving)
+        if (!changingScreens())
             loadVerlorenView();
     });
 }
@@ -317,22 +226,19 @@ bool GameScreenBase::backKeyPressed()
 {
     view1_backKeyPressedHandler();
     // Once a way out is taken the key must not pop a second screen.
-    return leaving;
+    return changingScreens();
 }
 
 void GameScreenBase::leaveGame(Slide slide)
 {
     // Whichever way out comes first is the only one: a second tap or key during
     // the screen change, or after the hand-over began, changes nothing.
-    if (!acceptsInput() || leaving)
+    if (!acceptsInput() || changingScreens())
         return;
     leaveFor(onLeaveGame(), {}, slide);
 }
 
 void GameScreenBase::leaveFor(const QString &screen, const QVariant &data, Slide slide)
 {
-    if (leaving || !services().navigator.hasScreen(screen))
-        return;
-    leaving = true;
     replaceWith(screen, data, slide);
 }

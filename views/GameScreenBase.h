@@ -6,6 +6,7 @@
 #include "views/BoardLayout.h"
 #include "views/BoardOperations.h"
 #include "views/GameBoard.h"
+#include "views/WordDeck.h"
 
 #include <QSet>
 #include <QStringList>
@@ -39,18 +40,8 @@ public:
     static constexpr int maxWordLength = int(WordRules::maxLetters);
     static_assert(maxWordLength == BoardOperations::slotCount - 1, "the board has one slot more than a word's letters");
     static constexpr int mistakesToLose = BoardOperations::lastStage;
-    // The used-word list starts with this marker, so it is never empty and "nix" is never dealt.
-    static inline const QString &sentinel = WordRules::usedWordsMarker;
-    // The used-word list is emptied when a pick hits a used word while the list,
-    // marker included, is at most this many entries short of the word count.
-    static constexpr int resetMargin = 12;
-    // Immediate draws in one deal before it stops drawing and takes the next fresh
-    // word in list order, so a stuck random source cannot hang the game; a uniform
-    // source practically never gets there.
-    static constexpr int maxDrawsPerDeal = 1000;
 
     static constexpr std::chrono::milliseconds stopwatchTick{1000};
-    static constexpr std::chrono::milliseconds retryPause{800};
     static constexpr std::chrono::milliseconds revealPause{2500};
 
     GameScreenBase(Services &services, QVariant dataValue, std::unique_ptr<BoardOperations> board);
@@ -70,10 +61,6 @@ public:
 
     bool noWordToDeal() const { return nothingToDeal; }
     virtual QString noWordNotice() const;
-
-    // The index the pick reads for a draw r from [0, 1) over a list of count words:
-    // r × count rounded half-units upward, so it lies between 0 and count.
-    static int indexForDraw(double r, int count);
 
 signals:
     void noWordToDealChanged();
@@ -102,11 +89,11 @@ protected:
     // --- Operations -----------------------------------------------------------
     // Deals a word: draws an index, lets selectWord choose, builds the word row.
     void createZufallsZahl();
-    // The list-based selectWord: a word of allWordsCategory not dealt since the
-    // used-word list under uebersetzungGlobals3 was last emptied.
+    // The list-based selectWord: the deck's pick from the words it was given.
     void selectWordFromList(int index);
+    // The deal again after the deck emptied its used-word list.
     void preventErrore();
-    static int _isInArray(const QString &text, const QStringList &list);
+    static int _isInArray(const QString &text, const QStringList &list) { return WordDeck::_isInArray(text, list); }
     void check(const QString &letter);
     void showAnswer();
     void makeunvisible(const QString &letter);
@@ -125,7 +112,8 @@ protected:
     void setResultElement(int index, const QVariant &value);
     // Replaces this screen by the next one, once: later ways out do nothing.
     void leaveFor(const QString &screen, const QVariant &data = {}, Slide slide = Slide::Forward);
-    bool isLeaving() const { return leaving; }
+    // The list-based screens' words and used-word list.
+    WordDeck &deck() { return m_deck; }
 
     // --- State of the round -----------------------------------------------------
     QString my_str;
@@ -149,26 +137,18 @@ protected:
     QString uebersetzungRunde;
     QString uebersetzungRekord;
     QString uebersetzungCategory;
-    QStringList succeededWords;
-    QStringList allWordsCategory;
 
 private:
     bool wordInPlay() const;
     void playSound(GameSound sound);
     void leaveGame(Slide slide);
-    int drawIndex() const;
-    void loadSucceededWords();
-    void saveSucceededWords();
-    bool hasWordToDeal() const;
-    bool hasFreshWord() const;
-    void dealNextFreshWordFrom(int position);
 
     std::unique_ptr<BoardOperations> boardOperations;
+    WordDeck m_deck;
     // Keys pressed since the word row was built; each counts once per word.
     QSet<QString> pressedLetters;
     bool wordRowShown = false;
     bool nothingToDeal = false;
-    bool leaving = false;
     ScheduledTask *retry = nullptr;
     BoardLayout m_layout;
 };

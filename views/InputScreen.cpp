@@ -96,8 +96,7 @@ void InputScreen::saveButton_clickHandler()
 
 void InputScreen::backHanlder()
 {
-    if (acceptsInput())
-        replaceWith(returnScreen(), {}, Slide::Back);
+    replaceWith(returnScreen(), {}, Slide::Back);
 }
 
 void InputScreen::view1_backKeyPressedHandler()

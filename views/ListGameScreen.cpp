@@ -22,12 +22,12 @@ void ListGameScreen::setUp()
     uebersetzungCategory = heading();
     m_board->setCategoryText(uebersetzungCategory);
 
-    loadWordList();
+    deck().useWords(loadWordList(), uebersetzungGlobals3);
     aktuellerRekord = store().read(uebersetzungGlobals2).positiveOrZero();
     showRound();
     m_board->setRecordText(uebersetzungRekord + u' ' + QString::number(aktuellerRekord));
     // A category with nothing to play is a visit that never began: nothing is counted.
-    if (!WordRules::hasDealableWord(allWordsCategory)) {
+    if (!deck().hasWordToDeal()) {
         reportNoWordToDeal();
         return;
     }
@@ -39,22 +39,23 @@ void ListGameScreen::setUp()
 QString ListGameScreen::noWordNotice() const
 {
     return QStringLiteral("Denne kategorien har ingen ord å spille ennå. "
-                          "Legg til ord på høyst 10 bokstaver under «Egne kategorier».");
+                          "Legg til ord på høyst %1 bokstaver under «Egne kategorier».")
+        .arg(WordRules::maxLetters);
 }
 
-void ListGameScreen::loadWordList()
+QStringList ListGameScreen::loadWordList()
 {
     const StoreValue stored = store().read(uebersetzungGlobals1);
     const TextList list = stored.list();
     if (!list)
-        return; // not a list: nothing to play, and the value is left as it is
+        return {}; // not a list: nothing to play, and the value is left as it is
     // Words the board cannot hold are dropped from the stored list for good.
     const auto removed = list->removeIf([](const QString &word) { return word.size() > maxWordLength; });
-    allWordsCategory = *list;
     if (removed > 0) {
         store().write(uebersetzungGlobals1, list);
         store().save();
     }
+    return *list;
 }
 
 void ListGameScreen::showRound()

@@ -33,7 +33,7 @@ protected:
     QString onLeaveGame() override;
 
 private:
-    void loadWordList();
+    QStringList loadWordList();
     void showRound();
 
     GameBoard *m_board;

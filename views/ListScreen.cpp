@@ -23,8 +23,7 @@ bool ListScreen::view1_backKeyPressedHandler()
 
 void ListScreen::backHanlder()
 {
-    if (acceptsInput())
-        replaceWith(m_backTo, {}, Slide::Back);
+    replaceWith(m_backTo, {}, Slide::Back);
 }
 
 void ListScreen::layOut()

@@ -53,8 +53,10 @@ void MultiplayerView::selectWord(int)
 
 QString MultiplayerView::noWordNotice() const
 {
-    return QStringLiteral("Dette ordet kan ikke spilles. Et ord har 2 til 10 bokstaver fra A til Å. "
-                          "Trykk på pilen for å gå til menyen.");
+    return QStringLiteral("Dette ordet kan ikke spilles. Et ord har %1 til %2 bokstaver fra A til Å. "
+                          "Trykk på pilen for å gå til menyen.")
+        .arg(WordRules::minLetters)
+        .arg(WordRules::maxLetters);
 }
 
 void MultiplayerView::onWordSolved()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "GameScreenBase.h"
+#include "store/WordRules.h"
 
 class GameBoard;
 
@@ -16,7 +17,7 @@ public:
     MultiplayerView(Services &services, const QVariant &dataValue);
 
     // The shortest word the entry hands over; the longest is what the board holds.
-    static constexpr int minimumLength = 2;
+    static constexpr int minimumLength = int(WordRules::minLetters);
     // Whether a data value is a word this round can play: a text of 2 to 10
     // letters of the keyboard, in any case.
     static bool isPlayableWord(const QVariant &dataValue);

@@ -152,8 +152,7 @@ void StatistikView::view1_initializeHandler()
 
 void StatistikView::backButton_clickHandler()
 {
-    if (acceptsInput())
-        replaceWith(ScreenName::home, {}, Slide::Back);
+    replaceWith(ScreenName::home, {}, Slide::Back);
 }
 
 QString StatistikView::title() const

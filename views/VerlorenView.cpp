@@ -55,14 +55,12 @@ void VerlorenView::setUp()
 
 void VerlorenView::checkCorrect2()
 {
-    if (acceptsInput())
-        replaceWith(ScreenName::chooseGame);
+    replaceWith(ScreenName::chooseGame);
 }
 
 void VerlorenView::checkCorrect3()
 {
-    if (acceptsInput())
-        replaceWith(ScreenName::home);
+    replaceWith(ScreenName::home);
 }
 
 void VerlorenView::layOut()

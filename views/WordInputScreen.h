@@ -2,6 +2,7 @@
 
 #include "InputScreen.h"
 #include "store/PropertyStore.h"
+#include "store/WordRules.h"
 
 // What the new-word and edit-word screens share: the category selected in the
 // editor, the word's letters and limit, and the save of the changed list.
@@ -12,7 +13,7 @@ class WordInputScreen : public InputScreen
     QML_UNCREATABLE("Word screens are built by the navigator")
 public:
     // The letters of the round screen's keyboard; a word takes no space.
-    static inline const QString allowedCharacters = QStringLiteral("a-zA-ZÆæØøÅå");
+    static inline const QString &allowedCharacters = WordRules::letterClass;
 
     void setUp() override;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "InputScreen.h"
+#include "store/WordRules.h"
 
 // Makes an own category: the typed name joins the own categories, and a word list
 // holding one example word is stored under the name itself.
@@ -11,7 +12,8 @@ class addNewCategory : public InputScreen
     QML_UNCREATABLE("Built by the navigator")
 public:
     // Letters, the space and the Norwegian letters.
-    static inline const QString allowedCharacters = QStringLiteral("a-zA-Z ÆæØøÅå");
+    // The keyboard's letters and the space between a name's words.
+    static inline const QString allowedCharacters = WordRules::letterClass + u' ';
     // The one word of a new category's list.
     static inline const QString exampleWord = QStringLiteral("Eksempel");
 

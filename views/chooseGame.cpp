@@ -84,8 +84,7 @@ void chooseGame::myList_changeHandler(int row)
 
 void chooseGame::backButton_clickHandler()
 {
-    if (acceptsInput())
-        replaceWith(ScreenName::home, {}, Slide::Back);
+    replaceWith(ScreenName::home, {}, Slide::Back);
 }
 
 void chooseGame::dismissNotice()

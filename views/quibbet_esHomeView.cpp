@@ -136,7 +136,7 @@ void quibbet_esHomeView::button6_clickHandler()
 {
     // A screen already on its way elsewhere (a quick tap on another button) writes nothing.
     // The change is carried out after this handler, so the reset still comes first.
-    if (!acceptsInput() || !replaceWith(ScreenName::twoPlayerEntry))
+    if (!replaceWith(ScreenName::twoPlayerEntry))
         return;
     // A new match: no rounds, no points, and player 1 types the first word.
     store().write(StoreKey::twoPlayerRounds, 0);
@@ -205,6 +205,5 @@ QString quibbet_esHomeView::orientationState() const
 
 void quibbet_esHomeView::go(const QString &screen)
 {
-    if (acceptsInput())
-        replaceWith(screen);
+    replaceWith(screen);
 }

@@ -79,7 +79,7 @@ void zweispielerView::button1_clickHandler()
 {
     if (acceptsInput())
         commitComposingText();
-    if (!acceptsInput() || !playable() || !replaceWith(ScreenName::twoPlayerRound, m_word))
+    if (!playable() || !replaceWith(ScreenName::twoPlayerRound, m_word))
         return;
     // The player asked to type is the typist of this round from now on. The
     // round screen is built after this handler returns, so it reads the new value.
@@ -89,8 +89,7 @@ void zweispielerView::button1_clickHandler()
 
 void zweispielerView::backButton_clickHandler()
 {
-    if (acceptsInput())
-        replaceWith(ScreenName::home, {}, Slide::Back);
+    replaceWith(ScreenName::home, {}, Slide::Back);
 }
 
 void zweispielerView::showButton_clickHandler()

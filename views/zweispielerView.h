@@ -2,6 +2,7 @@
 
 #include "InputRestriction.h"
 #include "app/Screen.h"
+#include "store/WordRules.h"
 
 #include <QRectF>
 
@@ -60,10 +61,10 @@ class zweispielerView : public Screen
     Q_PROPERTY(QValidator *wordValidator READ wordValidator CONSTANT)
     Q_PROPERTY(ZweispielerLayout layout READ layout NOTIFY layoutChanged)
 public:
-    static constexpr int maximumLength = 10;
-    static constexpr int minimumLength = 2;
+    static constexpr int maximumLength = int(WordRules::maxLetters);
+    static constexpr int minimumLength = int(WordRules::minLetters);
     // Exactly the letters of the round screen's keyboard.
-    static inline const QString allowedCharacters = QStringLiteral("a-zA-ZÆæØøÅå");
+    static inline const QString &allowedCharacters = WordRules::letterClass;
 
     zweispielerView(Services &services, const QVariant &dataValue);
 

@@ -100,7 +100,7 @@ protected:
     void show(TestGame &game, const QVariant &data = {})
     {
         game.navigator().push(m_screen, data);
-        game.settle();
+        QVERIFY(game.settle());
     }
 
     std::unique_ptr<ScreenHarness> h;

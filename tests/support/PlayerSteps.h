@@ -1,6 +1,7 @@
 #pragma once
 
 #include "TestGame.h"
+#include "store/PropertyStore.h"
 #include "store/StoreKeys.h"
 
 #include <QQuickItem>
@@ -34,6 +35,19 @@ inline void dealNext(TestGame &game, int index, qsizetype count)
     game.random.upcoming.push_back(double(index) / double(count));
 }
 
+// Once a single-player visit is over (its last word lost, or the game left) every
+// round it played was either won or lost: the lifetime counters must add up.
+inline bool playedIsWonPlusLost(const PropertyStore &store)
+{
+    const qint64 played = store.read(StoreKey::roundsPlayed).positiveOrZero();
+    const qint64 won = store.read(StoreKey::roundsWon).positiveOrZero();
+    const qint64 lost = store.read(StoreKey::roundsLost).positiveOrZero();
+    if (played == won + lost)
+        return true;
+    qWarning("played %lld, won %lld, lost %lld", played, won, lost);
+    return false;
+}
+
 // Taps the keys of these letters one after another, each where it is on the screen.
 inline bool tapLetters(TestGame &game, const QString &letters)
 {
@@ -53,8 +67,7 @@ inline bool openCategory(TestGame &game, const QString &title, int row)
     if (!list)
         return false;
     QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, row), Q_ARG(int, 2 /* Contain */));
-    game.settle();
-    return game.tap(title);
+    return game.settle() && game.tap(title);
 }
 
 // The typist's word on the two-player word entry, typed and played.

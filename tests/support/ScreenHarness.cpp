@@ -1,15 +1,5 @@
 #include "ScreenHarness.h"
 
-ScreenHarness::ScreenHarness(bool ratingSupported, QSizeF size)
-    : store(dir.filePath(QStringLiteral("store.json"))),
-      rating(dir.filePath(QStringLiteral("rating.json")),
-             ratingSupported ? QUrl(QStringLiteral("https://example.org/quibbet")) : QUrl(), browser),
-      metrics(size.width(), size.height(), 160),
-      services{store, navigator, scheduler, random, sounds, browser, rating, metrics}
-{
-    navigator.setServices(&services);
-}
-
 void ScreenHarness::registerProbes(const QStringList &names)
 {
     for (const QString &name : names)

@@ -1,25 +1,15 @@
 #pragma once
 
-#include "Fakes.h"
-#include "ManualScheduler.h"
 #include "ProbeScreen.h"
-#include "app/RatingPrompt.h"
-#include "app/ScreenMetrics.h"
-#include "app/ScreenNavigator.h"
-#include "app/Services.h"
-#include "store/PropertyStore.h"
-
-#include <QSizeF>
-#include <QTemporaryDir>
+#include "TestServices.h"
 
 // Screens without a window: a real store file in a temporary folder, a rating
 // prompt beside it, a hand-driven clock, and a navigator on which the screen under
 // test and probes for its neighbours are registered.
-class ScreenHarness
+class ScreenHarness : public TestServices
 {
 public:
-    // An unsupported rating prompt has no store page to send the player to.
-    explicit ScreenHarness(bool ratingSupported = true, QSizeF size = {1080, 1920});
+    using TestServices::TestServices;
 
     template<typename ScreenClass>
     void registerScreen(const QString &name)
@@ -40,15 +30,4 @@ public:
 
     QStringList stack() const { return navigator.stackNames(); }
     QVariant topData() const;
-
-    QTemporaryDir dir;
-    PropertyStore store;
-    ManualScheduler scheduler;
-    ScriptedRandom random;
-    RecordingSounds sounds;
-    RecordingBrowser browser;
-    RatingPrompt rating;
-    ScreenMetrics metrics;
-    ScreenNavigator navigator;
-    Services services;
 };

@@ -3,12 +3,35 @@
 #include "store/PropertyStore.h"
 
 #include <QMap>
+#include <QMetaType>
+#include <QTest>
 
-// Every key with its value, to compare a store before and after something that must not touch it.
+Q_DECLARE_METATYPE(StoreValue)
+
+// How a failed comparison prints a stored value: its kind and what it holds.
+inline char *toString(const StoreValue &value)
+{
+    QString shown;
+    if (value.isText())
+        shown = QStringLiteral("text \"%1\"").arg(value.text());
+    else if (value.isNumber())
+        shown = QStringLiteral("number %1").arg(*value.toWholeNumber());
+    else if (value.isList())
+        shown = QStringLiteral("list [\"%1\"]").arg(value.list()->join(QStringLiteral("\", \"")));
+    else
+        shown = QStringLiteral("no value");
+    return QTest::toString(shown);
+}
+
+// Every key with a copy of its value, to compare a store before and after something
+// that must not touch it. Lists are copied: the store hands out its own lists, so a
+// list changed in place would otherwise change the "before" side with it.
 inline QMap<QString, StoreValue> storeContents(const PropertyStore &store)
 {
     QMap<QString, StoreValue> all;
-    for (const QString &key : store.keys())
-        all.insert(key, store.read(key));
+    for (const QString &key : store.keys()) {
+        const StoreValue value = store.read(key);
+        all.insert(key, value.isList() ? StoreValue(makeTextList(*value.list())) : value);
+    }
     return all;
 }

@@ -42,11 +42,10 @@ bool TestGame::start(QSize size)
     m_window->show();
     if (!QTest::qWaitForWindowExposed(m_window))
         return false;
-    settle();
-    return true;
+    return settle();
 }
 
-void TestGame::settle()
+bool TestGame::settle()
 {
     // Navigation is posted to the event loop and slides take a few hundred milliseconds.
     for (int i = 0; i < 3; ++i) {
@@ -54,12 +53,14 @@ void TestGame::settle()
         QTest::qWait(10);
     }
     if (!m_window)
-        return;
+        return true;
     // Until the slide has ended and the window has drawn the result.
     const QObject *screens = m_window->findChild<QObject *>(QStringLiteral("screens"));
-    QTRY_VERIFY_WITH_TIMEOUT(!screens || !screens->property("busy").toBool(), 3000);
+    if (!QTest::qWaitFor([screens] { return !screens || !screens->property("busy").toBool(); }, 3000))
+        return false;
     QTest::qWait(30);
     navigator().processPending();
+    return true;
 }
 
 namespace {
@@ -106,8 +107,7 @@ bool TestGame::tap(const QString &accessibleName)
     if (!QRectF(QPointF(0, 0), m_window->size()).contains(centre))
         return false;
     QTest::mouseClick(m_window, Qt::LeftButton, {}, centre.toPoint());
-    settle();
-    return true;
+    return settle();
 }
 
 namespace {

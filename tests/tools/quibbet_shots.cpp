@@ -60,7 +60,10 @@ int main(int argc, char *argv[])
             QTest::qWait(value.toInt());
         if (what == QLatin1String("rate"))
             game.app().rating().showDialog();
-        game.settle();
+        if (!game.settle()) {
+            qWarning("still changing screens after \"%s\"", qPrintable(step));
+            return 1;
+        }
     }
     return game.window()->grabWindow().save(args.at(1)) ? 0 : 1;
 }

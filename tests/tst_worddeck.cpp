@@ -1,0 +1,204 @@
+#include "Fakes.h"
+#include "StoreContents.h"
+#include "store/PropertyStore.h"
+#include "views/WordDeck.h"
+
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cmath>
+#include <limits>
+#include <optional>
+
+namespace {
+
+const QString usedKey = QStringLiteral("succeededTiere");
+
+using Outcome = WordDeck::Outcome;
+
+// The used-word list as it reaches the disk: a second store opened on the same file.
+std::optional<QStringList> savedUsedWords(const QString &file)
+{
+    const PropertyStore reopened(file);
+    if (const TextList list = reopened.read(usedKey).list())
+        return *list;
+    return std::nullopt;
+}
+
+// count distinct words the board can show: "ordaa", "ordba", …
+QStringList numberedWords(int count)
+{
+    QStringList words;
+    for (int i = 0; i < count; ++i)
+        words.append(QStringLiteral("ord") + QChar(u'a' + i % 26) + QChar(u'a' + i / 26));
+    return words;
+}
+
+// A draw r that reads as index i of count words.
+double drawFor(int index, int count)
+{
+    return double(index) / count;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(WordDeck::Outcome)
+
+class TestWordDeck : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void indexForDrawRoundsHalfUnitsUpwardAndStaysInRange_data()
+    {
+        QTest::addColumn<double>("r");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("index");
+        const double nan = std::numeric_limits<double>::quiet_NaN();
+        QTest::newRow("0") << 0.0 << 4 << 0;
+        QTest::newRow("just below a half unit") << std::nextafter(0.125, 0.0) << 4 << 0;
+        QTest::newRow("a half unit rounds up") << 0.125 << 4 << 1;
+        QTest::newRow("the top half unit is N") << 0.875 << 4 << 4;
+        QTest::newRow("just below 1") << std::nextafter(1.0, 0.0) << 4 << 4;
+        QTest::newRow("below 0") << -0.3 << 4 << 0;
+        QTest::newRow("far above 1") << 7.5 << 4 << 4;
+        QTest::newRow("NaN") << nan << 4 << 0;
+        QTest::newRow("no words") << 0.7 << 0 << 0;
+    }
+    void indexForDrawRoundsHalfUnitsUpwardAndStaysInRange()
+    {
+        QFETCH(double, r);
+        QFETCH(int, count);
+        QFETCH(int, index);
+        QCOMPARE(WordDeck::indexForDraw(r, count), index);
+    }
+
+    // One pick from a stored used-word list with the later draws lined up: what it
+    // answers, and the used-word list it leaves in memory and on disk.
+    void pick_data()
+    {
+        QTest::addColumn<QStringList>("words");
+        QTest::addColumn<StoreValue>("stored");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QList<double>>("draws");
+        QTest::addColumn<Outcome>("outcome");
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<int>("lastIndex");
+        QTest::addColumn<QStringList>("used");
+
+        const QStringList four{"Ape", "Bie", "Elg", "Rev"};
+        const QStringList forty = numberedWords(40);
+
+        QTest::newRow("first play: the marker, then the word, folded")
+            << four << StoreValue() << 1 << QList<double>{} << Outcome::Dealt << "bie" << 1
+            << QStringList{"nix", "bie"};
+        QTest::newRow("index N reads as the last word") << four << StoreValue() << 4 << QList<double>{}
+                                                        << Outcome::Dealt << "rev" << 4 << QStringList{"nix", "rev"};
+        QTest::newRow("a list that lost its marker keeps its words")
+            << four << StoreValue(makeTextList({"elg"})) << 0 << QList<double>{} << Outcome::Dealt << "ape" << 0
+            << QStringList{"nix", "elg", "ape"};
+        QTest::newRow("not a list starts afresh") << four << StoreValue("tull") << 0 << QList<double>{}
+                                                  << Outcome::Dealt << "ape" << 0 << QStringList{"nix", "ape"};
+        QTest::newRow("used, far from the reset point: drawn again in the same pick")
+            << forty << StoreValue(makeTextList({"nix", forty.at(3).toLower()})) << 3 << QList<double>{drawFor(7, 40)}
+            << Outcome::Dealt << forty.at(7).toLower() << 7
+            << QStringList{"nix", forty.at(3).toLower(), forty.at(7).toLower()};
+        QTest::newRow("used, near the reset point: emptied, dealt after the pause")
+            << four << StoreValue(makeTextList({"nix", "ape"})) << 0 << QList<double>{} << Outcome::DealAfterPause
+            << "ape" << 0 << QStringList{"nix"};
+        QTest::newRow("same word in another case counts as used")
+            << QStringList{"APE", "Bie", "Elg", "Rev"} << StoreValue(makeTextList({"nix", "ape"})) << 0
+            << QList<double>{} << Outcome::DealAfterPause << "ape" << 0 << QStringList{"nix"};
+        QTest::newRow("too long and not on the keyboard: drawn again")
+            << QStringList{"Elefantunge", "Kat-t", "Rev"} << StoreValue() << 0
+            << QList<double>{drawFor(1, 3), drawFor(2, 3)} << Outcome::Dealt << "rev" << 2 << QStringList{"nix", "rev"};
+        QTest::newRow("a word reading nix is never dealt")
+            << (QStringList{"Nix"} + forty.mid(1)) << StoreValue() << 0 << QList<double>{drawFor(1, 40)}
+            << Outcome::Dealt << forty.at(1).toLower() << 1 << QStringList{"nix", forty.at(1).toLower()};
+        QTest::newRow("nothing the board can show")
+            << QStringList{"Elefantunge", "nix"} << StoreValue() << 0 << QList<double>{} << Outcome::NoWord << "" << 0
+            << QStringList{"nix"};
+        QTest::newRow("no words at all") << QStringList{} << StoreValue() << 0 << QList<double>{} << Outcome::NoWord
+                                         << "" << 0 << QStringList{"nix"};
+        QTest::newRow("only used words left, far from the reset point: emptied")
+            << (forty.mid(0, 20) + QStringList(20, "Elefantunge")) << StoreValue(makeTextList([&] {
+                   QStringList used{"nix"};
+                   for (const QString &w : forty.mid(0, 20))
+                       used.append(w.toLower());
+                   return used;
+               }()))
+            << 5 << QList<double>{} << Outcome::DealAfterPause << forty.at(5).toLower() << 5 << QStringList{"nix"};
+    }
+    void pick()
+    {
+        QFETCH(QStringList, words);
+        QFETCH(StoreValue, stored);
+        QFETCH(int, index);
+        QFETCH(QList<double>, draws);
+        QFETCH(Outcome, outcome);
+        QFETCH(QString, word);
+        QFETCH(int, lastIndex);
+        QFETCH(QStringList, used);
+
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("store.json"));
+        PropertyStore store(file);
+        if (stored.hasValue())
+            store.write(usedKey, stored);
+        ScriptedRandom random;
+        random.upcoming.assign(draws.begin(), draws.end());
+        random.fallback = -1; // any draw beyond the lined-up ones reads as index 0
+
+        WordDeck deck(store, random);
+        deck.useWords(words, usedKey);
+        const WordDeck::Pick pick = deck.pick(index);
+
+        QCOMPARE(pick.outcome, outcome);
+        QCOMPARE(pick.word, word);
+        QCOMPARE(pick.index, lastIndex);
+        QCOMPARE(deck.succeededWords(), used);
+        QCOMPARE(savedUsedWords(file), std::optional<QStringList>(used));
+        QVERIFY2(random.upcoming.empty(), "every lined-up draw is used");
+    }
+
+    void stuckSourceTakesTheNextFreshWordInListOrder()
+    {
+        QTemporaryDir dir;
+        PropertyStore store(dir.filePath(QStringLiteral("store.json")));
+        const QStringList words = numberedWords(40);
+        store.write(usedKey, makeTextList({"nix", words.at(9).toLower(), words.at(10).toLower()}));
+        ScriptedRandom random;
+        random.fallback = drawFor(9, 40); // always the same used word
+
+        WordDeck deck(store, random);
+        deck.useWords(words, usedKey);
+        const WordDeck::Pick pick = deck.pick(9);
+        QCOMPARE(pick.outcome, Outcome::Dealt);
+        QCOMPARE(pick.word, words.at(11).toLower());
+        QCOMPARE(deck.succeededWords().size(), 4);
+    }
+
+    void everyWordOnceBeforeAnyComesAgain()
+    {
+        QTemporaryDir dir;
+        PropertyStore store(dir.filePath(QStringLiteral("store.json")));
+        const QStringList words = numberedWords(30);
+        ScriptedRandom random;
+        WordDeck deck(store, random);
+        deck.useWords(words, usedKey);
+
+        // Until the reset point every pick deals a word not dealt before.
+        QSet<QString> dealt;
+        for (int n = 0; n < words.size() - WordDeck::resetMargin; ++n) {
+            random.fallback = double((n * 7) % 30) / 30; // hits used words often
+            const WordDeck::Pick pick = deck.pick(deck.drawIndex());
+            QCOMPARE(pick.outcome, Outcome::Dealt);
+            QVERIFY2(!dealt.contains(pick.word), qPrintable(pick.word));
+            dealt.insert(pick.word);
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TestWordDeck)
+#include "tst_worddeck.moc"
