@@ -40,39 +40,34 @@ bool RatingPrompt::setApplicationId(const QString &id)
     return true;
 }
 
-bool RatingPrompt::setDebugMode(bool on)
+void RatingPrompt::setDebugMode(bool on)
 {
     m_debug = on;
-    return true;
 }
 
-bool RatingPrompt::setAutoPrompt(bool on)
+void RatingPrompt::setAutoPrompt(bool on)
 {
     m_autoPrompt = on;
-    return true;
 }
 
-bool RatingPrompt::setDialogTitle(const QString &title)
+void RatingPrompt::setDialogTitle(const QString &title)
 {
     m_title = title;
     emit textsChanged();
-    return true;
 }
 
-bool RatingPrompt::setDialogMessage(const QString &message)
+void RatingPrompt::setDialogMessage(const QString &message)
 {
     m_message = message;
     emit textsChanged();
-    return true;
 }
 
-bool RatingPrompt::setButtonLabels(const QString &rate, const QString &decline, const QString &later)
+void RatingPrompt::setButtonLabels(const QString &rate, const QString &decline, const QString &later)
 {
     m_rateLabel = rate;
     m_declineLabel = decline;
     m_laterLabel = later;
     emit textsChanged();
-    return true;
 }
 
 bool RatingPrompt::reportLaunch()

@@ -38,11 +38,11 @@ public:
 
     bool setEventsUntilPrompt(int events);
     bool setApplicationId(const QString &id);
-    bool setDebugMode(bool on);
-    bool setAutoPrompt(bool on);
-    bool setDialogTitle(const QString &title);
-    bool setDialogMessage(const QString &message);
-    bool setButtonLabels(const QString &rate, const QString &decline, const QString &later);
+    void setDebugMode(bool on);
+    void setAutoPrompt(bool on);
+    void setDialogTitle(const QString &title);
+    void setDialogMessage(const QString &message);
+    void setButtonLabels(const QString &rate, const QString &decline, const QString &later);
     bool reportLaunch();
     // When an event may bring up the automatic prompt: now, or at the next showDialog()
     // asked for where no round is running.

@@ -60,7 +60,7 @@ qreal DesignCanvas::unitIn(QSizeF area) const
 
 qreal ScreenMetrics::actionBarHeightFor(qreal height)
 {
-    return std::clamp(height * 0.075, 48.0, 150.0);
+    return std::clamp(height * 0.075, fingertip, 150.0);
 }
 
 int ScreenMetrics::densityClassForDpi(qreal physicalDpi)

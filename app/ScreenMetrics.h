@@ -40,6 +40,9 @@ class ScreenMetrics : public QObject
     // One real pixel, in the device-independent pixels the looks are drawn in.
     Q_PROPERTY(qreal hairline READ hairline NOTIFY changed)
 public:
+    // The smallest height a control a finger must hit gets, in device-independent pixels.
+    static constexpr qreal fingertip = 48;
+
     explicit ScreenMetrics(QObject *parent = nullptr);
     ScreenMetrics(qreal width, qreal height, qreal dpi, qreal devicePixelRatio = 1, QObject *parent = nullptr);
 

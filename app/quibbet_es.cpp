@@ -65,28 +65,16 @@ void quibbet_es::initialize()
 void quibbet_es::setUpRatingPrompt()
 {
     // One guard: the first step that fails ends the set-up, and the game runs on without it.
+    // The game does not react to the dialog's outcomes, so nothing listens to them.
     RatingPrompt &r = m_rating;
-    const std::function<bool()> steps[] = {
-        [&] { return r.isSupported() && r.setEventsUntilPrompt(7); },
-        [&] {
-            // The game does not react to the dialog's outcomes.
-            for (auto signal : {&RatingPrompt::dialogDisplayed, &RatingPrompt::dialogCancelled,
-                                &RatingPrompt::rateChosen, &RatingPrompt::laterChosen, &RatingPrompt::declineChosen})
-                if (!connect(&r, signal, this, [] {}))
-                    return false;
-            return true;
-        },
-        [&] { return r.setApplicationId(QStringLiteral(QUIBBET_STORE_ID)); },
-        [&] { return r.setDebugMode(false); },
-        [&] { return r.setAutoPrompt(true); },
-        [&] { return r.setDialogTitle(QStringLiteral("Din vurdering.")); },
-        [&] { return r.setDialogMessage(QStringLiteral("App gjennomgang? Ville være veldig hyggelig.")); },
-        [&] { return r.setButtonLabels(QStringLiteral("Ja"), QStringLiteral("Nei"), QStringLiteral("Ikke nå")); },
-        [&] { return r.reportLaunch(); },
-    };
-    for (const auto &step : steps)
-        if (!step())
-            return;
+    if (!r.isSupported() || !r.setEventsUntilPrompt(7) || !r.setApplicationId(QStringLiteral(QUIBBET_STORE_ID)))
+        return;
+    r.setDebugMode(false);
+    r.setAutoPrompt(true);
+    r.setDialogTitle(QStringLiteral("Din vurdering."));
+    r.setDialogMessage(QStringLiteral("App gjennomgang? Ville være veldig hyggelig."));
+    r.setButtonLabels(QStringLiteral("Ja"), QStringLiteral("Nei"), QStringLiteral("Ikke nå"));
+    r.reportLaunch();
 }
 
 bool quibbet_es::show(QQmlApplicationEngine &engine)

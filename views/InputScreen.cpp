@@ -17,7 +17,6 @@ constexpr qreal limitHeight = 50;
 constexpr qreal noticeGap = 20;
 constexpr qreal noticeHeight = 200;
 // The least height, in pixels, that a finger hits reliably.
-constexpr qreal fingertip = 48;
 
 QRectF scaled(qreal left, qreal x, qreal y, qreal w, qreal h, qreal s)
 {
@@ -34,7 +33,7 @@ InputLayout InputLayout::forScreen(const ScreenMetrics &metrics, bool withLimit)
     // the best there is.
     const qreal bar = metrics.actionBarHeight();
     const qreal upperHalf = metrics.height() / 2 - bar;
-    const qreal free = upperHalf / designHeight * rowHeight >= fingertip ? upperHalf : metrics.height() - bar;
+    const qreal free = upperHalf / designHeight * rowHeight >= ScreenMetrics::fingertip ? upperHalf : metrics.height() - bar;
     const qreal s = std::max(0.05, std::min(metrics.unit(DesignCanvas::ofWidth(designWidth)), free / designHeight));
     const qreal left = (metrics.width() - designWidth * s) / 2;
     l.scaleFaktor = s;

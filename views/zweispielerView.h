@@ -2,6 +2,7 @@
 
 #include "InputRestriction.h"
 #include "app/Screen.h"
+#include "app/ScreenMetrics.h"
 #include "store/WordRules.h"
 
 #include <QRectF>
@@ -30,7 +31,7 @@ public:
     static ZweispielerLayout forScreen(qreal width, qreal height);
 
     qreal scaleFaktor = 1;
-    qreal barHeight = 48;
+    qreal barHeight = ScreenMetrics::fingertip;
     QRectF lbl1, lbl2, txti1, lbl3, playButton;
     qreal playerFont = 0, instructionFont = 0, inputFont = 0, noteFont = 0, buttonFont = 0, pictureSize = 0;
 
