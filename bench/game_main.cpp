@@ -275,7 +275,9 @@ int runGameIdle(Bench &b, double seconds)
 
 int main(int argc, char *argv[])
 {
+    const double atMain = Probe::msSinceLaunch();
     QGuiApplication app(argc, argv);
+    const double atApp = Probe::msSinceLaunch();
     QGuiApplication::setApplicationName(QStringLiteral("quibbet"));
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Quibbet"));
     const QString mode = Modes::requested(argc, argv);
@@ -289,10 +291,19 @@ int main(int argc, char *argv[])
     KeepAwakeService keepAwake;
     quibbet_es game(Devices{scheduler, random, sounds, browser, keepAwake});
     game.initialize();
+    const double atInitialized = Probe::msSinceLaunch();
 
     QQmlApplicationEngine engine;
     if (!game.show(engine))
         return 1;
+    const double atLoaded = Probe::msSinceLaunch();
+    if (mode == QLatin1String("startup")) {
+        // Where the start-up goes: to main, the application object, the store and first screen, the QML.
+        Probe::result(QStringLiteral("at_main_ms"), atMain);
+        Probe::result(QStringLiteral("at_app_ms"), atApp);
+        Probe::result(QStringLiteral("at_initialized_ms"), atInitialized);
+        Probe::result(QStringLiteral("at_loaded_ms"), atLoaded);
+    }
     auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().first());
     if (mode.isEmpty())
         return app.exec();
