@@ -11,11 +11,15 @@
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQmlExtensionPlugin>
+#include <QQmlEngine>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
+#include <malloc.h>
 #include <map>
 
 Q_IMPORT_QML_PLUGIN(QuibbetPlugin)
@@ -52,12 +56,15 @@ struct Bench
     QString top() { const QStringList names = nav().stackNames(); return names.isEmpty() ? QString() : names.last(); }
 
     // One screen change, carried out and drawn.
-    void change(const std::function<void()> &request)
+    // With waitForSlide, until the slide between the screens has ended, as a person would wait.
+    void change(const std::function<void()> &request, bool waitForSlide = false)
     {
         const int before = frames.swapCount();
         request();
         nav().processPending();
         Probe::waitUntil([&] { return frames.swapCount() > before; }, 200ms);
+        if (waitForSlide)
+            frames.waitForQuiet(60ms, 3s);
     }
 
     void settle() { frames.waitForQuiet(150ms, 5s); }
@@ -70,7 +77,7 @@ QObject *boardOf(ScreenNavigator &nav)
 }
 
 // Home → chooser → game → back → back, and home → editor → word list (pushed on top) → back → back.
-int runChurn(Bench &b, int changes)
+int runChurn(Bench &b, int changes, bool waitForSlides)
 {
     b.settle();
     Probe::pump(500ms);
@@ -87,10 +94,28 @@ int runChurn(Bench &b, int changes)
         [&] { b.nav().pop(); },
         [&] { b.nav().pop(); },
     };
+    // Screens and looks that were made and are not gone yet.
+    int screensAlive = 0, looksAlive = 0;
+    QObject *stack = b.window->contentItem()->findChild<QObject *>(QStringLiteral("screens"));
+    QObject::connect(&b.nav(), &ScreenNavigator::currentScreenChanged, b.window, [&] {
+        if (Screen *screen = b.nav().currentScreen()) {
+            ++screensAlive;
+            QObject::connect(screen, &QObject::destroyed, b.window, [&] { --screensAlive; });
+        }
+        QTimer::singleShot(0, b.window, [&, stack] {
+            if (auto *look = stack ? stack->property("currentItem").value<QObject *>() : nullptr) {
+                if (look->property("benchCounted").toBool())
+                    return;
+                look->setProperty("benchCounted", true);
+                ++looksAlive;
+                QObject::connect(look, &QObject::destroyed, b.window, [&] { --looksAlive; });
+            }
+        });
+    });
     const auto start = Probe::Clock::now();
     long afterFirst = 0;
     for (int i = 0; i < changes; ++i) {
-        b.change(cycle[std::size_t(i) % cycle.size()]);
+        b.change(cycle[std::size_t(i) % cycle.size()], waitForSlides);
         if (i + 1 == int(cycle.size()) * 10) {
             b.settle();
             afterFirst = Probe::residentKiB();
@@ -100,6 +125,26 @@ int runChurn(Bench &b, int changes)
     Probe::pump(500ms);
     const double seconds = std::chrono::duration<double>(Probe::Clock::now() - start).count();
     const long after = Probe::residentKiB();
+    // Whether the growth is garbage the engine has not collected yet, or memory still in use.
+    if (QQmlEngine *engine = qmlEngine(b.window->contentItem())) {
+        engine->collectGarbage();
+        engine->trimComponentCache();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    b.settle();
+    Probe::result(QStringLiteral("churn_rss_after_gc_kib"), double(Probe::residentKiB()));
+    malloc_trim(0);
+    Probe::result(QStringLiteral("churn_rss_after_trim_kib"), double(Probe::residentKiB()));
+    // What is still alive: items in the window.
+    std::function<int(QQuickItem *)> countItems = [&](QQuickItem *item) {
+        int n = 1;
+        for (QQuickItem *child : item->childItems())
+            n += countItems(child);
+        return n;
+    };
+    Probe::result(QStringLiteral("churn_items_alive"), countItems(b.window->contentItem()));
+    Probe::result(QStringLiteral("churn_screens_alive"), screensAlive);
+    Probe::result(QStringLiteral("churn_looks_alive"), looksAlive);
     Probe::result(QStringLiteral("churn_changes"), changes);
     Probe::result(QStringLiteral("churn_seconds"), seconds);
     Probe::result(QStringLiteral("churn_rss_before_kib"), double(before));
@@ -289,6 +334,7 @@ int main(int argc, char *argv[])
     QtSoundPlayer sounds;
     DesktopBrowserOpener browser;
     KeepAwakeService keepAwake;
+    const double atDevices = Probe::msSinceLaunch();
     quibbet_es game(Devices{scheduler, random, sounds, browser, keepAwake});
     game.initialize();
     const double atInitialized = Probe::msSinceLaunch();
@@ -301,6 +347,7 @@ int main(int argc, char *argv[])
         // Where the start-up goes: to main, the application object, the store and first screen, the QML.
         Probe::result(QStringLiteral("at_main_ms"), atMain);
         Probe::result(QStringLiteral("at_app_ms"), atApp);
+        Probe::result(QStringLiteral("at_devices_ms"), atDevices);
         Probe::result(QStringLiteral("at_initialized_ms"), atInitialized);
         Probe::result(QStringLiteral("at_loaded_ms"), atLoaded);
     }
@@ -318,7 +365,8 @@ int main(int argc, char *argv[])
     if (!Probe::waitUntil([&] { return bench.frames.swapCount() > 0; }, 30s))
         return 2;
     if (mode == QLatin1String("churn"))
-        return runChurn(bench, int(Modes::option(argc, argv, "changes", 10000)));
+        return runChurn(bench, int(Modes::option(argc, argv, "changes", 10000)),
+                        Modes::option(argc, argv, "wait-for-slides", 0) != 0);
     if (mode == QLatin1String("response"))
         return runResponse(bench, int(Modes::option(argc, argv, "presses", 1000)));
     if (mode == QLatin1String("idle-game"))

@@ -43,7 +43,9 @@ def main():
     ap.add_argument("--runs", type=int, default=7)
     ap.add_argument("--cores", default="2,3")
     ap.add_argument("--presses", type=int, default=1000)
-    ap.add_argument("--changes", type=int, default=10000)
+    # Screen changes back to back (each waits for one frame), and changes that wait out the slide.
+    ap.add_argument("--changes", type=int, default=1000)
+    ap.add_argument("--slide-changes", type=int, default=100)
     ap.add_argument("--idle", type=float, default=10)
     ap.add_argument("--renderers", default="software,opengl")
     a = ap.parse_args()
@@ -78,11 +80,15 @@ def main():
             gm, fm = statistics.median(g) / 1024, statistics.median(f) / 1024
             rows.append((f"Peak resident memory at home (MiB, median of {a.runs})", r, gm, fm,
                          f"+{gm - fm:.1f} MiB", "≤ floor + 15 MiB" if r == "software" else ""))
-        churn = run(game, "churn", "software", warm, a.cores, ["--changes", str(a.changes)])
-        if churn:
-            rows.append((f"Resident memory growth over {int(churn['churn_changes'])} screen changes (MiB)",
-                         "software", churn["churn_growth_kib"] / 1024, None,
-                         f"{churn['churn_growth_after_warmup_kib'] / 1024:.1f} MiB after the first 100", "≤ 2 MiB"))
+        for changes, slides, how in ((a.changes, 0, "back to back"), (a.slide_changes, 1, "each slide waited out")):
+            churn = run(game, "churn", "software", warm, a.cores,
+                        ["--changes", str(changes), "--wait-for-slides", str(slides)])
+            if churn:
+                rows.append((f"Resident memory growth over {int(churn['churn_changes'])} screen changes, {how} (MiB)",
+                             "software", churn["churn_growth_kib"] / 1024, None,
+                             f"{churn['churn_growth_after_warmup_kib'] / 1024:.1f} MiB after the first 100; "
+                             f"{(churn['churn_rss_after_trim_kib'] - churn['churn_rss_before_kib']) / 1024:.1f} MiB "
+                             f"after GC and malloc_trim; {churn['churn_seconds']:.0f} s", "≤ 2 MiB"))
         for r in renderers:
             p = run(game, "response", r, warm, a.cores, ["--presses", str(a.presses)])
             if not p:
