@@ -107,6 +107,9 @@ FrameClock::FrameClock(QQuickWindow *window)
     connect(window, &QQuickWindow::frameSwapped, this, [this] {
             const std::int64_t now = monotonicNs();
             std::lock_guard lock(m_mutex);
+            // A frame drawn without synchronising first (the software renderer can) is known by its swap alone.
+            if (m_current.swapped)
+                m_current = Frame{-1, -1, -1, 0};
             m_current.swapped = now;
             if (m_frames.size() >= 64)
                 m_frames.erase(m_frames.begin());
@@ -116,11 +119,11 @@ FrameClock::FrameClock(QQuickWindow *window)
         }, Qt::DirectConnection);
 }
 
-bool FrameClock::frameAfter(std::int64_t since, Frame *out) const
+bool FrameClock::frameAfter(std::int64_t since, std::int64_t handled, Frame *out) const
 {
     std::lock_guard lock(m_mutex);
     for (const Frame &frame : m_frames)
-        if (frame.syncStart >= since && frame.swapped) {
+        if (frame.syncStart >= since || (frame.syncStart < 0 && frame.swapped >= handled && frame.swapped >= since)) {
             *out = frame;
             return true;
         }

@@ -50,8 +50,9 @@ public:
     explicit FrameClock(QQuickWindow *window);
 
     int swapCount() const { return m_swaps.load(); }
-    // The first frame whose synchronisation began at or after `since` (ns), once it is swapped.
-    bool frameAfter(std::int64_t since, Frame *out) const;
+    // The first frame whose synchronisation began at or after `since` (ns), once it is swapped; a
+    // frame swapped without a synchronisation counts when it was swapped after `handled`.
+    bool frameAfter(std::int64_t since, std::int64_t handled, Frame *out) const;
     // Waits until no frame was swapped for `quiet`, at most `timeout`.
     bool waitForQuiet(std::chrono::milliseconds quiet, std::chrono::milliseconds timeout);
     std::int64_t lastSwap() const { return m_lastSwap.load(); }

@@ -167,6 +167,8 @@ struct Series
     {
         latencies.push_back(double(f.swapped - t0) / 1e6);
         const std::int64_t from = std::max(f.animated, t0);
+        if (f.rendered < 0)
+            return; // no frame moments but the swap
         shares.push_back(double(f.rendered - from) / 1e6);
         swaps.push_back(double(f.swapped - f.rendered) / 1e6);
     }
@@ -242,7 +244,9 @@ int runResponse(Bench &b, int presses)
                 const QList<bool> shown = board->property("keyShown").value<QList<bool>>();
                 return keyIndex >= 0 && keyIndex < shown.size() && shown.at(keyIndex);
             };
-            std::int64_t t0 = 0;
+            // The software renderer may draw a frame from within the key's handling, without a
+            // synchronisation signal: such a frame counts from the press on.
+            std::int64_t t0 = 0, handled = 0;
             // A press the game ignores (the word not in play yet) has nothing to show: it is tried again.
             for (int attempt = 0; attempt < 20; ++attempt) {
                 t0 = Probe::monotonicNs();
@@ -256,10 +260,14 @@ int runResponse(Bench &b, int presses)
                 Probe::pump(50ms);
             }
             Probe::FrameClock::Frame frame;
-            if (keyShown() || !Probe::waitUntil([&] { return b.frames.frameAfter(t0, &frame); }, 2s)) {
+            const int swapsAtPress = b.frames.swapCount();
+            if (keyShown() || !Probe::waitUntil([&] { return b.frames.frameAfter(t0, handled, &frame); }, 2s)) {
                 ++failures;
-                std::fprintf(stderr, "bench: no frame after the press of %s (word %s, on %s)\n", qPrintable(letter),
-                             qPrintable(letters.join(QString())), qPrintable(b.top()));
+                QQuickItem *focus = b.window->activeFocusItem();
+                std::fprintf(stderr, "bench: no frame after the press of %s (word %s, on %s, focus on %s, shown %d, %d frames since)\n",
+                             qPrintable(letter), qPrintable(letters.join(QString())), qPrintable(b.top()),
+                             focus ? focus->metaObject()->className() : "nothing", int(keyShown()),
+                             b.frames.swapCount() - swapsAtPress);
             } else {
                 all.add(frame, t0);
                 kinds[kind].add(frame, t0);
