@@ -11,6 +11,7 @@
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQmlExtensionPlugin>
+#include <QPointer>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -204,7 +205,8 @@ int runResponse(Bench &b, int presses)
             b.change([&] { b.nav().push(ScreenName::gameView, QStringLiteral("Tiere")); });
             b.settle();
         }
-        QObject *board = boardOf(b.nav());
+        // The board goes with its screen (a lost round leaves it): never read it once gone.
+        QPointer<QObject> board = boardOf(b.nav());
         if (!board)
             return 4;
         const int dashes = board->property("dashCount").toInt();
@@ -228,7 +230,7 @@ int runResponse(Bench &b, int presses)
         }
         int wrongSoFar = 0, rightSoFar = 0;
         for (const QString &letter : plan) {
-            if (done >= presses)
+            if (done >= presses || !board || b.top() != ScreenName::gameView)
                 break;
             const bool isWrong = !letters.contains(letter);
             wrongSoFar += isWrong;
@@ -241,6 +243,8 @@ int runResponse(Bench &b, int presses)
             const QChar c = letter.at(0);
             const int keyIndex = int(keys.indexOf(letter));
             auto keyShown = [&] {
+                if (!board)
+                    return false;
                 const QList<bool> shown = board->property("keyShown").value<QList<bool>>();
                 return keyIndex >= 0 && keyIndex < shown.size() && shown.at(keyIndex);
             };

@@ -48,16 +48,19 @@ def main():
     ap.add_argument("--slide-changes", type=int, default=100)
     ap.add_argument("--idle", type=float, default=10)
     ap.add_argument("--renderers", default="software,opengl")
+    ap.add_argument("--parts", default="startup,memory,churn,response,idle")
     a = ap.parse_args()
     game = os.path.join(a.build, "bench", "quibbet_bench")
     floor = os.path.join(a.build, "bench", "quibbet_floor")
     renderers = a.renderers.split(",")
+    parts = a.parts.split(",")
     rows = []  # (figure, renderer, game, floor, ratio/difference, target)
     work = tempfile.mkdtemp(prefix="quibbet-bench-")
     try:
         warm = os.path.join(work, "warm")
         os.makedirs(warm)
-        for r in renderers:
+        run(game, "startup", "software", warm, a.cores)  # seeds the warm folder
+        for r in renderers if "startup" in parts else []:
             run(game, "startup", r, warm, a.cores)  # seeds the warm folder
             for temp in ("cold", "warm"):
                 g, f = [], []
@@ -72,7 +75,7 @@ def main():
                 gm, fm = statistics.median(g), statistics.median(f)
                 rows.append((f"First home frame, {temp} (ms, median of {a.runs})", r, gm, fm,
                              f"{gm / fm:.2f}×", "≤ 1.30×"))
-        for r in renderers:
+        for r in renderers if "memory" in parts else []:
             g, f = [], []
             for i in range(a.runs):
                 f.append(run(floor, "memory", r, warm, a.cores).get("peak_rss_kib", float("nan")))
@@ -80,7 +83,7 @@ def main():
             gm, fm = statistics.median(g) / 1024, statistics.median(f) / 1024
             rows.append((f"Peak resident memory at home (MiB, median of {a.runs})", r, gm, fm,
                          f"+{gm - fm:.1f} MiB", "≤ floor + 15 MiB" if r == "software" else ""))
-        for changes, slides, how in ((a.changes, 0, "back to back"), (a.slide_changes, 1, "each slide waited out")):
+        for changes, slides, how in ((a.changes, 0, "back to back"), (a.slide_changes, 1, "each slide waited out")) if "churn" in parts else ():
             churn = run(game, "churn", "software", warm, a.cores,
                         ["--changes", str(changes), "--wait-for-slides", str(slides)])
             if churn:
@@ -89,7 +92,7 @@ def main():
                              f"{churn['churn_growth_after_warmup_kib'] / 1024:.1f} MiB after the first 100; "
                              f"{(churn['churn_rss_after_trim_kib'] - churn['churn_rss_before_kib']) / 1024:.1f} MiB "
                              f"after GC and malloc_trim; {churn['churn_seconds']:.0f} s", "≤ 2 MiB"))
-        for r in renderers:
+        for r in renderers if "response" in parts else []:
             p = run(game, "response", r, warm, a.cores, ["--presses", str(a.presses)])
             if not p:
                 continue
@@ -108,7 +111,7 @@ def main():
                          f"p50 {p.get('press_swap_p50_ms', 0):.2f}", "reported"))
             rows.append(("Presses without a frame / ignored and retried", r, p.get("press_missing_frames"), None,
                          f"{int(p.get('press_ignored_retried', 0))} retried", ""))
-        for r in renderers:
+        for r in renderers if "idle" in parts else []:
             fi = run(floor, "idle", r, warm, a.cores, ["--seconds", str(a.idle)])
             hi = run(game, "idle", r, warm, a.cores, ["--seconds", str(a.idle)])
             gi = run(game, "idle-game", r, warm, a.cores, ["--seconds", str(a.idle)])
