@@ -193,6 +193,8 @@ bool PropertyStore::save()
     m_lastSaveError = succeeded ? QString() : why;
     const bool failedBefore = m_lastSaveFailed;
     m_lastSaveFailed = !succeeded;
+    if (succeeded)
+        m_toldOfSaveFailure = false; // a later failure is news again
     emit saved(succeeded);
     if (m_lastSaveFailed != failedBefore)
         emit lastSaveFailedChanged();

@@ -1,8 +1,12 @@
+#include "ScreenHarness.h"
 #include "TestGame.h"
 #include "app/ScreenNames.h"
+#include "store/PropertyStore.h"
 #include "store/StoreKeys.h"
 #include "views/quibbet_esHomeView.h"
 
+#include <QDir>
+#include <QFile>
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -307,6 +311,90 @@ private slots:
         QSignalSpy quit(&game.navigator(), &ScreenNavigator::quitRequested);
         QTest::keyClick(game.window(), key, modifiers);
         QCOMPARE(quit.count(), 1);
+    }
+
+    // What the home screen tells of the store, each failure once: a damaged file kept aside
+    // once a run, and failing saves until a save succeeds again.
+    void storeNoticesAreToldOnce()
+    {
+        const QByteArray damaged("{ not a store");
+        ScreenHarness h(true, QSizeF(1080, 1920), &damaged);
+        h.registerScreen<quibbet_esHomeView>(ScreenName::home);
+        const QString keptAt = h.store.damagedFileKeptAt();
+        QVERIFY(!keptAt.isEmpty());
+
+        auto *home = h.openAs<quibbet_esHomeView>(ScreenName::home);
+        QVERIFY(home);
+        QCOMPARE(home->noticeText(), quibbet_esHomeView::keptFileNotice(keptAt));
+        QVERIFY(home->noticeText().contains(QStringLiteral("«%1»").arg(keptAt)));
+        QSignalSpy changed(home, &quibbet_esHomeView::noticeTextChanged);
+        home->noticeAccepted();
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(home->noticeText(), QString());
+
+        // A home screen built again in the same run does not tell it again.
+        h.navigator.pop();
+        home = h.openAs<quibbet_esHomeView>(ScreenName::home);
+        QCOMPARE(home->noticeText(), QString());
+
+        // A folder in the file's place: the saves fail, and the player is told once.
+        QVERIFY(QDir().mkpath(h.store.filePath()));
+        QSignalSpy changedAgain(home, &quibbet_esHomeView::noticeTextChanged);
+        QVERIFY(!h.store.save());
+        QCOMPARE(changedAgain.count(), 1);
+        QCOMPARE(home->noticeText(), quibbet_esHomeView::saveFailureNotice());
+        home->noticeAccepted();
+        QCOMPARE(home->noticeText(), QString());
+        QVERIFY(!h.store.save());
+        QCOMPARE(home->noticeText(), QString());
+
+        // Once a save succeeds, a later failure is told again.
+        QVERIFY(QDir().rmdir(h.store.filePath()));
+        QVERIFY(h.store.save());
+        QCOMPARE(home->noticeText(), QString());
+        QVERIFY(QFile::remove(h.store.filePath()));
+        QVERIFY(QDir().mkpath(h.store.filePath()));
+        QVERIFY(!h.store.save());
+        QCOMPARE(home->noticeText(), quibbet_esHomeView::saveFailureNotice());
+
+        // The back key closes the notice first, and only then closes the game.
+        QSignalSpy quit(&h.navigator, &ScreenNavigator::quitRequested);
+        h.navigator.backKey();
+        h.settle();
+        QCOMPARE(home->noticeText(), QString());
+        QCOMPARE(quit.count(), 0);
+        h.navigator.backKey();
+        h.settle();
+        QCOMPARE(quit.count(), 1);
+    }
+
+    void aWholeStoreTellsNothing()
+    {
+        ScreenHarness h;
+        h.registerScreen<quibbet_esHomeView>(ScreenName::home);
+        auto *home = h.openAs<quibbet_esHomeView>(ScreenName::home);
+        QVERIFY(h.store.save());
+        QCOMPARE(home->noticeText(), QString());
+    }
+
+    // In the window: the notice over the home screen, read as text, closed by its OK.
+    void keptAsideNoticeShowsOnTheHomeScreenUntilOk()
+    {
+        QVERIFY(QDir().mkpath(QFileInfo(PropertyStore::defaultFilePath()).path()));
+        QFile file(PropertyStore::defaultFilePath());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("{ not a store");
+        file.close();
+        TestGame game;
+        QVERIFY(game.start({360, 640}));
+        const QString keptAt = game.store().damagedFileKeptAt();
+        QVERIFY(!keptAt.isEmpty());
+        const QString text = quibbet_esHomeView::keptFileNotice(keptAt);
+        QVERIFY(game.findAccessible(text));
+        QVERIFY(game.tap(QStringLiteral("OK")));
+        QVERIFY(game.settle());
+        QVERIFY(!game.findAccessible(text));
+        QCOMPARE(game.navigator().stackNames(), QStringList({ScreenName::home}));
     }
 
     // The dialog takes the key (Qt's popups take Android's back key as they take Esc), so the

@@ -104,6 +104,13 @@ private slots:
             << forty << StoreValue(makeTextList({"nix", forty.at(3).toLower()})) << 3 << QList<double>{drawFor(7, 40)}
             << Outcome::Dealt << forty.at(7).toLower() << 7
             << QStringList{"nix", forty.at(3).toLower(), forty.at(7).toLower()};
+        QTest::newRow("a word edited out of the list leaves the used list")
+            << forty << StoreValue(makeTextList({"nix", "borte", forty.at(3).toLower()})) << 3
+            << QList<double>{drawFor(7, 40)} << Outcome::Dealt << forty.at(7).toLower() << 7
+            << QStringList{"nix", forty.at(3).toLower(), forty.at(7).toLower()};
+        QTest::newRow("a list that lost its marker keeps only the list's words")
+            << four << StoreValue(makeTextList({"borte", "elg"})) << 0 << QList<double>{} << Outcome::Dealt << "ape"
+            << 0 << QStringList{"nix", "elg", "ape"};
         QTest::newRow("used, near the reset point: emptied, dealt after the pause")
             << four << StoreValue(makeTextList({"nix", "ape"})) << 0 << QList<double>{} << Outcome::DealAfterPause
             << "ape" << 0 << QStringList{"nix"};

@@ -3,6 +3,8 @@
 #include "app/Platform.h"
 #include "store/PropertyStore.h"
 
+#include <QSet>
+
 #include <algorithm>
 #include <cmath>
 
@@ -106,14 +108,20 @@ void WordDeck::loadSucceededWords()
 {
     const StoreValue stored = m_store.read(m_usedWordsKey);
     const TextList list = stored.list();
-    if (list && !list->isEmpty() && list->first() == sentinel) {
-        m_used = *list;
-        return;
-    }
+    const bool marked = list && !list->isEmpty() && list->first() == sentinel;
     // Missing, or a list that lost its marker: start it with the marker, keeping any words it held.
     m_used = list ? *list : QStringList();
-    m_used.prepend(sentinel);
-    saveSucceededWords();
+    if (!marked)
+        m_used.prepend(sentinel);
+    // A word edited out of the category is no longer one of its words: left in the used
+    // list it would count towards the cycle and start it again too early.
+    QSet<QString> words;
+    for (const QString &word : std::as_const(m_words))
+        words.insert(foldCase(word));
+    const auto dropped = m_used.removeIf(
+        [&words](const QString &used) { return used != sentinel && !words.contains(used); });
+    if (!marked || dropped > 0)
+        saveSucceededWords();
 }
 
 void WordDeck::saveSucceededWords()

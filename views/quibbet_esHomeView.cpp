@@ -45,6 +45,7 @@ HomeLayout HomeLayout::forScreen(const ScreenMetrics &metrics, const QList<bool>
     qreal buttonGap = s * (turned ? 36 : 40);
     l.buttonPictureSize = s * (turned ? 150 : 110);
     l.buttonFont = s * 62;
+    l.noticeUnit = s;
     const qreal socialSize = s * 150;
 
     // Five buttons in a row are wider than the design: then the row shrinks, so
@@ -115,6 +116,7 @@ quibbet_esHomeView::quibbet_esHomeView(Services &services, const QVariant &dataV
     : Screen(services, dataValue)
 {
     connect(&services.metrics, &ScreenMetrics::changed, this, &quibbet_esHomeView::orientationStateChanged);
+    connect(&services.store, &PropertyStore::lastSaveFailedChanged, this, &quibbet_esHomeView::noticeTextChanged);
 }
 
 void quibbet_esHomeView::setUp()
@@ -206,4 +208,45 @@ QString quibbet_esHomeView::orientationState() const
 void quibbet_esHomeView::go(const QString &screen)
 {
     replaceWith(screen);
+}
+
+QString quibbet_esHomeView::keptFileNotice(const QString &keptAt)
+{
+    return QStringLiteral("Lagringsfilen var skadet og er lagt til side som «%1». Spillet startet på nytt.")
+        .arg(keptAt);
+}
+
+QString quibbet_esHomeView::saveFailureNotice()
+{
+    return QStringLiteral("Spillet får ikke lagret. Det du gjør nå, kan gå tapt når spillet lukkes.");
+}
+
+QString quibbet_esHomeView::noticeText() const
+{
+    const PropertyStore &s = store();
+    if (!s.damagedFileKeptAt().isEmpty() && !s.toldOfKeptFile())
+        return keptFileNotice(s.damagedFileKeptAt());
+    if ((s.lastSaveFailed() || s.keepsFileUntouched()) && !s.toldOfSaveFailure())
+        return saveFailureNotice();
+    return {};
+}
+
+void quibbet_esHomeView::noticeAccepted()
+{
+    PropertyStore &s = store();
+    if (!s.damagedFileKeptAt().isEmpty() && !s.toldOfKeptFile())
+        s.setToldOfKeptFile();
+    else if (!noticeText().isEmpty())
+        s.setToldOfSaveFailure();
+    else
+        return;
+    emit noticeTextChanged();
+}
+
+bool quibbet_esHomeView::backKeyPressed()
+{
+    if (noticeText().isEmpty())
+        return Screen::backKeyPressed();
+    noticeAccepted();
+    return true;
 }

@@ -23,6 +23,8 @@ struct HomeLayout
     Q_PROPERTY(QRectF social MEMBER social CONSTANT)
     // The content's height: the window's, or more when the content does not fit and scrolls.
     Q_PROPERTY(qreal contentHeight MEMBER contentHeight CONSTANT)
+    // The notice's unit: pixels per unit of its 1080-wide design.
+    Q_PROPERTY(qreal noticeUnit MEMBER noticeUnit CONSTANT)
 public:
     static constexpr int buttonCount = 5;
 
@@ -35,6 +37,7 @@ public:
     qreal buttonPictureSize = 0, buttonFont = 0;
     QRectF social;
     qreal contentHeight = 0;
+    qreal noticeUnit = 1;
 
     friend bool operator==(const HomeLayout &, const HomeLayout &) = default;
 };
@@ -55,6 +58,9 @@ class quibbet_esHomeView : public Screen
     Q_PROPERTY(bool settingsAvailable READ settingsAvailable CONSTANT)
     Q_PROPERTY(QString orientationState READ orientationState NOTIFY orientationStateChanged)
     Q_PROPERTY(HomeLayout layout READ layout NOTIFY layoutChanged)
+    // What the player must know of the store: a damaged file kept aside, or saves that
+    // fail; empty while there is nothing to tell.
+    Q_PROPERTY(QString noticeText READ noticeText NOTIFY noticeTextChanged)
 public:
     static const QUrl socialPage;
 
@@ -69,6 +75,10 @@ public:
     Q_INVOKABLE void button7_clickHandler();
     Q_INVOKABLE void goEinstellungen_clickHandler();
     Q_INVOKABLE void fbClickHandler();
+    // The notice's OK: it has been told, and the next one, if any, shows.
+    Q_INVOKABLE void noticeAccepted();
+    // The back key closes an open notice first.
+    bool backKeyPressed() override;
 
     bool playAvailable() const;
     bool twoPlayerAvailable() const;
@@ -78,9 +88,14 @@ public:
     // "portrait" or "landscape", following the device.
     QString orientationState() const;
     HomeLayout layout() const { return m_layout; }
+    QString noticeText() const;
+
+    static QString keptFileNotice(const QString &keptAt);
+    static QString saveFailureNotice();
 
 signals:
     void orientationStateChanged();
+    void noticeTextChanged();
 
 protected:
     void layOut() override;

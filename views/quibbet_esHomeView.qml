@@ -107,4 +107,10 @@ Item {
             }
         }
     }
+
+    NoticeDialog {
+        unit: root.view.layout.noticeUnit
+        text: root.view.noticeText
+        onAccepted: root.view.noticeAccepted()
+    }
 }

@@ -8,6 +8,7 @@
 #include "app/Services.h"
 #include "store/PropertyStore.h"
 
+#include <QFile>
 #include <QSizeF>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -17,9 +18,11 @@
 // and browser, and a navigator that hands these services to every screen it builds.
 struct TestServices
 {
-    // An unsupported rating prompt has no store page to send the player to.
-    explicit TestServices(bool ratingSupported = true, QSizeF size = {1080, 1920})
-        : store(dir.filePath(QStringLiteral("store.json"))),
+    // An unsupported rating prompt has no store page to send the player to. Given its
+    // bytes, the store starts from a file that holds them.
+    explicit TestServices(bool ratingSupported = true, QSizeF size = {1080, 1920},
+                          const QByteArray *storeFile = nullptr)
+        : store(storeFilePath(dir, storeFile)),
           rating(dir.filePath(QStringLiteral("rating.json")),
                  ratingSupported ? QUrl(QStringLiteral("https://example.org/quibbet")) : QUrl(), browser),
           metrics(size.width(), size.height(), 160),
@@ -29,6 +32,18 @@ struct TestServices
     }
     TestServices(const TestServices &) = delete;
     TestServices &operator=(const TestServices &) = delete;
+
+    // The store's path in the folder, with the file written first when its bytes are given.
+    static QString storeFilePath(const QTemporaryDir &folder, const QByteArray *contents)
+    {
+        const QString path = folder.filePath(QStringLiteral("store.json"));
+        if (contents) {
+            QFile file(path);
+            if (file.open(QIODevice::WriteOnly))
+                file.write(*contents);
+        }
+        return path;
+    }
 
     QTemporaryDir dir;
     PropertyStore store;
