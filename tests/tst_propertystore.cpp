@@ -130,6 +130,7 @@ private slots:
         PropertyStore store(pathIn(dir));
         store.write(QStringLiteral("c"), before);
         QCOMPARE(store.raiseCounter(QStringLiteral("c")), after);
+        QVERIFY(store.flush());
         PropertyStore again(pathIn(dir));
         QVERIFY(again.read(QStringLiteral("c")).isNumber());
         QCOMPARE(*again.read(QStringLiteral("c")).toWholeNumber(), after);

@@ -1,3 +1,4 @@
+#include "StoreContents.h"
 #include "RecordingBoard.h"
 #include "TestServices.h"
 #include "app/ScreenNames.h"
@@ -117,9 +118,9 @@ struct Rig : TestServices
         scheduler.advance(by);
         navigator.processPending();
     }
-    QStringList usedWordsOnDisk() const
+    QStringList usedWordsOnDisk()
     {
-        const TextList list = PropertyStore(store.filePath()).read(StoreKey::usedWords(category)).list();
+        const TextList list = storeOnDisk(store).read(StoreKey::usedWords(category)).list();
         return list ? *list : QStringList{QStringLiteral("(no list)")};
     }
 };

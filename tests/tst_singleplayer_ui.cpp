@@ -1,3 +1,4 @@
+#include "StoreContents.h"
 #include "PlayerSteps.h"
 #include "TestGame.h"
 #include "app/ScreenNames.h"
@@ -24,7 +25,7 @@ class SinglePlayerUiTest : public QObject
     QQuickItem *named(const QString &objectName) const { return game->findNamed(objectName); }
 
     // The store as the game left it on disk, read afresh.
-    StoreValue onDisk(const QString &key) const { return PropertyStore(game->store().filePath()).read(key); }
+    StoreValue onDisk(const QString &key) const { return storeOnDisk(game->store()).read(key); }
     qint64 counterOnDisk(const QString &key) const { return onDisk(key).toWholeNumber().value_or(-1); }
     QStringList listOnDisk(const QString &key) const
     {
