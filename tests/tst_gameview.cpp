@@ -275,8 +275,13 @@ private slots:
         for (int solved = 1; solved <= 3; ++solved) {
             QCOMPARE(dealtWord(*game), words.at(positions.at(solved - 1)).toLower());
             h->scheduler.advance(1300ms);
+            QVERIFY(h->store.flush());
+            QSignalSpy saved(&h->store, &PropertyStore::saved);
             solve(*game);
-            // Saved at once: the counters, the next word's played round and the record so far.
+            // Saved at once: the counters, the next word's played round and the record so far,
+            // in one write of the file.
+            QVERIFY(h->store.flush());
+            QCOMPARE(saved.size(), 1);
             QCOMPARE(counterOnDisk(StoreKey::roundsWon), 4 + solved);
             QCOMPARE(counterOnDisk(StoreKey::roundsPlayed), 11 + solved);
             QCOMPARE(counterOnDisk(StoreKey::roundsLost), 6);
