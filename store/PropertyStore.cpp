@@ -68,7 +68,8 @@ PropertyStore::PropertyStore(QString filePath, QObject *parent)
     load();
     m_writer = std::make_unique<StoreWriter>([this] {
         // Results go back to the store's own thread, where its state lives.
-        QMetaObject::invokeMethod(this, [this] { collectResults(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { collectResults(); }, Qt::QueuedConnection);
     });
 }
 
@@ -213,8 +214,8 @@ void PropertyStore::handOver()
         return;
     m_dirty = false;
     // The snapshot is taken here, on the store's thread; only the bytes travel.
-    m_writer->submit({m_filePath, StoreFile::encode(m_values, m_unreadable), m_keepAsideBeforeSave,
-                      m_keepFileUntouched});
+    m_writer->submit(
+        {m_filePath, StoreFile::encode(m_values, m_unreadable), m_keepAsideBeforeSave, m_keepFileUntouched});
     m_keepAsideBeforeSave = false;
 }
 

@@ -17,8 +17,7 @@ QString keepAsidePath(const QString &path)
 }
 } // namespace StoreFiles
 
-StoreWriter::StoreWriter(std::function<void()> finished)
-    : m_finished(std::move(finished)), m_thread([this] { run(); })
+StoreWriter::StoreWriter(std::function<void()> finished) : m_finished(std::move(finished)), m_thread([this] { run(); })
 {
 }
 

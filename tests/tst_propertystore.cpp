@@ -372,7 +372,8 @@ private slots:
             store.requestSave();
         }
         QVERIFY(!QFileInfo::exists(pathIn(dir))); // nothing is written inside the handler
-        QVERIFY(saved.wait()); // the turn ends, the writer writes and reports back
+        // The turn ends, the writer writes and reports back.
+        QVERIFY(saved.wait());
         QVERIFY(store.flush());
         QCOMPARE(saved.size(), 1);
         QCOMPARE(saved.at(0).at(0).toBool(), true);

@@ -1,5 +1,5 @@
-#include "StoreContents.h"
 #include "RecordingBoard.h"
+#include "StoreContents.h"
 #include "TestServices.h"
 #include "app/ScreenNames.h"
 #include "store/PropertyStore.h"

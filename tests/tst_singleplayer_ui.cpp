@@ -1,5 +1,5 @@
-#include "StoreContents.h"
 #include "PlayerSteps.h"
+#include "StoreContents.h"
 #include "TestGame.h"
 #include "app/ScreenNames.h"
 #include "store/StoreKeys.h"
