@@ -3,30 +3,16 @@
 #include "PrivateFiles.h"
 #include "StoreFile.h"
 #include "StoreLog.h"
+#include "StoreWriter.h"
 
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QLoggingCategory>
 #include <QStandardPaths>
 
 // Warnings (every failed load, save and keep-aside) are on; the debug messages of
 // every load and save are off unless QT_LOGGING_RULES="quibbet.store.debug=true".
 Q_LOGGING_CATEGORY(lcStore, "quibbet.store", QtWarningMsg)
-
-namespace {
-
-QString keepAsidePath(const QString &path)
-{
-    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss"));
-    QString candidate = path + QStringLiteral(".damaged-") + stamp;
-    for (int n = 2; QFileInfo::exists(candidate); ++n)
-        candidate = path + QStringLiteral(".damaged-") + stamp + QLatin1Char('-') + QString::number(n);
-    return candidate;
-}
-
-} // namespace
 
 bool StoreValue::isSet() const
 {
@@ -80,6 +66,19 @@ PropertyStore::PropertyStore(QString filePath, QObject *parent)
     : QObject(parent), m_filePath(filePath.isEmpty() ? defaultFilePath() : std::move(filePath))
 {
     load();
+    m_writer = std::make_unique<StoreWriter>([this] {
+        // Results go back to the store's own thread, where its state lives.
+        QMetaObject::invokeMethod(
+            this, [this] { collectResults(); }, Qt::QueuedConnection);
+    });
+}
+
+PropertyStore::~PropertyStore()
+{
+    handOver();
+    m_writer->waitUntilIdle();
+    collectResults(false); // said in the log; nobody is left to tell
+    m_writer.reset();
 }
 
 QString PropertyStore::defaultFilePath()
@@ -114,7 +113,7 @@ qint64 PropertyStore::raiseCounter(const QString &key)
     const qint64 current = read(key).positiveOrZero();
     const qint64 next = current > 0 ? current + 1 : 1;
     write(key, next);
-    save();
+    requestSave();
     return next;
 }
 
@@ -148,7 +147,7 @@ void PropertyStore::load()
     if (!contents) {
         // Keep the player's file whole under a telling name and start afresh. Where it
         // cannot be moved, it stays where it is and this run saves nothing over it.
-        const QString aside = keepAsidePath(m_filePath);
+        const QString aside = StoreFiles::keepAsidePath(m_filePath);
         QFile damaged(m_filePath);
         if (damaged.rename(aside)) {
             m_damagedKeptAt = aside;
@@ -180,50 +179,70 @@ void PropertyStore::load()
     qCDebug(lcStore, "read %d values from %s", int(m_values.size()), qUtf8Printable(m_filePath));
 }
 
-bool PropertyStore::save()
+void PropertyStore::requestSave()
 {
-    QString why;
-    const bool succeeded = writeFile(&why);
-    if (succeeded)
-        qCDebug(lcStore, "saved %d values to %s", int(m_values.size()), qUtf8Printable(m_filePath));
-    else if (!m_keepFileUntouched)
-        qCWarning(lcStore,
-                  "cannot save the store to %s (%s); the game keeps every value and tries again at the next save",
-                  qUtf8Printable(m_filePath), qUtf8Printable(why));
-    m_lastSaveError = succeeded ? QString() : why;
-    const bool failedBefore = m_lastSaveFailed;
-    m_lastSaveFailed = !succeeded;
-    if (succeeded)
-        m_toldOfSaveFailure = false; // a later failure is news again
-    emit saved(succeeded);
-    if (m_lastSaveFailed != failedBefore)
-        emit lastSaveFailedChanged();
-    return succeeded;
+    m_dirty = true;
+    if (m_handOverPosted)
+        return;
+    m_handOverPosted = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_handOverPosted = false;
+            handOver();
+        },
+        Qt::QueuedConnection);
 }
 
-bool PropertyStore::writeFile(QString *why)
+bool PropertyStore::save()
 {
-    if (m_keepFileUntouched) {
-        *why = QStringLiteral("the file there is left as it is in this run");
-        return false;
-    }
-    const QString folder = QFileInfo(m_filePath).absolutePath();
-    if (!PrivateFiles::makeFolder(folder)) {
-        *why = QStringLiteral("cannot make the folder %1").arg(folder);
-        return false;
-    }
-    if (m_keepAsideBeforeSave && QFileInfo::exists(m_filePath)) {
-        const QString aside = keepAsidePath(m_filePath);
-        QFile found(m_filePath);
-        if (!found.copy(aside)) {
-            *why = QStringLiteral("cannot keep the file as found aside (%1)").arg(found.errorString());
-            return false;
-        }
-        QFile::setPermissions(aside, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-        m_damagedKeptAt = aside;
-        qCWarning(lcStore, "the store file %s as found, with values the game could not read whole, is kept aside as %s",
-                  qUtf8Printable(m_filePath), qUtf8Printable(aside));
-    }
+    m_dirty = true;
+    return flush();
+}
+
+bool PropertyStore::flush()
+{
+    handOver();
+    m_writer->waitUntilIdle();
+    collectResults();
+    return !m_lastSaveFailed;
+}
+
+void PropertyStore::handOver()
+{
+    if (!m_dirty)
+        return;
+    m_dirty = false;
+    // The snapshot is taken here, on the store's thread; only the bytes travel.
+    m_writer->submit(
+        {m_filePath, StoreFile::encode(m_values, m_unreadable), m_keepAsideBeforeSave, m_keepFileUntouched});
     m_keepAsideBeforeSave = false;
-    return PrivateFiles::writeWhole(m_filePath, StoreFile::encode(m_values, m_unreadable), why);
+}
+
+void PropertyStore::collectResults(bool announce)
+{
+    for (const StoreWriteResult &result : m_writer ? m_writer->takeResults() : std::vector<StoreWriteResult>()) {
+        if (!result.keptAsideAt.isEmpty()) {
+            m_damagedKeptAt = result.keptAsideAt;
+            qCWarning(lcStore,
+                      "the store file %s as found, with values the game could not read whole, is kept aside as %s",
+                      qUtf8Printable(m_filePath), qUtf8Printable(result.keptAsideAt));
+        }
+        if (result.succeeded)
+            qCDebug(lcStore, "saved the store to %s", qUtf8Printable(m_filePath));
+        else if (!m_keepFileUntouched)
+            qCWarning(lcStore,
+                      "cannot save the store to %s (%s); the game keeps every value and tries again at the next save",
+                      qUtf8Printable(m_filePath), qUtf8Printable(result.why));
+        m_lastSaveError = result.succeeded ? QString() : result.why;
+        const bool failedBefore = m_lastSaveFailed;
+        m_lastSaveFailed = !result.succeeded;
+        if (result.succeeded)
+            m_toldOfSaveFailure = false; // a later failure is news again
+        if (!announce)
+            continue;
+        emit saved(result.succeeded);
+        if (m_lastSaveFailed != failedBefore)
+            emit lastSaveFailedChanged();
+    }
 }

@@ -53,22 +53,36 @@ private:
     Value m_value;
 };
 
+class StoreWriter;
+
 // The game's persistent key-value store: texts, whole numbers and lists of texts
-// under text keys, kept in memory and written whole to one JSON file by save().
+// under text keys, kept in memory and written whole to one JSON file. The file is
+// written on a thread of its own, one snapshot at a time and in order.
 class PropertyStore : public QObject
 {
     Q_OBJECT
 public:
     // The file lives in the platform's application-data folder unless a path is given.
     explicit PropertyStore(QString filePath = {}, QObject *parent = nullptr);
+    // Writes what was asked to be saved and waits for it.
+    ~PropertyStore() override;
 
     static QString defaultFilePath();
 
     StoreValue read(const QString &key) const;
     void write(const QString &key, const StoreValue &value);
+    // Asks for a save at the end of this turn of the event loop: however many a handler
+    // asks for, the store is written once, and off this thread.
+    void requestSave();
+    // Saves now and waits until the file holds it (and everything asked before); true when
+    // it does. For moments that must not lose anything: leaving the foreground, closing.
     bool save();
+    // Hands over what was asked to be saved and waits for every write; true when the last
+    // write succeeded (or there was none and the last save had not failed).
+    bool flush();
 
-    // Raises a lifetime counter: its number plus one, or 1 when it is not above 0; then saves.
+    // Raises a lifetime counter: its number plus one, or 1 when it is not above 0; then asks
+    // for a save.
     qint64 raiseCounter(const QString &key);
 
     QStringList keys() const;
@@ -92,13 +106,14 @@ public:
     void setToldOfSaveFailure() { m_toldOfSaveFailure = true; }
 
 signals:
-    // After every save, with its result.
+    // After every write of the file, with its result.
     void saved(bool succeeded);
     void lastSaveFailedChanged();
 
 private:
     void load();
-    bool writeFile(QString *why);
+    void handOver();
+    void collectResults(bool announce = true);
 
     QString m_filePath;
     QHash<QString, StoreValue> m_values;
@@ -112,4 +127,9 @@ private:
     QString m_lastSaveError;
     bool m_toldOfKeptFile = false;
     bool m_toldOfSaveFailure = false;
+    // Values changed and a save asked for, not yet handed to the writer.
+    bool m_dirty = false;
+    bool m_handOverPosted = false;
+    // Last, so that it stops (having written everything) before the rest goes.
+    std::unique_ptr<StoreWriter> m_writer;
 };

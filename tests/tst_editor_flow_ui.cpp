@@ -1,3 +1,4 @@
+#include "StoreContents.h"
 #include "TestGame.h"
 #include "app/ScreenNames.h"
 #include "store/Categories.h"
@@ -105,12 +106,13 @@ class EditorFlowUiTest : public QObject
 
     QByteArray storeFile() const
     {
+        game->store().flush(); // what a restart would find
         QFile file(game->store().filePath());
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
     QStringList listOnDisk(const QString &key) const
     {
-        const TextList list = PropertyStore(game->store().filePath()).read(key).list();
+        const TextList list = storeOnDisk(game->store()).read(key).list();
         return list ? *list : QStringList{QStringLiteral("(not a list)")};
     }
 

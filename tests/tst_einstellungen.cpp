@@ -20,9 +20,9 @@ namespace {
 // Long enough for the switch to go from one end to the other.
 constexpr auto wholeSlide = 1s;
 
-QString onDisk(const QString &path)
+QString onDisk(PropertyStore &live)
 {
-    return PropertyStore(path).read(StoreKey::soundOn).text();
+    return storeOnDisk(live).read(StoreKey::soundOn).text();
 }
 } // namespace
 
@@ -296,10 +296,10 @@ private slots:
         QVERIFY(game.start({360, 640}));
         // A store saved with the sound on, as after any earlier game.
         game.store().save();
-        QCOMPARE(onDisk(game.store().filePath()), StoreKey::soundOnValue);
+        QCOMPARE(onDisk(game.store()), StoreKey::soundOnValue);
         QVERIFY(game.tap(QStringLiteral("Innstillinger")));
         QVERIFY(game.tap(QStringLiteral("Lyd")));
-        QCOMPARE(onDisk(game.store().filePath()), StoreKey::soundOnValue); // no save of its own
+        QCOMPARE(onDisk(game.store()), StoreKey::soundOnValue); // no save of its own
         if (closeWindow) {
             // Closing the last window ends the game's event loop as a normal close does.
             QTimer::singleShot(0, game.window(), [&game] { game.window()->close(); });
@@ -307,7 +307,7 @@ private slots:
         } else {
             emit qGuiApp->applicationStateChanged(Qt::ApplicationInactive);
         }
-        QCOMPARE(onDisk(game.store().filePath()), StoreKey::soundOffValue);
+        QCOMPARE(onDisk(game.store()), StoreKey::soundOffValue);
     }
 };
 

@@ -47,7 +47,7 @@ class GameViewTest : public QObject
     std::unique_ptr<ScreenHarness> h;
 
     // The store as the game left it on disk, read afresh.
-    StoreValue onDisk(const QString &key) const { return PropertyStore(h->store.filePath()).read(key); }
+    StoreValue onDisk(const QString &key) const { return storeOnDisk(h->store).read(key); }
     QString describedOnDisk(const QString &key) const { return describe(onDisk(key)); }
     qint64 counterOnDisk(const QString &key) const { return onDisk(key).toWholeNumber().value_or(-1); }
     QStringList listOnDisk(const QString &key) const
@@ -275,8 +275,13 @@ private slots:
         for (int solved = 1; solved <= 3; ++solved) {
             QCOMPARE(dealtWord(*game), words.at(positions.at(solved - 1)).toLower());
             h->scheduler.advance(1300ms);
+            QVERIFY(h->store.flush());
+            QSignalSpy saved(&h->store, &PropertyStore::saved);
             solve(*game);
-            // Saved at once: the counters, the next word's played round and the record so far.
+            // Saved at once: the counters, the next word's played round and the record so far,
+            // in one write of the file.
+            QVERIFY(h->store.flush());
+            QCOMPARE(saved.size(), 1);
             QCOMPARE(counterOnDisk(StoreKey::roundsWon), 4 + solved);
             QCOMPARE(counterOnDisk(StoreKey::roundsPlayed), 11 + solved);
             QCOMPARE(counterOnDisk(StoreKey::roundsLost), 6);
@@ -435,7 +440,7 @@ private slots:
             for (const QString &key : {StoreKey::record(category.key), StoreKey::usedWords(category.key)})
                 builtInBefore.insert(key, describedOnDisk(key));
         }
-        const QStringList keysBefore = PropertyStore(h->store.filePath()).keys();
+        const QStringList keysBefore = storeOnDisk(h->store).keys();
 
         h->random.upcoming = {drawFor(2, 3), drawFor(0, 3)};
         QPointer<ListGameScreen> game = openGame(ScreenName::ownCategoryView, name);
@@ -456,7 +461,7 @@ private slots:
         for (auto it = builtInBefore.cbegin(); it != builtInBefore.cend(); ++it)
             QCOMPARE(describedOnDisk(it.key()), it.value());
         // Only keys formed from the name are new.
-        QStringList added = PropertyStore(h->store.filePath()).keys();
+        QStringList added = storeOnDisk(h->store).keys();
         for (const QString &key : keysBefore)
             added.removeOne(key);
         for (const QString &key : std::as_const(added))

@@ -8,6 +8,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -130,6 +131,7 @@ private slots:
         PropertyStore store(pathIn(dir));
         store.write(QStringLiteral("c"), before);
         QCOMPARE(store.raiseCounter(QStringLiteral("c")), after);
+        QVERIFY(store.flush());
         PropertyStore again(pathIn(dir));
         QVERIFY(again.read(QStringLiteral("c")).isNumber());
         QCOMPARE(*again.read(QStringLiteral("c")).toWholeNumber(), after);
@@ -358,6 +360,85 @@ private slots:
         store.write(QStringLiteral("soundAn"), "ja");
         QVERIFY(!store.save());
         QCOMPARE(store.read(QStringLiteral("soundAn")).text(), QStringLiteral("ja"));
+    }
+    void saveRequestsInOneTurnAreWrittenOnceAtItsEnd()
+    {
+        QTemporaryDir dir;
+        PropertyStore store(pathIn(dir));
+        QSignalSpy saved(&store, &PropertyStore::saved);
+        // What a solved word does: four values, each with its own request.
+        for (int n = 1; n <= 4; ++n) {
+            store.write(QStringLiteral("v%1").arg(n), n);
+            store.requestSave();
+        }
+        QVERIFY(!QFileInfo::exists(pathIn(dir))); // nothing is written inside the handler
+        // The turn ends, the writer writes and reports back.
+        QVERIFY(saved.wait());
+        QVERIFY(store.flush());
+        QCOMPARE(saved.size(), 1);
+        QCOMPARE(saved.at(0).at(0).toBool(), true);
+        PropertyStore again(pathIn(dir));
+        for (int n = 1; n <= 4; ++n)
+            QCOMPARE(again.read(QStringLiteral("v%1").arg(n)).toWholeNumber(), std::optional<qint64>(n));
+    }
+
+    void snapshotsReachTheFileInOrder()
+    {
+        QTemporaryDir dir;
+        PropertyStore store(pathIn(dir));
+        for (int n = 1; n <= 200; ++n) {
+            store.write(QStringLiteral("n"), n);
+            store.requestSave();
+            QCoreApplication::processEvents(); // one snapshot a turn, while earlier ones are written
+        }
+        QVERIFY(store.flush());
+        QCOMPARE(PropertyStore(pathIn(dir)).read(QStringLiteral("n")).toWholeNumber(), std::optional<qint64>(200));
+    }
+
+    void aStoreThatGoesWritesWhatWasAskedToBeSaved_data()
+    {
+        QTest::addColumn<bool>("requested");
+        QTest::addColumn<QString>("found");
+        QTest::newRow("a save asked for") << true << "ja";
+        QTest::newRow("a write alone") << false << "";
+    }
+    void aStoreThatGoesWritesWhatWasAskedToBeSaved()
+    {
+        QFETCH(bool, requested);
+        QFETCH(QString, found);
+        QTemporaryDir dir;
+        {
+            PropertyStore store(pathIn(dir));
+            store.write(QStringLiteral("soundAn"), "ja");
+            if (requested)
+                store.requestSave();
+        }
+        QCOMPARE(PropertyStore(pathIn(dir)).read(QStringLiteral("soundAn")).text(), found);
+    }
+
+    void aRequestedSaveThatFailsIsReportedAndTriedAgain()
+    {
+        QTemporaryDir dir;
+        const QString blocker = dir.filePath(QStringLiteral("blocker"));
+        writeFile(blocker, "a file where the folder should be");
+        PropertyStore store(blocker + QStringLiteral("/store.json"));
+        QSignalSpy saved(&store, &PropertyStore::saved);
+        QSignalSpy failedChanged(&store, &PropertyStore::lastSaveFailedChanged);
+        store.write(QStringLiteral("soundAn"), "ja");
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^cannot save the store to")));
+        store.requestSave();
+        QVERIFY(saved.wait());
+        QCOMPARE(saved.takeFirst().at(0).toBool(), false);
+        QVERIFY(store.lastSaveFailed());
+        QCOMPARE(failedChanged.size(), 1);
+
+        QVERIFY(QFile::remove(blocker));
+        store.requestSave();
+        QVERIFY(saved.wait());
+        QCOMPARE(saved.takeFirst().at(0).toBool(), true);
+        QVERIFY(!store.lastSaveFailed());
+        QCOMPARE(failedChanged.size(), 2);
+        QCOMPARE(PropertyStore(store.filePath()).read(QStringLiteral("soundAn")).text(), QStringLiteral("ja"));
     }
 };
 

@@ -1,4 +1,5 @@
 #include "RecordingBoard.h"
+#include "StoreContents.h"
 #include "TestServices.h"
 #include "app/ScreenNames.h"
 #include "store/PropertyStore.h"
@@ -117,9 +118,9 @@ struct Rig : TestServices
         scheduler.advance(by);
         navigator.processPending();
     }
-    QStringList usedWordsOnDisk() const
+    QStringList usedWordsOnDisk()
     {
-        const TextList list = PropertyStore(store.filePath()).read(StoreKey::usedWords(category)).list();
+        const TextList list = storeOnDisk(store).read(StoreKey::usedWords(category)).list();
         return list ? *list : QStringList{QStringLiteral("(no list)")};
     }
 };

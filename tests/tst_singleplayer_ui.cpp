@@ -1,4 +1,5 @@
 #include "PlayerSteps.h"
+#include "StoreContents.h"
 #include "TestGame.h"
 #include "app/ScreenNames.h"
 #include "store/StoreKeys.h"
@@ -24,7 +25,7 @@ class SinglePlayerUiTest : public QObject
     QQuickItem *named(const QString &objectName) const { return game->findNamed(objectName); }
 
     // The store as the game left it on disk, read afresh.
-    StoreValue onDisk(const QString &key) const { return PropertyStore(game->store().filePath()).read(key); }
+    StoreValue onDisk(const QString &key) const { return storeOnDisk(game->store()).read(key); }
     qint64 counterOnDisk(const QString &key) const { return onDisk(key).toWholeNumber().value_or(-1); }
     QStringList listOnDisk(const QString &key) const
     {

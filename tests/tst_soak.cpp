@@ -269,6 +269,9 @@ class SoakTest : public QObject
     // The store as a fresh start reads it, against what the soak expects.
     void verifyStore(int visit)
     {
+        // What the visit asked to save reaches the file when the event loop's turn ends;
+        // the soak has no event loop, so it waits for the write itself.
+        store->flush();
         const PropertyStore fresh(storePath());
         QVERIFY2(fresh.damagedFileKeptAt().isEmpty() && !fresh.keepsFileUntouched(),
                  qPrintable(QString::number(visit)));

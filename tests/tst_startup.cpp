@@ -1,3 +1,4 @@
+#include "StoreContents.h"
 #include "TestGame.h"
 #include "store/StoreKeys.h"
 
@@ -76,7 +77,7 @@ private slots:
         game.store().write(StoreKey::soundOn, StoreKey::soundOffValue);
         // What the platform sends when the window loses focus.
         emit qGuiApp->applicationStateChanged(Qt::ApplicationInactive);
-        QCOMPARE(PropertyStore(game.store().filePath()).read(StoreKey::soundOn).text(), StoreKey::soundOffValue);
+        QCOMPARE(storeOnDisk(game.store()).read(StoreKey::soundOn).text(), StoreKey::soundOffValue);
         QVERIFY(!game.keepAwake.on);
         emit qGuiApp->applicationStateChanged(Qt::ApplicationActive);
         QVERIFY(game.keepAwake.on);
@@ -102,7 +103,7 @@ private slots:
         game.app().theActivateHandler();
         game.app().theDeactivateHandler();
         QVERIFY(!game.store().lastSaveFailed());
-        QCOMPARE(PropertyStore(game.store().filePath()).keys().size(), 12);
+        QCOMPARE(storeOnDisk(game.store()).keys().size(), 12);
     }
 
     // The rating prompt writes its file at start-up, before the store first saves: the

@@ -18,9 +18,9 @@ const QString usedKey = QStringLiteral("succeededTiere");
 using Outcome = WordDeck::Outcome;
 
 // The used-word list as it reaches the disk: a second store opened on the same file.
-std::optional<QStringList> savedUsedWords(const QString &file)
+std::optional<QStringList> savedUsedWords(PropertyStore &live)
 {
-    const PropertyStore reopened(file);
+    const PropertyStore reopened = storeOnDisk(live);
     if (const TextList list = reopened.read(usedKey).list())
         return *list;
     return std::nullopt;
@@ -165,7 +165,7 @@ private slots:
         QCOMPARE(pick.word, word);
         QCOMPARE(pick.index, lastIndex);
         QCOMPARE(deck.succeededWords(), used);
-        QCOMPARE(savedUsedWords(file), std::optional<QStringList>(used));
+        QCOMPARE(savedUsedWords(store), std::optional<QStringList>(used));
         QVERIFY2(random.upcoming.empty(), "every lined-up draw is used");
     }
 

@@ -53,7 +53,7 @@ QStringList ListGameScreen::loadWordList()
     const auto removed = list->removeIf([](const QString &word) { return word.size() > maxWordLength; });
     if (removed > 0) {
         store().write(uebersetzungGlobals1, list);
-        store().save();
+        store().requestSave();
     }
     return *list;
 }
@@ -75,12 +75,12 @@ void ListGameScreen::onWordSolved()
     gespielteRundenInsgesamt = store().raiseCounter(StoreKey::roundsPlayed);
     showRound();
     store().write(StoreKey::roundsWon, gewonneneRundenInsgesamt);
-    store().save();
+    store().requestSave();
     resetForNextWord();
     // The record is stored the moment it is passed; the label keeps the old one this visit.
     if (gewonneneRunden > aktuellerRekord) {
         store().write(uebersetzungGlobals2, qint64(gewonneneRunden));
-        store().save();
+        store().requestSave();
     }
     createZufallsZahl();
 }

@@ -127,5 +127,5 @@ void WordDeck::loadSucceededWords()
 void WordDeck::saveSucceededWords()
 {
     m_store.write(m_usedWordsKey, makeTextList(m_used));
-    m_store.save();
+    m_store.requestSave();
 }

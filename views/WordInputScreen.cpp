@@ -89,5 +89,5 @@ void WordInputScreen::storeList(const TextList &list)
     // A list made here, or one the selection no longer shares: the pair holds one list again.
     if (store().read(StoreKey::editSelectedList).list() != list)
         store().write(StoreKey::editSelectedList, list);
-    store().save();
+    store().requestSave();
 }

@@ -53,7 +53,7 @@ void addNewCategory::addWord()
     // names list: its words come back with the name instead of being replaced.
     if (!underName.isList())
         store().write(name, makeTextList({exampleWord}));
-    store().save();
+    store().requestSave();
 }
 
 QString addNewCategory::vorhandenNotice()

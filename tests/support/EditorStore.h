@@ -1,5 +1,6 @@
 #pragma once
 
+#include "StoreContents.h"
 #include "store/PropertyStore.h"
 #include "store/StoreKeys.h"
 
@@ -27,22 +28,22 @@ inline QVariant shown(const StoreValue &value)
 }
 
 // What the store file holds under a key, as a fresh store reads it back.
-inline QVariant onDisk(const PropertyStore &store, const QString &key)
+inline QVariant onDisk(PropertyStore &store, const QString &key)
 {
-    const PropertyStore fresh(store.filePath());
+    const PropertyStore fresh = storeOnDisk(store);
     return shown(fresh.read(key));
 }
 
 // Whether two keys hold one shared list in the file, as read back by a fresh store.
-inline bool shareOnDisk(const PropertyStore &store, const QString &first, const QString &second)
+inline bool shareOnDisk(PropertyStore &store, const QString &first, const QString &second)
 {
-    const PropertyStore fresh(store.filePath());
+    const PropertyStore fresh = storeOnDisk(store);
     const TextList a = fresh.read(first).list();
     return a && a == fresh.read(second).list();
 }
 
 // The selection and the list key hold one list, in memory and in the file.
-inline void verifySelectionShares(const PropertyStore &store, const QString &listKey)
+inline void verifySelectionShares(PropertyStore &store, const QString &listKey)
 {
     QVERIFY(store.read(listKey).list());
     QCOMPARE(store.read(StoreKey::editSelectedList).list(), store.read(listKey).list());

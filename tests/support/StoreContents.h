@@ -35,3 +35,11 @@ inline QMap<QString, StoreValue> storeContents(const PropertyStore &store)
     }
     return all;
 }
+
+// The store as a restart would find it: what the live store was asked to save is written
+// first, then the file is read by a store of its own.
+inline PropertyStore storeOnDisk(PropertyStore &live)
+{
+    live.flush();
+    return PropertyStore(live.filePath());
+}

@@ -1,5 +1,7 @@
 // Saves the store at the given path over and over, each time with different
-// contents, until it is killed. Prints "ready" once the first save is done.
+// contents, until it is killed. Prints "ready" once the first save is done. Every other
+// round asks for the save as the screens do and lets the writer thread write it while
+// the loop goes on, so a kill also lands in the middle of those writes.
 #include "store/PropertyStore.h"
 
 #include <QCoreApplication>
@@ -19,7 +21,12 @@ int main(int argc, char *argv[])
         store.write(QStringLiteral("round"), round);
         store.write(QStringLiteral("words"), makeTextList(words));
         store.write(QStringLiteral("wordsAgain"), store.read(QStringLiteral("words")));
-        store.save();
+        if (round % 2 == 0) {
+            store.requestSave();
+            QCoreApplication::processEvents();
+        } else {
+            store.save();
+        }
         if (round == 1) {
             std::puts("ready");
             std::fflush(stdout);

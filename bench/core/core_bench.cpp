@@ -1,0 +1,200 @@
+#include "ScreenHarness.h"
+#include "app/Platform.h"
+#include "app/ScreenNames.h"
+#include "store/Categories.h"
+#include "store/PropertyStore.h"
+#include "store/StoreKeys.h"
+#include "views/GameBoard.h"
+#include "views/WordDeck.h"
+#include "views/gameView.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+// Spread-out draws from a fixed seed, so every run picks alike.
+class SteadyRandom final : public RandomSource
+{
+public:
+    double next() override
+    {
+        m_state = m_state * 6364136223846793005ULL + 1442695040888963407ULL;
+        return double(m_state >> 11) / double(1ULL << 53);
+    }
+
+private:
+    quint64 m_state = 42;
+};
+
+const BuiltInCategory &largestBuiltInList()
+{
+    const auto &all = Categories::builtIn();
+    return *std::max_element(all.begin(), all.end(), [](const BuiltInCategory &a, const BuiltInCategory &b) {
+        return Categories::seedWords(a.key).size() < Categories::seedWords(b.key).size();
+    });
+}
+
+// A store file holding what the first start leaves: the defaults and all ten lists.
+QString seededStoreIn(const QTemporaryDir &dir)
+{
+    const QString path = dir.filePath(QStringLiteral("store.json"));
+    PropertyStore store(path);
+    Categories::seed(store);
+    store.save();
+    return path;
+}
+
+// Every letter check of a word, solved as a player who knows it would: each key once,
+// the last one solving it (counters, record, the next word's pick and its save request).
+void letterCheckSolvingAWord(benchmark::State &state)
+{
+    ScreenHarness h;
+    h.registerScreen<gameView>(ScreenName::gameView);
+    h.registerProbes({ScreenName::home, ScreenName::chooseGame, ScreenName::lost});
+    Categories::seed(h.store);
+    h.store.save();
+    SteadyRandom draws;
+    const auto lineUpDraws = [&] {
+        while (h.random.upcoming.size() < 2000)
+            h.random.upcoming.push_back(draws.next());
+    };
+    lineUpDraws();
+    auto *game = h.openAs<gameView>(ScreenName::gameView, largestBuiltInList().key);
+    if (!game) {
+        state.SkipWithError("the game screen did not open");
+        return;
+    }
+    qint64 letters = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        h.scheduler.advance(1300ms); // past the board's pauses, as a player waits for them
+        QCoreApplication::processEvents();
+        lineUpDraws();
+        const GameBoard &board = game->gameBoard();
+        QStringList keys;
+        for (const QString &slot : board.slotTexts().mid(0, board.dashCount()))
+            if (!keys.contains(slot.toUpper()))
+                keys.append(slot.toUpper());
+        state.ResumeTiming();
+        for (const QString &key : keys)
+            game->pressKey(key);
+        letters += keys.size();
+    }
+    h.store.flush();
+    state.SetItemsProcessed(letters);
+}
+BENCHMARK(letterCheckSolvingAWord);
+
+// The pick on the largest built-in list with its used-word list the given number of
+// entries short of the word count: one more than the reset margin, the pick draws
+// again past used words; at the margin a hit on a used word empties the list.
+void pickNearTheResetPoint(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    PropertyStore store(dir.filePath(QStringLiteral("store.json")));
+    Categories::seed(store);
+    const BuiltInCategory &category = largestBuiltInList();
+    const QStringList words = *store.read(category.wordListKey()).list();
+    const QString usedKey = StoreKey::usedWords(category.key);
+    const qsizetype shortBy = state.range(0);
+    QStringList used{WordDeck::sentinel};
+    for (qsizetype i = 0; used.size() < words.size() - shortBy; ++i)
+        used.append(WordRules::foldCase(words.at(i)));
+    SteadyRandom random;
+    WordDeck deck(store, random);
+    for (auto _ : state) {
+        state.PauseTiming();
+        store.write(usedKey, makeTextList(used));
+        deck.useWords(words, usedKey);
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(deck.pick(deck.drawIndex()));
+    }
+    state.counters["words"] = double(words.size());
+}
+BENCHMARK(pickNearTheResetPoint)->Arg(WordDeck::resetMargin + 1)->Arg(WordDeck::resetMargin);
+
+void storeLoadWithAllTenLists(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    const QString path = seededStoreIn(dir);
+    for (auto _ : state) {
+        const PropertyStore store(path);
+        benchmark::DoNotOptimize(store.keys().size());
+    }
+    state.SetBytesProcessed(state.iterations() * QFile(path).size());
+}
+BENCHMARK(storeLoadWithAllTenLists);
+
+// A save that waits until the file holds it: written, synced and renamed.
+void storeSaveWithAllTenLists(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    PropertyStore store(seededStoreIn(dir));
+    qint64 n = 0;
+    for (auto _ : state) {
+        store.write(StoreKey::roundsPlayed, ++n);
+        benchmark::DoNotOptimize(store.save());
+    }
+}
+BENCHMARK(storeSaveWithAllTenLists)->UseRealTime();
+
+// What a solved word costs the UI thread: four values, four save requests, and the
+// snapshot handed to the writer at the end of the turn. The write itself is waited for
+// outside the timing.
+void storeSaveRequestsOfASolvedWord(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    PropertyStore store(seededStoreIn(dir));
+    qint64 n = 0;
+    for (auto _ : state) {
+        for (const QString &key :
+             {StoreKey::roundsPlayed, StoreKey::roundsWon, StoreKey::roundsLost, StoreKey::twoPlayerRounds}) {
+            store.write(key, ++n);
+            store.requestSave();
+        }
+        QCoreApplication::processEvents();
+        state.PauseTiming();
+        store.flush();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(storeSaveRequestsOfASolvedWord);
+
+void seeding(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("store.json"));
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto store = std::make_unique<PropertyStore>(path);
+        state.ResumeTiming();
+        Categories::seed(*store);
+        state.PauseTiming();
+        store.reset(); // nothing was asked to be saved: the file stays absent
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(seeding);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <vector>
+
+namespace StoreFiles {
+// A free name beside the store file for a copy of it kept aside: ".damaged-" and the time.
+QString keepAsidePath(const QString &path);
+} // namespace StoreFiles
+
+// One snapshot of the store file to be written whole.
+struct StoreWrite
+{
+    QString path;
+    QByteArray bytes;
+    // The file as it is must go aside before this write replaces it.
+    bool keepAsideFirst = false;
+    // This run never writes over the file there.
+    bool keepFileUntouched = false;
+};
+
+struct StoreWriteResult
+{
+    bool succeeded = false;
+    QString why;
+    // Where the file as found was copied before this write, if that happened now.
+    QString keptAsideAt;
+};
+
+// Writes store snapshots on a thread of its own, strictly in order: a newer snapshot
+// replaces one still waiting, never one being written. The disk's slow parts (the
+// write, the flush to storage and the rename) so never hold up the screen.
+class StoreWriter
+{
+public:
+    // `finished` is called on the writer's thread after each write, to say results wait.
+    explicit StoreWriter(std::function<void()> finished);
+    // Writes what is still waiting, then stops.
+    ~StoreWriter();
+
+    StoreWriter(const StoreWriter &) = delete;
+    StoreWriter &operator=(const StoreWriter &) = delete;
+
+    void submit(StoreWrite write);
+    // Returns once nothing waits and nothing is being written.
+    void waitUntilIdle();
+    // The results of the writes done since the last call, oldest first.
+    std::vector<StoreWriteResult> takeResults();
+
+private:
+    void run();
+    StoreWriteResult perform(const StoreWrite &write);
+
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::condition_variable m_idle;
+    std::optional<StoreWrite> m_waiting;
+    bool m_writing = false;
+    bool m_stopping = false;
+    // A keep-aside that was asked for and has not succeeded yet: every later write owes it
+    // first. Touched by the writer's thread alone.
+    bool m_keepAsideOwed = false;
+    std::vector<StoreWriteResult> m_results;
+    std::function<void()> m_finished;
+    std::thread m_thread;
+};
