@@ -50,7 +50,6 @@ protected:
     virtual void onLeft() {}
 
 public:
-
     QVariant dataValue() const { return m_dataValue; }
     ScreenMetrics *metrics() const;
 

@@ -24,8 +24,8 @@ inline const QString editTheWord = QStringLiteral("editTheWord");
 // Every name above, for the check that each one is a screen of the game.
 inline QStringList all()
 {
-    return {home,           chooseGame,      gameView,   ownCategoryView, lost,          twoPlayerEntry,
-            twoPlayerRound, twoPlayerResult, statistics, settings,        categoryEditor,
-            addNewCategory, editWords,       addNewWord, editTheWord};
+    return {home,           chooseGame,     gameView,        ownCategoryView, lost,
+            twoPlayerEntry, twoPlayerRound, twoPlayerResult, statistics,      settings,
+            categoryEditor, addNewCategory, editWords,       addNewWord,      editTheWord};
 }
 } // namespace ScreenName

@@ -40,9 +40,8 @@ public:
     template<typename ScreenClass>
     void registerScreen(const QString &name, const QUrl &look)
     {
-        registerScreen(name, look, [](Services &s, const QVariant &data) {
-            return std::make_unique<ScreenClass>(s, data);
-        });
+        registerScreen(name, look,
+                       [](Services &s, const QVariant &data) { return std::make_unique<ScreenClass>(s, data); });
     }
     void registerScreen(const QString &name, const QUrl &look, Factory factory);
     Q_INVOKABLE bool hasScreen(const QString &name) const { return m_screens.contains(name); }

@@ -32,7 +32,8 @@ void startUpMessages(QtMsgType type, const QMessageLogContext &context, const QS
 {
     if (type == QtFatalMsg && message.contains(QLatin1String("platform plugin"))) {
         std::fputs("quibbet: cannot open a window: no usable display was found "
-                   "(is DISPLAY or WAYLAND_DISPLAY set to a running display server?)\n", stderr);
+                   "(is DISPLAY or WAYLAND_DISPLAY set to a running display server?)\n",
+                   stderr);
         std::_Exit(1);
     }
     if (QByteArray(context.category ? context.category : "").startsWith("qt.qpa"))
@@ -73,7 +74,8 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY")
         && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
         std::fputs("quibbet: cannot open a window: no display is set (neither DISPLAY nor WAYLAND_DISPLAY); "
-                   "start the game from a desktop session\n", stderr);
+                   "start the game from a desktop session\n",
+                   stderr);
         return 1;
     }
 #endif

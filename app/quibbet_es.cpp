@@ -30,8 +30,8 @@ quibbet_es::quibbet_es(Devices devices, QObject *parent)
       m_devices(devices),
       m_rating(besideStore(m_store, QStringLiteral("rating.json")), QUrl(QStringLiteral(QUIBBET_STORE_PAGE)),
                devices.browser),
-      m_services{m_store, m_navigator, devices.scheduler, devices.random, devices.sounds, devices.browser,
-                 m_rating, m_metrics}
+      m_services{m_store,        m_navigator,     devices.scheduler, devices.random,
+                 devices.sounds, devices.browser, m_rating,          m_metrics}
 {
     // The data folder is the player's alone, however it came to be there.
     PrivateFiles::makeFolder(QFileInfo(m_store.filePath()).absolutePath());

@@ -18,16 +18,25 @@ namespace Categories {
 const QList<BuiltInCategory> &builtIn()
 {
     static const QList<BuiltInCategory> table{
-        {QStringLiteral("Laender"), QStringLiteral("Land"), QStringLiteral("Land over hele verden"), QStringLiteral("laender")},
-        {QStringLiteral("Tiere"), QStringLiteral("Dyr"), QStringLiteral("Ord fra dyreverdenen"), QStringLiteral("tiere")},
-        {QStringLiteral("Promis"), QStringLiteral("Kjendiser"), QStringLiteral("Siste navn på kjendiser"), QStringLiteral("business")},
-        {QStringLiteral("Marken"), QStringLiteral("Merker"), QStringLiteral("Kjente merkenavn"), QStringLiteral("gegenstaende")},
-        {QStringLiteral("Nahrung"), QStringLiteral("Mat"), QStringLiteral("Spise og drikke"), QStringLiteral("nahrung")},
+        {QStringLiteral("Laender"), QStringLiteral("Land"), QStringLiteral("Land over hele verden"),
+         QStringLiteral("laender")},
+        {QStringLiteral("Tiere"), QStringLiteral("Dyr"), QStringLiteral("Ord fra dyreverdenen"),
+         QStringLiteral("tiere")},
+        {QStringLiteral("Promis"), QStringLiteral("Kjendiser"), QStringLiteral("Siste navn på kjendiser"),
+         QStringLiteral("business")},
+        {QStringLiteral("Marken"), QStringLiteral("Merker"), QStringLiteral("Kjente merkenavn"),
+         QStringLiteral("gegenstaende")},
+        {QStringLiteral("Nahrung"), QStringLiteral("Mat"), QStringLiteral("Spise og drikke"),
+         QStringLiteral("nahrung")},
         {QStringLiteral("Staedte"), QStringLiteral("Byer"), QStringLiteral("Berømte byer"), QStringLiteral("staedte")},
-        {QStringLiteral("Chemie"), QStringLiteral("Kjemi"), QStringLiteral("Kjemiske elementer"), QStringLiteral("chemie")},
-        {QStringLiteral("Sportler"), QStringLiteral("Sportsmann"), QStringLiteral("Kjente idrettsutøvere"), QStringLiteral("sportler")},
-        {QStringLiteral("Comics"), QStringLiteral("Tegneserier"), QStringLiteral("Tegneseriefigurer"), QStringLiteral("comics")},
-        {QStringLiteral("Musiker"), QStringLiteral("Musikere"), QStringLiteral("Kjente musikere"), QStringLiteral("musiker")},
+        {QStringLiteral("Chemie"), QStringLiteral("Kjemi"), QStringLiteral("Kjemiske elementer"),
+         QStringLiteral("chemie")},
+        {QStringLiteral("Sportler"), QStringLiteral("Sportsmann"), QStringLiteral("Kjente idrettsutøvere"),
+         QStringLiteral("sportler")},
+        {QStringLiteral("Comics"), QStringLiteral("Tegneserier"), QStringLiteral("Tegneseriefigurer"),
+         QStringLiteral("comics")},
+        {QStringLiteral("Musiker"), QStringLiteral("Musikere"), QStringLiteral("Kjente musikere"),
+         QStringLiteral("musiker")},
     };
     return table;
 }
@@ -120,11 +129,10 @@ void seed(PropertyStore &store)
     if (!store.read(StoreKey::soundOn).isSet())
         store.write(StoreKey::soundOn, StoreKey::soundOnValue);
     // The order in which the lists are seeded; the chooser keeps the table's order.
-    static const QStringList seedOrder{
-        QStringLiteral("Chemie"), QStringLiteral("Sportler"), QStringLiteral("Comics"),
-        QStringLiteral("Musiker"), QStringLiteral("Laender"), QStringLiteral("Tiere"),
-        QStringLiteral("Promis"), QStringLiteral("Marken"), QStringLiteral("Nahrung"),
-        QStringLiteral("Staedte")};
+    static const QStringList seedOrder{QStringLiteral("Chemie"),  QStringLiteral("Sportler"), QStringLiteral("Comics"),
+                                       QStringLiteral("Musiker"), QStringLiteral("Laender"),  QStringLiteral("Tiere"),
+                                       QStringLiteral("Promis"),  QStringLiteral("Marken"),   QStringLiteral("Nahrung"),
+                                       QStringLiteral("Staedte")};
     for (const QString &key : seedOrder) {
         // A value that is not a list reads as no list, so it is seeded like a missing one.
         const QString listKey = StoreKey::wordList(key);

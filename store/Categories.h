@@ -9,10 +9,10 @@ class PropertyStore;
 // One built-in category: its internal key, what the player sees, and its word list.
 struct BuiltInCategory
 {
-    QString key;          // names the category in store keys, e.g. "Tiere"
-    QString displayName;  // e.g. "Dyr"
-    QString description;  // the chooser's second line
-    QString icon;         // base name of the picture under assets/icons
+    QString key;         // names the category in store keys, e.g. "Tiere"
+    QString displayName; // e.g. "Dyr"
+    QString description; // the chooser's second line
+    QString icon;        // base name of the picture under assets/icons
     QString wordListKey() const;
 };
 

@@ -83,8 +83,7 @@ PropertyStore::~PropertyStore()
 
 QString PropertyStore::defaultFilePath()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
-           + QStringLiteral("/store.json");
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/store.json");
 }
 
 StoreValue PropertyStore::read(const QString &key) const

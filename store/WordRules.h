@@ -34,7 +34,7 @@ inline bool isKeyboardLetter(QChar lower)
 inline bool fitsTheBoard(const QString &folded)
 {
     return !folded.isEmpty() && folded.size() <= maxLetters
-        && std::all_of(folded.begin(), folded.end(), isKeyboardLetter);
+           && std::all_of(folded.begin(), folded.end(), isKeyboardLetter);
 }
 
 // Whether a word of a list can ever be dealt: it fits the board and is not the marker.

@@ -50,14 +50,22 @@ private slots:
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("name");
-        QTest::newRow("plain") << "Biler" << "Biler";
-        QTest::newRow("Norwegian letters and a space") << "Blåbær og Øl" << "Blåbær og Øl";
-        QTest::newRow("case as typed") << "mINE biLER" << "mINE biLER";
-        QTest::newRow("spaces around count") << " Auto " << " Auto ";
-        QTest::newRow("only spaces") << "   " << "   ";
-        QTest::newRow("a built-in display name") << "Dyr" << "Dyr";
-        QTest::newRow("other characters dropped") << "Bi-ler 2!" << "Biler ";
-        QTest::newRow("digits cannot make a counter's key") << "gewonneneSpieler1" << "gewonneneSpieler";
+        QTest::newRow("plain") << "Biler"
+                               << "Biler";
+        QTest::newRow("Norwegian letters and a space") << "Blåbær og Øl"
+                                                       << "Blåbær og Øl";
+        QTest::newRow("case as typed") << "mINE biLER"
+                                       << "mINE biLER";
+        QTest::newRow("spaces around count") << " Auto "
+                                             << " Auto ";
+        QTest::newRow("only spaces") << "   "
+                                     << "   ";
+        QTest::newRow("a built-in display name") << "Dyr"
+                                                 << "Dyr";
+        QTest::newRow("other characters dropped") << "Bi-ler 2!"
+                                                  << "Biler ";
+        QTest::newRow("digits cannot make a counter's key") << "gewonneneSpieler1"
+                                                            << "gewonneneSpieler";
     }
     void savedNameBecomesACategoryWithTheExampleWord()
     {
@@ -114,7 +122,8 @@ private slots:
         h->settle();
         QCOMPARE(h->stack(), QStringList({ScreenName::addNewCategory, ScreenName::categoryEditor}));
         QCOMPARE(onDisk(h->store, StoreKey::ownCategoryNames),
-                 QVariant(QStringList{QStringLiteral("Biler"), QStringLiteral("Smørbrød på Æble"), QStringLiteral("Båter")}));
+                 QVariant(QStringList{QStringLiteral("Biler"), QStringLiteral("Smørbrød på Æble"),
+                                      QStringLiteral("Båter")}));
     }
 
     void namesTheGameUsesAreRefused_data()
@@ -197,11 +206,16 @@ private slots:
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("kept");
-        QTest::newRow("letters and spaces") << "Mine Biler" << "Mine Biler";
-        QTest::newRow("Norwegian letters") << "ÆæØøÅå" << "ÆæØøÅå";
-        QTest::newRow("digits and punctuation") << "Bil-er 2.0!" << "Biler ";
-        QTest::newRow("other accents") << "Café Müller" << "Caf Mller";
-        QTest::newRow("tab and line break") << "a\tb\nc" << "abc";
+        QTest::newRow("letters and spaces") << "Mine Biler"
+                                            << "Mine Biler";
+        QTest::newRow("Norwegian letters") << "ÆæØøÅå"
+                                           << "ÆæØøÅå";
+        QTest::newRow("digits and punctuation") << "Bil-er 2.0!"
+                                                << "Biler ";
+        QTest::newRow("other accents") << "Café Müller"
+                                       << "Caf Mller";
+        QTest::newRow("tab and line break") << "a\tb\nc"
+                                            << "abc";
         QTest::newRow("decomposed å kept") << QStringLiteral("Ba\u030Ater") << "Båter";
         QTest::newRow("at most thirty") << QString(40, u'a') << QString(InputScreen::capacity, u'a');
     }
@@ -301,7 +315,9 @@ private slots:
         else
             QVERIFY(layout.limit.isEmpty());
         for (const QRectF &box : std::as_const(boxes))
-            QVERIFY2(freeArea.contains(box), qPrintable(QStringLiteral("%1,%2 %3x%4").arg(box.x()).arg(box.y()).arg(box.width()).arg(box.height())));
+            QVERIFY2(freeArea.contains(box),
+                     qPrintable(
+                         QStringLiteral("%1,%2 %3x%4").arg(box.x()).arg(box.y()).arg(box.width()).arg(box.height())));
         // The save picture beside the input, the limit and the notice below them, all in one centred column.
         QVERIFY(layout.saveButton.left() > layout.input.right());
         QCOMPARE(layout.saveButton.top(), layout.input.top());

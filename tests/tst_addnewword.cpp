@@ -59,15 +59,24 @@ private slots:
         QTest::addColumn<QString>("listKey");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("word");
-        QTest::newRow("built-in category") << tiere << "Ulvunge" << "Ulvunge";
-        QTest::newRow("own category") << biler << "Saab" << "Saab";
-        QTest::newRow("Norwegian letters, case as typed") << tiere << "BLÅmåke" << "BLÅmåke";
-        QTest::newRow("ten letters") << tiere << "Ulvehunder" << "Ulvehunder";
-        QTest::newRow("one letter") << biler << "Q" << "Q";
-        QTest::newRow("in another category too") << biler << "hund" << "hund";
-        QTest::newRow("spaces and digits dropped") << biler << "Al fa 147" << "Alfa";
+        QTest::newRow("built-in category") << tiere << "Ulvunge"
+                                           << "Ulvunge";
+        QTest::newRow("own category") << biler << "Saab"
+                                      << "Saab";
+        QTest::newRow("Norwegian letters, case as typed") << tiere << "BLÅmåke"
+                                                          << "BLÅmåke";
+        QTest::newRow("ten letters") << tiere << "Ulvehunder"
+                                     << "Ulvehunder";
+        QTest::newRow("one letter") << biler << "Q"
+                                    << "Q";
+        QTest::newRow("in another category too") << biler << "hund"
+                                                 << "hund";
+        QTest::newRow("spaces and digits dropped") << biler << "Al fa 147"
+                                                   << "Alfa";
         // An own category named like a built-in key before such names were refused keeps working.
-        QTest::newRow("own category named Tiere") << "Tiere" << "Ørn" << "Ørn";
+        QTest::newRow("own category named Tiere") << "Tiere"
+                                                  << "Ørn"
+                                                  << "Ørn";
     }
     void wordIsAppendedAsTypedAndSaved()
     {
@@ -218,11 +227,16 @@ private slots:
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("kept");
-        QTest::newRow("letters") << "HuNd" << "HuNd";
-        QTest::newRow("Norwegian letters") << "ÆæØøÅå" << "ÆæØøÅå";
-        QTest::newRow("no space") << "is bjørn" << "isbjørn";
-        QTest::newRow("digits and punctuation") << "e-post2!" << "epost";
-        QTest::newRow("other accents") << "crème" << "crme";
+        QTest::newRow("letters") << "HuNd"
+                                 << "HuNd";
+        QTest::newRow("Norwegian letters") << "ÆæØøÅå"
+                                           << "ÆæØøÅå";
+        QTest::newRow("no space") << "is bjørn"
+                                  << "isbjørn";
+        QTest::newRow("digits and punctuation") << "e-post2!"
+                                                << "epost";
+        QTest::newRow("other accents") << "crème"
+                                       << "crme";
         QTest::newRow("decomposed å kept") << QStringLiteral("a\u030Ale") << "åle";
         QTest::newRow("emoji") << QStringLiteral("\U0001F600ost") << "ost";
         QTest::newRow("at most thirty") << QString(40, u'b') << QString(InputScreen::capacity, u'b');

@@ -28,7 +28,8 @@ private slots:
         QTest::addColumn<KeySize>("expected");
         QTest::addColumn<qreal>("scaleX"); // in units
         QTest::addColumn<qreal>("scaleY");
-        QTest::newRow("height 500 is small, whatever the density") << 500.0 << 100.0 << KeySize::SmallScreen << 2.0 << 1.7;
+        QTest::newRow("height 500 is small, whatever the density")
+            << 500.0 << 100.0 << KeySize::SmallScreen << 2.0 << 1.7;
         QTest::newRow("height 500 at high density") << 500.0 << 480.0 << KeySize::SmallScreen << 2.0 << 1.7;
         QTest::newRow("height 501 at low density") << 501.0 << 100.0 << KeySize::Other << 2.0 << 1.9;
         QTest::newRow("height 1199 at low density") << 1199.0 << 100.0 << KeySize::Other << 2.0 << 1.9;
@@ -65,9 +66,11 @@ private slots:
         QTest::addColumn<KeySize>("keySize");
         QTest::newRow("desktop window, ratio 1") << QSizeF(360, 640) << 96.0 << 1.0 << 120 << KeySize::Other;
         QTest::newRow("short window, ratio 1") << QSizeF(640, 480) << 96.0 << 1.0 << 120 << KeySize::SmallScreen;
-        QTest::newRow("low-density tablet, ratio 1") << QSizeF(1200, 1920) << 150.0 << 1.0 << 160 << KeySize::TallLowDensity;
+        QTest::newRow("low-density tablet, ratio 1")
+            << QSizeF(1200, 1920) << 150.0 << 1.0 << 160 << KeySize::TallLowDensity;
         QTest::newRow("landscape phone, ratio 2") << QSizeF(640, 360) << 160.0 << 2.0 << 320 << KeySize::Other;
-        QTest::newRow("tiny landscape phone, ratio 2") << QSizeF(480, 240) << 160.0 << 2.0 << 320 << KeySize::SmallScreen;
+        QTest::newRow("tiny landscape phone, ratio 2")
+            << QSizeF(480, 240) << 160.0 << 2.0 << 320 << KeySize::SmallScreen;
         QTest::newRow("10-inch tablet portrait, ratio 2") << QSizeF(800, 1280) << 150.0 << 2.0 << 320 << KeySize::Other;
         QTest::newRow("phone 1080x2340, ratio 3") << QSizeF(360, 780) << 140.0 << 3.0 << 480 << KeySize::Other;
         QTest::newRow("landscape phone, ratio 3") << QSizeF(780, 360) << 140.0 << 3.0 << 480 << KeySize::Other;
@@ -133,27 +136,25 @@ private slots:
         QTest::addColumn<QPointF>("keyOslash");
         QTest::addColumn<qreal>("slot3X");
         QTest::addColumn<qreal>("dash10X");
-        QTest::newRow("phone 1080x1920") << QSizeF(1080, 1920) << 420.0 << 1.4769 << QSizeF(162.462, 154.338)
-                                         << 18.077 << 1043.846 << QPointF(28.077, 1067.446)
-                                         << QPointF(725.185, 1583.631) << 215.631 << 865.477;
-        QTest::newRow("small phone 360x640") << QSizeF(360, 640) << 160.0 << 0.4923 << QSizeF(54.154, 51.446)
-                                             << 2.692 << 354.615 << QPointF(12.692, 355.815)
-                                             << QPointF(245.062, 527.877) << 71.877 << 288.492;
-        QTest::newRow("tablet 1200x1600 at 150 dpi") << QSizeF(1200, 1600) << 150.0 << 1.2308
-                                                     << QSizeF(128.615, 121.846) << 184.538 << 830.923
-                                                     << QPointF(194.538, 899.692) << QPointF(748.385, 1309.538)
-                                                     << 329.692 << 871.231;
-        QTest::newRow("tablet 1200x1600 at 200 dpi") << QSizeF(1200, 1600) << 200.0 << 1.2308
-                                                     << QSizeF(135.385, 128.615) << 164.231 << 871.538
-                                                     << QPointF(174.231, 889.538) << QPointF(755.154, 1319.692)
-                                                     << 329.692 << 871.231;
+        QTest::newRow("phone 1080x1920") << QSizeF(1080, 1920) << 420.0 << 1.4769 << QSizeF(162.462, 154.338) << 18.077
+                                         << 1043.846 << QPointF(28.077, 1067.446) << QPointF(725.185, 1583.631)
+                                         << 215.631 << 865.477;
+        QTest::newRow("small phone 360x640")
+            << QSizeF(360, 640) << 160.0 << 0.4923 << QSizeF(54.154, 51.446) << 2.692 << 354.615
+            << QPointF(12.692, 355.815) << QPointF(245.062, 527.877) << 71.877 << 288.492;
+        QTest::newRow("tablet 1200x1600 at 150 dpi")
+            << QSizeF(1200, 1600) << 150.0 << 1.2308 << QSizeF(128.615, 121.846) << 184.538 << 830.923
+            << QPointF(194.538, 899.692) << QPointF(748.385, 1309.538) << 329.692 << 871.231;
+        QTest::newRow("tablet 1200x1600 at 200 dpi")
+            << QSizeF(1200, 1600) << 200.0 << 1.2308 << QSizeF(135.385, 128.615) << 164.231 << 871.538
+            << QPointF(174.231, 889.538) << QPointF(755.154, 1319.692) << 329.692 << 871.231;
         QTest::newRow("height 500") << QSizeF(400, 500) << 160.0 << 0.3846 << QSizeF(42.308, 35.962) << 60.385
                                     << 279.231 << QPointF(70.385, 284.327) << QPointF(251.923, 406.058) << 115.529
                                     << 284.760;
         // Narrower than 9:16: the 1080x1920 board, so it fits the width, 210 px further down.
-        QTest::newRow("tall phone 1080x2340") << QSizeF(1080, 2340) << 400.0 << 1.4769 << QSizeF(162.462, 154.338)
-                                              << 18.077 << 1043.846 << QPointF(28.077, 1277.446)
-                                              << QPointF(725.185, 1793.631) << 215.631 << 865.477;
+        QTest::newRow("tall phone 1080x2340")
+            << QSizeF(1080, 2340) << 400.0 << 1.4769 << QSizeF(162.462, 154.338) << 18.077 << 1043.846
+            << QPointF(28.077, 1277.446) << QPointF(725.185, 1793.631) << 215.631 << 865.477;
     }
     void keysRowsAndWordRowStandWhereTheScaleFactorPutsThem()
     {
@@ -187,10 +188,10 @@ private slots:
     {
         QTest::addColumn<QSizeF>("screen");
         QTest::addColumn<qreal>("dpi");
-        const std::pair<QSizeF, qreal> screens[] = {
-            {{360, 640}, 160}, {{360, 800}, 320}, {{412, 915}, 420}, {{720, 1600}, 320}, {{1080, 2400}, 400},
-            {{1080, 1920}, 420}, {{1200, 1600}, 150}, {{1600, 2560}, 320}, {{960, 540}, 96}, {{1600, 1200}, 160},
-            {{240, 320}, 120}};
+        const std::pair<QSizeF, qreal> screens[] = {{{360, 640}, 160},   {{360, 800}, 320},   {{412, 915}, 420},
+                                                    {{720, 1600}, 320},  {{1080, 2400}, 400}, {{1080, 1920}, 420},
+                                                    {{1200, 1600}, 150}, {{1600, 2560}, 320}, {{960, 540}, 96},
+                                                    {{1600, 1200}, 160}, {{240, 320}, 120}};
         for (const auto &[size, dpi] : screens)
             QTest::addRow("%gx%g", size.width(), size.height()) << size << dpi;
     }
@@ -236,8 +237,9 @@ private slots:
         QCOMPARE(g.keySize, frame.keySize);
         QCOMPARE(g.origin, frame.origin + shift);
         QCOMPARE(g.letterLine, frame.letterLine + shift.y());
-        for (const auto &[rect, framed] : {std::pair{g.backButton, frame.backButton}, std::pair{g.keyboard, frame.keyboard},
-                                           std::pair{g.gallows, frame.gallows}, std::pair{g.wordRow, frame.wordRow}})
+        for (const auto &[rect, framed] :
+             {std::pair{g.backButton, frame.backButton}, std::pair{g.keyboard, frame.keyboard},
+              std::pair{g.gallows, frame.gallows}, std::pair{g.wordRow, frame.wordRow}})
             QCOMPARE(rect, framed.translated(shift));
         for (int i = 0; i < 10; ++i) {
             QCOMPARE(g.dashes.at(i), frame.dashes.at(i).translated(shift));
@@ -246,8 +248,8 @@ private slots:
         for (int i = 0; i < 29; ++i)
             QCOMPARE(g.keys.at(i), frame.keys.at(i).translated(shift));
         // Labels start where they did; on a wider screen they may reach further right.
-        for (const auto &[label, framed] : {std::pair{g.categoryLabel, frame.categoryLabel},
-                                            std::pair{g.roundLabel, frame.roundLabel}})
+        for (const auto &[label, framed] :
+             {std::pair{g.categoryLabel, frame.categoryLabel}, std::pair{g.roundLabel, frame.roundLabel}})
             QVERIFY(label.topLeft() == framed.topLeft() + shift && label.width() >= framed.width());
     }
 };

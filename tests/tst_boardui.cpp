@@ -91,10 +91,7 @@ class BoardUiTest : public QObject
         return QRectF(item->mapToScene(QPointF(0, 0)), item->size());
     }
 
-    void click(QPointF at)
-    {
-        QTest::mouseClick(window.get(), Qt::LeftButton, {}, at.toPoint());
-    }
+    void click(QPointF at) { QTest::mouseClick(window.get(), Qt::LeftButton, {}, at.toPoint()); }
 
     void type(Qt::Key key, const QString &text, Qt::KeyboardModifiers modifiers = {})
     {
@@ -153,16 +150,13 @@ private slots:
         }
         QCOMPARE(sceneRect(find(QStringLiteral("Tilbake"))), layout.backButton);
         for (int n = 1; n <= 11; ++n)
-            QCOMPARE(sceneRect(named(QStringLiteral("wort%1").arg(n))),
-                     layout.letterSlots.at(n - 1));
+            QCOMPARE(sceneRect(named(QStringLiteral("wort%1").arg(n))), layout.letterSlots.at(n - 1));
         for (int n = 1; n <= 4; ++n)
-            QCOMPARE(sceneRect(named(QStringLiteral("dash%1").arg(n))),
-                     layout.dashes.at(n - 1));
+            QCOMPARE(sceneRect(named(QStringLiteral("dash%1").arg(n))), layout.dashes.at(n - 1));
         QVERIFY(!named(QStringLiteral("dash5")));
-        for (const auto &[name, rect] : {std::pair{"categoryLbl", layout.categoryLabel},
-                                         std::pair{"roundLbl", layout.roundLabel},
-                                         std::pair{"recordLbl", layout.recordLabel},
-                                         std::pair{"morvelAni", layout.gallows}})
+        for (const auto &[name, rect] :
+             {std::pair{"categoryLbl", layout.categoryLabel}, std::pair{"roundLbl", layout.roundLabel},
+              std::pair{"recordLbl", layout.recordLabel}, std::pair{"morvelAni", layout.gallows}})
             QCOMPARE(sceneRect(named(QLatin1String(name))), rect);
     }
 

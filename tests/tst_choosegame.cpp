@@ -84,8 +84,9 @@ private slots:
         QVERIFY(chooser);
         const CategoryListModel &list = *chooser->myList();
 
-        QCOMPARE(titles(list), QStringList({"Land", "Dyr", "Kjendiser", "Merker", "Mat", "Byer", "Kjemi",
-                                            "Sportsmann", "Tegneserier", "Musikere"}) + own);
+        QCOMPARE(titles(list), QStringList({"Land", "Dyr", "Kjendiser", "Merker", "Mat", "Byer", "Kjemi", "Sportsmann",
+                                            "Tegneserier", "Musikere"})
+                                   + own);
         for (int row = 0; row < 10; ++row) {
             const BuiltInCategory &category = Categories::builtIn().at(row);
             QCOMPARE(list.entryAt(row)->picture, category.icon);
@@ -238,8 +239,10 @@ private slots:
             << own << own << StoreValue(makeTextList({"Café", "Rock n", "R2D2"})) << false;
         QTest::newRow("own, one good word among them")
             << own << own << StoreValue(makeTextList({"Abrakadabra", "nix", "Ku"})) << true;
-        QTest::newRow("built-in, emptied") << "Dyr" << "WoerterTiere" << StoreValue(makeTextList()) << false;
-        QTest::newRow("built-in, not a list") << "Dyr" << "WoerterTiere" << StoreValue(7) << false;
+        QTest::newRow("built-in, emptied") << "Dyr"
+                                           << "WoerterTiere" << StoreValue(makeTextList()) << false;
+        QTest::newRow("built-in, not a list") << "Dyr"
+                                              << "WoerterTiere" << StoreValue(7) << false;
     }
     void aCategoryWithNoWordToDealOpensNothingAndSaysSo()
     {

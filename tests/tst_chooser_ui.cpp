@@ -92,9 +92,12 @@ private slots:
         QTest::addColumn<QString>("screen");
         QTest::addColumn<QString>("data");
         QTest::addColumn<QString>("description");
-        QTest::newRow("first built-in") << "Land" << 0 << ScreenName::gameView << "Laender" << "Land over hele verden";
-        QTest::newRow("last built-in") << "Musikere" << 9 << ScreenName::gameView << "Musiker" << "Kjente musikere";
-        QTest::newRow("own") << "Biler" << 10 << ScreenName::ownCategoryView << "Biler" << "Din egen kategori: Biler";
+        QTest::newRow("first built-in") << "Land" << 0 << ScreenName::gameView << "Laender"
+                                        << "Land over hele verden";
+        QTest::newRow("last built-in") << "Musikere" << 9 << ScreenName::gameView << "Musiker"
+                                       << "Kjente musikere";
+        QTest::newRow("own") << "Biler" << 10 << ScreenName::ownCategoryView << "Biler"
+                             << "Din egen kategori: Biler";
     }
     void tappedRowOpensItsGameAboveTheChooser()
     {

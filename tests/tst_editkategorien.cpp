@@ -13,7 +13,7 @@ Q_DECLARE_METATYPE(CategoryListEntry::Kind)
 
 namespace {
 const QStringList neighbours{ScreenName::home, ScreenName::editWords, ScreenName::addNewCategory};
-const QStringList builtInTitles{"Land", "Dyr",  "Kjendiser",   "Merker",   "Mat",
+const QStringList builtInTitles{"Land", "Dyr",   "Kjendiser",  "Merker",      "Mat",
                                 "Byer", "Kjemi", "Sportsmann", "Tegneserier", "Musikere"};
 const QString newCategoryTitle = QStringLiteral("Din egen kategori");
 
@@ -275,9 +275,9 @@ private slots:
 
         tap(editor, name, CategoryListEntry::Kind::Own);
         QCOMPARE(editor->notice(), editKategorien::reservedNameNotice(name));
-        QCOMPARE(editor->notice(),
-                 QStringLiteral("«%1» kan ikke redigeres, fordi spillet bruker dette navnet selv. "
-                                "Lag en kategori med et annet navn.").arg(name));
+        QCOMPARE(editor->notice(), QStringLiteral("«%1» kan ikke redigeres, fordi spillet bruker dette navnet selv. "
+                                                  "Lag en kategori med et annet navn.")
+                                       .arg(name));
         QCOMPARE(noticeChanged.count(), 1);
         QCOMPARE(h->stack(), QStringList({ScreenName::categoryEditor}));
         QCOMPARE(storeContents(h->store), before);

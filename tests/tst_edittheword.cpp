@@ -118,21 +118,22 @@ private slots:
         QTest::addColumn<QString>("old");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QStringList>("after");
-        QTest::newRow("in the middle") << biler << QStringList{"saab", "volvo", "tesla"} << "volvo" << "Polestar"
-                                       << QStringList{"saab", "Polestar", "tesla"};
-        QTest::newRow("first") << biler << QStringList{"saab", "volvo"} << "saab" << "Skoda"
-                               << QStringList{"Skoda", "volvo"};
-        QTest::newRow("last") << biler << QStringList{"saab", "volvo"} << "volvo" << "Lada"
-                              << QStringList{"saab", "Lada"};
-        QTest::newRow("twice: the first one") << biler << QStringList{"fiat", "saab", "fiat"} << "fiat" << "Seat"
-                                              << QStringList{"Seat", "saab", "fiat"};
-        QTest::newRow("found with its case") << biler << QStringList{"Fiat", "fiat"} << "fiat" << "Opel"
-                                             << QStringList{"Fiat", "Opel"};
-        QTest::newRow("Norwegian letters") << biler << QStringList{"bil"} << "bil" << "Bærum" << QStringList{"Bærum"};
-        QTest::newRow("ten letters") << biler << QStringList{"bil"} << "bil" << "Mercedesen"
-                                     << QStringList{"Mercedesen"};
-        QTest::newRow("spaces and digits dropped") << biler << QStringList{"bil"} << "bil" << "Al fa 1"
-                                                   << QStringList{"Alfa"};
+        QTest::newRow("in the middle") << biler << QStringList{"saab", "volvo", "tesla"} << "volvo"
+                                       << "Polestar" << QStringList{"saab", "Polestar", "tesla"};
+        QTest::newRow("first") << biler << QStringList{"saab", "volvo"} << "saab"
+                               << "Skoda" << QStringList{"Skoda", "volvo"};
+        QTest::newRow("last") << biler << QStringList{"saab", "volvo"} << "volvo"
+                              << "Lada" << QStringList{"saab", "Lada"};
+        QTest::newRow("twice: the first one") << biler << QStringList{"fiat", "saab", "fiat"} << "fiat"
+                                              << "Seat" << QStringList{"Seat", "saab", "fiat"};
+        QTest::newRow("found with its case") << biler << QStringList{"Fiat", "fiat"} << "fiat"
+                                             << "Opel" << QStringList{"Fiat", "Opel"};
+        QTest::newRow("Norwegian letters") << biler << QStringList{"bil"} << "bil"
+                                           << "Bærum" << QStringList{"Bærum"};
+        QTest::newRow("ten letters") << biler << QStringList{"bil"} << "bil"
+                                     << "Mercedesen" << QStringList{"Mercedesen"};
+        QTest::newRow("spaces and digits dropped") << biler << QStringList{"bil"} << "bil"
+                                                   << "Al fa 1" << QStringList{"Alfa"};
     }
     void newWordTakesTheOldWordsPlace()
     {
@@ -206,9 +207,11 @@ private slots:
         QTest::newRow("in another case") << biler << cars << "volvo" << false;
         QTest::newRow("no word handed over") << biler << cars << "" << false;
         QTest::newRow("in a built-in list") << tiere << std::optional<QStringList>{{"hund", "katt"}} << "katt" << true;
-        QTest::newRow("gone from a built-in list") << tiere << std::optional<QStringList>{{"hund", "Gaupe"}} << "katt" << false;
+        QTest::newRow("gone from a built-in list")
+            << tiere << std::optional<QStringList>{{"hund", "Gaupe"}} << "katt" << false;
         QTest::newRow("the placeholder of no list") << biler << none << "Eksempel" << true;
-        QTest::newRow("the placeholder once a list is made") << biler << std::optional<QStringList>{{"Tesla"}} << "Eksempel" << false;
+        QTest::newRow("the placeholder once a list is made")
+            << biler << std::optional<QStringList>{{"Tesla"}} << "Eksempel" << false;
         QTest::newRow("an empty list") << biler << std::optional<QStringList>{QStringList{}} << "Eksempel" << false;
     }
     void aWordNoLongerInTheListIsNotOfferedForEditing()

@@ -25,9 +25,7 @@ QString kinds(const WordListModel &list)
 {
     QString result;
     for (const WordListEntry &entry : list.entries())
-        result += entry.kind == WordListEntry::Kind::Add    ? u'a'
-                  : entry.kind == WordListEntry::Kind::Word ? u'w'
-                                                            : u'p';
+        result += entry.kind == WordListEntry::Kind::Add ? u'a' : entry.kind == WordListEntry::Kind::Word ? u'w' : u'p';
     return result;
 }
 } // namespace
@@ -69,23 +67,23 @@ private slots:
         QTest::addColumn<QStringList>("rows");
         QTest::addColumn<QString>("rowKinds");
         const StoreValue biler("Biler");
-        QTest::newRow("a new own category") << biler << "Biler" << StoreValue(makeTextList({"Eksempel"}))
-                                            << "Biler" << QStringList({"Legg ord", "Eksempel"}) << "aw";
+        QTest::newRow("a new own category") << biler << "Biler" << StoreValue(makeTextList({"Eksempel"})) << "Biler"
+                                            << QStringList({"Legg ord", "Eksempel"}) << "aw";
         QTest::newRow("as stored: case, repeats, a word reading Legg ord")
-            << biler << "Biler" << StoreValue(makeTextList({"volvo", "SAAB", "volvo", "Legg ord", "Ærø"}))
-            << "Biler" << QStringList({"Legg ord", "volvo", "SAAB", "volvo", "Legg ord", "Ærø"}) << "awwwww";
+            << biler << "Biler" << StoreValue(makeTextList({"volvo", "SAAB", "volvo", "Legg ord", "Ærø"})) << "Biler"
+            << QStringList({"Legg ord", "volvo", "SAAB", "volvo", "Legg ord", "Ærø"}) << "awwwww";
         QTest::newRow("an empty list") << biler << "Biler" << StoreValue(makeTextList()) << "Biler"
                                        << QStringList({"Legg ord"}) << "a";
-        QTest::newRow("no list under the key") << biler << "Biler" << StoreValue() << "Biler"
-                                               << QStringList({"Legg ord", "Eksempel"}) << "ap";
-        QTest::newRow("a text under the key") << biler << "Biler" << StoreValue("volvo") << "Biler"
-                                              << QStringList({"Legg ord", "Eksempel"}) << "ap";
+        QTest::newRow("no list under the key")
+            << biler << "Biler" << StoreValue() << "Biler" << QStringList({"Legg ord", "Eksempel"}) << "ap";
+        QTest::newRow("a text under the key")
+            << biler << "Biler" << StoreValue("volvo") << "Biler" << QStringList({"Legg ord", "Eksempel"}) << "ap";
         QTest::newRow("a built-in list") << StoreValue("WoerterTiere") << "WoerterTiere"
                                          << StoreValue(makeTextList({"hund", "katt"})) << "WoerterTiere"
                                          << QStringList({"Legg ord", "hund", "katt"}) << "aww";
         // A selection that names no category's words shows none of them.
-        QTest::newRow("nothing selected yet") << StoreValue() << "Biler" << StoreValue(makeTextList({"volvo"}))
-                                              << "" << QStringList({"Legg ord", "Eksempel"}) << "ap";
+        QTest::newRow("nothing selected yet") << StoreValue() << "Biler" << StoreValue(makeTextList({"volvo"})) << ""
+                                              << QStringList({"Legg ord", "Eksempel"}) << "ap";
         QTest::newRow("an empty key") << StoreValue("") << "Biler" << StoreValue(makeTextList({"volvo"})) << ""
                                       << QStringList({"Legg ord", "Eksempel"}) << "ap";
         QTest::newRow("a number as the key") << StoreValue(7) << "7" << StoreValue(makeTextList({"volvo"})) << ""
@@ -285,7 +283,8 @@ private slots:
     {
         QFETCH(int, row);
         QFETCH(QString, listKey);
-        h->store.write(StoreKey::ownCategoryNames, makeTextList({QStringLiteral("Dyr"), QStringLiteral("Din egen kategori")}));
+        h->store.write(StoreKey::ownCategoryNames,
+                       makeTextList({QStringLiteral("Dyr"), QStringLiteral("Din egen kategori")}));
         h->store.write(QStringLiteral("Dyr"), makeTextList({QStringLiteral("Eksempel"), QStringLiteral("Elg")}));
         h->store.write(QStringLiteral("Din egen kategori"), makeTextList({QStringLiteral("Eksempel")}));
         auto *editor = h->openAs<editKategorien>(ScreenName::categoryEditor);

@@ -64,15 +64,24 @@ private slots:
         QTest::addColumn<bool>("on");
         QTest::addColumn<QString>("afterOneTap");
         QTest::addColumn<QString>("afterTwoTaps");
-        QTest::newRow("ja, as at first start") << StoreValue("ja") << true << "nein" << "ja";
-        QTest::newRow("nein") << StoreValue("nein") << false << "ja" << "nein";
-        QTest::newRow("absent") << StoreValue() << false << "ja" << "nein";
-        QTest::newRow("empty text") << StoreValue("") << false << "ja" << "nein";
-        QTest::newRow("another case") << StoreValue("Ja") << false << "ja" << "nein";
-        QTest::newRow("another word") << StoreValue("yes") << false << "ja" << "nein";
-        QTest::newRow("with a blank") << StoreValue("ja ") << false << "ja" << "nein";
-        QTest::newRow("a number") << StoreValue(1) << false << "ja" << "nein";
-        QTest::newRow("a list") << StoreValue(makeTextList({"ja"})) << false << "ja" << "nein";
+        QTest::newRow("ja, as at first start") << StoreValue("ja") << true << "nein"
+                                               << "ja";
+        QTest::newRow("nein") << StoreValue("nein") << false << "ja"
+                              << "nein";
+        QTest::newRow("absent") << StoreValue() << false << "ja"
+                                << "nein";
+        QTest::newRow("empty text") << StoreValue("") << false << "ja"
+                                    << "nein";
+        QTest::newRow("another case") << StoreValue("Ja") << false << "ja"
+                                      << "nein";
+        QTest::newRow("another word") << StoreValue("yes") << false << "ja"
+                                      << "nein";
+        QTest::newRow("with a blank") << StoreValue("ja ") << false << "ja"
+                                      << "nein";
+        QTest::newRow("a number") << StoreValue(1) << false << "ja"
+                                  << "nein";
+        QTest::newRow("a list") << StoreValue(makeTextList({"ja"})) << false << "ja"
+                                << "nein";
     }
     void switchShowsWhatTheStoreHoldsAndEachTapTurnsIt()
     {

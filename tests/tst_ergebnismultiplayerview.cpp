@@ -27,10 +27,7 @@ class ErgebnisMultiplayerViewTest : public QObject
     }
 
 private slots:
-    void init()
-    {
-        TestGame::useTemporaryDataFolder(dir);
-    }
+    void init() { TestGame::useTemporaryDataFolder(dir); }
 
     void labelsShowTheStoredScore_data()
     {
@@ -39,10 +36,12 @@ private slots:
         QTest::addColumn<StoreValue>("rounds");
         QTest::addColumn<QStringList>("shown");
         QTest::newRow("never written") << StoreValue() << StoreValue() << StoreValue() << QStringList{"0", "0", "0"};
-        QTest::newRow("first round solved by player 2") << StoreValue(0) << StoreValue(1) << StoreValue(1)
-                                                        << QStringList{"0", "1", "1"};
-        QTest::newRow("long match") << StoreValue(12) << StoreValue(9) << StoreValue(25) << QStringList{"12", "9", "25"};
-        QTest::newRow("digits as text") << StoreValue("3") << StoreValue("04") << StoreValue("7") << QStringList{"3", "4", "7"};
+        QTest::newRow("first round solved by player 2")
+            << StoreValue(0) << StoreValue(1) << StoreValue(1) << QStringList{"0", "1", "1"};
+        QTest::newRow("long match") << StoreValue(12) << StoreValue(9) << StoreValue(25)
+                                    << QStringList{"12", "9", "25"};
+        QTest::newRow("digits as text") << StoreValue("3") << StoreValue("04") << StoreValue("7")
+                                        << QStringList{"3", "4", "7"};
         QTest::newRow("malformed") << StoreValue("mange") << StoreValue(-2) << StoreValue(makeTextList({"5"}))
                                    << QStringList{"0", "0", "0"};
     }

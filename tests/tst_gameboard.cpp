@@ -31,9 +31,9 @@ private slots:
     void freshBoardShowsAllKeysNoWordAndNoGallows()
     {
         Board b;
-        QCOMPARE(b.board.keyLetters(), QStringList({"A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L", "M",
-                                                    "N", "O", "P", "Q", "R", "S", "T", "U", "V", "W", "X", "Y", "Z",
-                                                    "Å", "Æ", "Ø"}));
+        QCOMPARE(b.board.keyLetters(),
+                 QStringList({"A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L", "M", "N", "O",
+                              "P", "Q", "R", "S", "T", "U", "V", "W", "X", "Y", "Z", "Å", "Æ", "Ø"}));
         QCOMPARE(b.board.keyShown(), all(29, true));
         QCOMPARE(b.board.slotShown(), all(11, false));
         QCOMPARE(b.board.dashCount(), 0);
@@ -61,14 +61,17 @@ private slots:
         QTest::addColumn<QString>("word");
         QTest::addColumn<int>("dashes");
         QTest::addColumn<QStringList>("texts");
-        QTest::newRow("first word") << "" << "hund" << 4
-                                    << QStringList{"h", "u", "n", "d", "", "", "", "", "", "", ""};
+        QTest::newRow("first word") << ""
+                                    << "hund" << 4 << QStringList{"h", "u", "n", "d", "", "", "", "", "", "", ""};
         QTest::newRow("ten letters leave wort11 empty")
-            << "" << "sjiraffene" << 10 << QStringList{"s", "j", "i", "r", "a", "f", "f", "e", "n", "e", ""};
+            << ""
+            << "sjiraffene" << 10 << QStringList{"s", "j", "i", "r", "a", "f", "f", "e", "n", "e", ""};
         QTest::newRow("shorter after longer leaves nothing behind")
-            << "elefantene" << "ål" << 2 << QStringList{"å", "l", "", "", "", "", "", "", "", "", ""};
+            << "elefantene"
+            << "ål" << 2 << QStringList{"å", "l", "", "", "", "", "", "", "", "", ""};
         QTest::newRow("a word too long for the board is cut at ten letters")
-            << "" << "kjempelangord" << 10 << QStringList{"k", "j", "e", "m", "p", "e", "l", "a", "n", "g", ""};
+            << ""
+            << "kjempelangord" << 10 << QStringList{"k", "j", "e", "m", "p", "e", "l", "a", "n", "g", ""};
     }
     void wordRowHoldsTheLettersHiddenAndLeavesKeysAndGallowsAlone()
     {
@@ -117,8 +120,8 @@ private slots:
         b.board.showSlot(4);
         b.board.upperCaseFirstSlot();
         QCOMPARE(slotChanges.size(), 3);
-        QCOMPARE(b.board.slotShown(), QList<bool>({true, false, false, true, false, false, false, false, false,
-                                                   false, false}));
+        QCOMPARE(b.board.slotShown(),
+                 QList<bool>({true, false, false, true, false, false, false, false, false, false, false}));
     }
 
     void eachWrongLetterPlaysItsSegmentOfTheGallowsAndHoldsIt_data()
@@ -262,7 +265,7 @@ private slots:
         b.board.reveal();
         QCOMPARE(b.board.keyShown(), all(29, false));
         QCOMPARE(b.board.slotShown(), all(11, true));
-        QCOMPARE(b.board.slotTexts().last(), QString()); // wort11 shows nothing
+        QCOMPARE(b.board.slotTexts().last(), QString());            // wort11 shows nothing
         QCOMPARE(b.board.slotTexts().first(), QStringLiteral("s")); // an unfound first letter stays small
         QCOMPARE(b.board.wordRowText(), QStringLiteral("S J I R A F F E N E"));
         // Only the letters the player had not found are told apart; the empty wort11 is not one.

@@ -139,26 +139,39 @@ private slots:
         QTest::addColumn<QString>("heading");
         QTest::addColumn<QString>("recordLabel");
         const QString own = ScreenName::ownCategoryView;
-        QTest::newRow("built-in, no record") << ScreenName::gameView << tiere << StoreValue() << "Dyr" << "Record: 0";
-        QTest::newRow("built-in, record 4") << ScreenName::gameView << "Chemie" << StoreValue(4) << "Kjemi" << "Record: 4";
+        QTest::newRow("built-in, no record") << ScreenName::gameView << tiere << StoreValue() << "Dyr"
+                                             << "Record: 0";
+        QTest::newRow("built-in, record 4") << ScreenName::gameView << "Chemie" << StoreValue(4) << "Kjemi"
+                                            << "Record: 4";
         QTest::newRow("built-in, record 0") << ScreenName::gameView << "Promis" << StoreValue(0) << "Kjendiser"
                                             << "Record: 0";
-        QTest::newRow("built-in, record as text") << ScreenName::gameView << "Comics" << StoreValue("7")
-                                                  << "Tegneserier" << "Record: 7";
-        QTest::newRow("built-in, negative record") << ScreenName::gameView << "Musiker" << StoreValue(-3)
-                                                   << "Musikere" << "Record: 0";
-        QTest::newRow("own, no record") << own << "Biler" << StoreValue() << "Biler" << "Record: 0";
-        QTest::newRow("own named like a key that is renamed") << own << tiere << StoreValue(2) << "Dyr" << "Record: 2";
-        QTest::newRow("own Laender") << own << "Laender" << StoreValue() << "Land" << "Record: 0";
-        QTest::newRow("own Promis") << own << "Promis" << StoreValue() << "Kjendiser" << "Record: 0";
-        QTest::newRow("own Marken") << own << "Marken" << StoreValue() << "Merker" << "Record: 0";
-        QTest::newRow("own Nahrung") << own << "Nahrung" << StoreValue() << "Mat" << "Record: 0";
-        QTest::newRow("own Staedte") << own << "Staedte" << StoreValue() << "Byer" << "Record: 0";
+        QTest::newRow("built-in, record as text")
+            << ScreenName::gameView << "Comics" << StoreValue("7") << "Tegneserier"
+            << "Record: 7";
+        QTest::newRow("built-in, negative record") << ScreenName::gameView << "Musiker" << StoreValue(-3) << "Musikere"
+                                                   << "Record: 0";
+        QTest::newRow("own, no record") << own << "Biler" << StoreValue() << "Biler"
+                                        << "Record: 0";
+        QTest::newRow("own named like a key that is renamed") << own << tiere << StoreValue(2) << "Dyr"
+                                                              << "Record: 2";
+        QTest::newRow("own Laender") << own << "Laender" << StoreValue() << "Land"
+                                     << "Record: 0";
+        QTest::newRow("own Promis") << own << "Promis" << StoreValue() << "Kjendiser"
+                                    << "Record: 0";
+        QTest::newRow("own Marken") << own << "Marken" << StoreValue() << "Merker"
+                                    << "Record: 0";
+        QTest::newRow("own Nahrung") << own << "Nahrung" << StoreValue() << "Mat"
+                                     << "Record: 0";
+        QTest::newRow("own Staedte") << own << "Staedte" << StoreValue() << "Byer"
+                                     << "Record: 0";
         QTest::newRow("own named like a key that is kept") << own << "Chemie" << StoreValue(3) << "Chemie"
-                                                          << "Record: 3";
-        QTest::newRow("own Musiker is kept") << own << "Musiker" << StoreValue() << "Musiker" << "Record: 0";
-        QTest::newRow("own in lower case is kept") << own << "tiere" << StoreValue() << "tiere" << "Record: 0";
-        QTest::newRow("own with spaces") << own << " Mine  dyr " << StoreValue(1) << " Mine  dyr " << "Record: 1";
+                                                           << "Record: 3";
+        QTest::newRow("own Musiker is kept") << own << "Musiker" << StoreValue() << "Musiker"
+                                             << "Record: 0";
+        QTest::newRow("own in lower case is kept") << own << "tiere" << StoreValue() << "tiere"
+                                                   << "Record: 0";
+        QTest::newRow("own with spaces") << own << " Mine  dyr " << StoreValue(1) << " Mine  dyr "
+                                         << "Record: 1";
     }
     void openingShowsTheHeadingRoundZeroAndTheStoredRecord()
     {
@@ -211,7 +224,8 @@ private slots:
         chooser->myList_changeHandler(row);
         h->settle();
         const bool own = category == QLatin1String("Biler");
-        QCOMPARE(h->stack(), QStringList({ScreenName::chooseGame, own ? ScreenName::ownCategoryView : ScreenName::gameView}));
+        QCOMPARE(h->stack(),
+                 QStringList({ScreenName::chooseGame, own ? ScreenName::ownCategoryView : ScreenName::gameView}));
         QPointer<ListGameScreen> game = qobject_cast<ListGameScreen *>(h->navigator.currentScreen());
         QVERIFY(game);
         QCOMPARE(counterOnDisk(StoreKey::roundsPlayed), before + 1);
@@ -346,11 +360,12 @@ private slots:
             << ScreenName::gameView << tiere << "WoerterTiere"
             << QStringList({"katt", "Sommerfugle", "krokodillen", "hund"}) << QStringList({"katt", "hund"});
         QTest::newRow("own, two long ones next to each other, first and last")
-            << own << "Biler" << "Biler"
-            << QStringList({"Lastebilene", "Personbiler", "Volvo", "Saab", "Brannbilene"})
+            << own << "Biler"
+            << "Biler" << QStringList({"Lastebilene", "Personbiler", "Volvo", "Saab", "Brannbilene"})
             << QStringList({"Volvo", "Saab"});
         QTest::newRow("ten letters stay, Norwegian letters count once")
-            << own << "Biler" << "Biler" << QStringList({"Sommerfugl", "Blåbærsyltetøy", "Skjærgård"})
+            << own << "Biler"
+            << "Biler" << QStringList({"Sommerfugl", "Blåbærsyltetøy", "Skjærgård"})
             << QStringList({"Sommerfugl", "Skjærgård"});
     }
     void wordsLongerThanTenLettersAreRemovedFromTheStoredListAtOpening()
@@ -465,8 +480,8 @@ private slots:
         for (const QString &key : keysBefore)
             added.removeOne(key);
         for (const QString &key : std::as_const(added))
-            QVERIFY2(key == "aktuellerRekord" + name || key == "succeeded" + name
-                         || key == StoreKey::roundsPlayed || key == StoreKey::roundsWon || key == StoreKey::roundsLost,
+            QVERIFY2(key == "aktuellerRekord" + name || key == "succeeded" + name || key == StoreKey::roundsPlayed
+                         || key == StoreKey::roundsWon || key == StoreKey::roundsLost,
                      qPrintable(key));
     }
 
@@ -480,15 +495,15 @@ private slots:
         QTest::newRow("own, empty") << own << "Tom" << StoreValue(makeTextList()) << StoreValue(makeTextList());
         QTest::newRow("own, only long words, which go")
             << own << "Tom" << StoreValue(makeTextList({"Abrakadabra", "Sommerfuglene"})) << StoreValue(makeTextList());
-        QTest::newRow("own, only markers") << own << "Tom" << StoreValue(makeTextList({"nix", "NIX"}))
-                                           << StoreValue(makeTextList({"nix", "NIX"}));
+        QTest::newRow("own, only markers")
+            << own << "Tom" << StoreValue(makeTextList({"nix", "NIX"})) << StoreValue(makeTextList({"nix", "NIX"}));
         QTest::newRow("own, letters the keyboard lacks")
             << own << "Tom" << StoreValue(makeTextList({"Café", "R2D2", "Jo-jo"}))
             << StoreValue(makeTextList({"Café", "R2D2", "Jo-jo"}));
         QTest::newRow("own, missing") << own << "Tom" << StoreValue() << StoreValue();
         QTest::newRow("own, a text") << own << "Tom" << StoreValue("Eksempel") << StoreValue("Eksempel");
-        QTest::newRow("built-in, emptied") << ScreenName::gameView << "WoerterTiere" << StoreValue(makeTextList())
-                                           << StoreValue(makeTextList());
+        QTest::newRow("built-in, emptied")
+            << ScreenName::gameView << "WoerterTiere" << StoreValue(makeTextList()) << StoreValue(makeTextList());
     }
     void aCategoryWithNoWordToDealCountsNothing()
     {

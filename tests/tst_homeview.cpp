@@ -49,10 +49,7 @@ class HomeViewTest : public QObject
     }
 
 private slots:
-    void init()
-    {
-        TestGame::useTemporaryDataFolder(dir);
-    }
+    void init() { TestGame::useTemporaryDataFolder(dir); }
 
     void socialPictureOpensTheMakersPageAndTheHomeScreenStays()
     {
@@ -68,9 +65,11 @@ private slots:
     {
         TestGame game;
         QVERIFY(game.start());
-        const std::pair<const char *, const char *> buttons[] = {
-            {"Spill", "chooseGame"}, {"To spillere", "zweispielerView"}, {"Statistikk", "StatistikView"},
-            {"Egne kategorier", "editKategorien"}, {"Innstillinger", "Einstellungen"}};
+        const std::pair<const char *, const char *> buttons[] = {{"Spill", "chooseGame"},
+                                                                 {"To spillere", "zweispielerView"},
+                                                                 {"Statistikk", "StatistikView"},
+                                                                 {"Egne kategorier", "editKategorien"},
+                                                                 {"Innstillinger", "Einstellungen"}};
         for (const auto &[label, screen] : buttons) {
             const bool exists = game.navigator().hasScreen(QString::fromLatin1(screen));
             QCOMPARE(game.findAccessible(QString::fromUtf8(label)) != nullptr, exists);
@@ -81,11 +80,16 @@ private slots:
     {
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("screen");
-        QTest::newRow("play") << "Spill" << "chooseGame";
-        QTest::newRow("two players") << "To spillere" << "zweispielerView";
-        QTest::newRow("own categories") << "Egne kategorier" << "editKategorien";
-        QTest::newRow("statistics") << "Statistikk" << "StatistikView";
-        QTest::newRow("settings") << "Innstillinger" << "Einstellungen";
+        QTest::newRow("play") << "Spill"
+                              << "chooseGame";
+        QTest::newRow("two players") << "To spillere"
+                                     << "zweispielerView";
+        QTest::newRow("own categories") << "Egne kategorier"
+                                        << "editKategorien";
+        QTest::newRow("statistics") << "Statistikk"
+                                    << "StatistikView";
+        QTest::newRow("settings") << "Innstillinger"
+                                  << "Einstellungen";
     }
     void eachButtonLeadsToItsScreenKeepingTheDepth()
     {
@@ -176,8 +180,8 @@ private slots:
         const QList<bool> gaps{true, false, true, false, true};
         const QList<bool> today{true, true, false, false, false};
         const std::pair<const char *, QSizeF> sizes[] = {
-            {"small phone", {360, 640}},     {"phone", {1080, 1920}},      {"tablet", {1200, 1600}},
-            {"odd-width phone", {411, 891}}, {"landscape", {1920, 1080}},   {"landscape phone", {640, 360}},
+            {"small phone", {360, 640}},        {"phone", {1080, 1920}},         {"tablet", {1200, 1600}},
+            {"odd-width phone", {411, 891}},    {"landscape", {1920, 1080}},     {"landscape phone", {640, 360}},
             {"landscape tablet", {1600, 1200}}, {"short landscape", {800, 300}}, {"narrow and tall", {300, 1000}}};
         for (const auto &[name, size] : sizes)
             for (const auto &[which, buttons] : {std::pair{"all", all}, std::pair{"play only", playOnly},
@@ -213,7 +217,8 @@ private slots:
             buttonBlock |= button;
         for (const QRectF &box : {l.titleArt, buttonBlock, l.social}) {
             QVERIFY(content.contains(box));
-            QVERIFY2(qAbs(box.center().x() - size.width() / 2) <= 0.5 + 1e-9, qPrintable(QString::number(box.center().x())));
+            QVERIFY2(qAbs(box.center().x() - size.width() / 2) <= 0.5 + 1e-9,
+                     qPrintable(QString::number(box.center().x())));
         }
         QVERIFY(l.titleArt.bottom() < buttonBlock.top());
         QVERIFY(buttonBlock.bottom() < l.social.top());
@@ -252,7 +257,8 @@ private slots:
         const HomeLayout some = HomeLayout::forScreen(metrics, {true, false, false, false, true});
         // The shown buttons close up: the last one stands where the second stood.
         QCOMPARE(some.buttons.at(4).size(), all.buttons.at(1).size());
-        QVERIFY(near(some.buttons.at(4).top() - some.buttons.at(0).bottom(), all.buttons.at(1).top() - all.buttons.at(0).bottom()));
+        QVERIFY(near(some.buttons.at(4).top() - some.buttons.at(0).bottom(),
+                     all.buttons.at(1).top() - all.buttons.at(0).bottom()));
         // Less to show, so the content is centred lower.
         QVERIFY(some.titleArt.top() > all.titleArt.top());
     }
@@ -280,8 +286,8 @@ private slots:
             QList<QQuickItem *> pending{button};
             while (!pending.isEmpty() && !text) {
                 QQuickItem *item = pending.takeFirst();
-                if (item->property("text").toString() == QString::fromUtf8(label) && item->property("contentWidth").isValid()
-                    && item != button)
+                if (item->property("text").toString() == QString::fromUtf8(label)
+                    && item->property("contentWidth").isValid() && item != button)
                     text = item;
                 pending.append(item->childItems());
             }

@@ -146,16 +146,26 @@ private slots:
         QTest::addColumn<int>("wins1");
         QTest::addColumn<int>("wins2");
 
-        QTest::newRow("first round: player 1 typed, player 2 guesses")
-            << QStringList() << "Hund" << "HUND" << "Spiller 2" << "Rund: 1" << 0 << 1;
-        QTest::newRow("wrong letters on the way cost nothing")
-            << QStringList() << "Hund" << "XHQUND" << "Spiller 2" << "Rund: 1" << 0 << 1;
-        QTest::newRow("second round: player 2 typed, player 1 guesses")
-            << QStringList{"Katt:KAT"} << "Hund" << "DNUH" << "Spiller 1" << "Rund: 2" << 1 << 1;
-        QTest::newRow("second round after a lost first one")
-            << QStringList{"Ku:ABCDEFGHIJ"} << "Elg" << "GLE" << "Spiller 1" << "Rund: 2" << 1 << 0;
-        QTest::newRow("third round: player 2 guesses again")
-            << QStringList{"Katt:KAT", "Ku:KU"} << "Sau" << "SAU" << "Spiller 2" << "Rund: 3" << 1 << 2;
+        QTest::newRow("first round: player 1 typed, player 2 guesses") << QStringList() << "Hund"
+                                                                       << "HUND"
+                                                                       << "Spiller 2"
+                                                                       << "Rund: 1" << 0 << 1;
+        QTest::newRow("wrong letters on the way cost nothing") << QStringList() << "Hund"
+                                                               << "XHQUND"
+                                                               << "Spiller 2"
+                                                               << "Rund: 1" << 0 << 1;
+        QTest::newRow("second round: player 2 typed, player 1 guesses") << QStringList{"Katt:KAT"} << "Hund"
+                                                                        << "DNUH"
+                                                                        << "Spiller 1"
+                                                                        << "Rund: 2" << 1 << 1;
+        QTest::newRow("second round after a lost first one") << QStringList{"Ku:ABCDEFGHIJ"} << "Elg"
+                                                             << "GLE"
+                                                             << "Spiller 1"
+                                                             << "Rund: 2" << 1 << 0;
+        QTest::newRow("third round: player 2 guesses again") << QStringList{"Katt:KAT", "Ku:KU"} << "Sau"
+                                                             << "SAU"
+                                                             << "Spiller 2"
+                                                             << "Rund: 3" << 1 << 2;
     }
     void solvingScoresForTheGuesserAndOpensTheResultAtOnce()
     {
@@ -207,15 +217,22 @@ private slots:
         QTest::addColumn<QString>("keys");
         QTest::addColumn<QStringList>("rows");
 
-        QTest::newRow("typed in capitals") << "HUND" << "UHND" << QStringList{"_u__", "Hu__", "Hun_", "Hund"};
-        QTest::newRow("typed in mixed case") << "hUnD" << "DNUH" << QStringList{"___d", "__nd", "_und", "Hund"};
+        QTest::newRow("typed in capitals") << "HUND"
+                                           << "UHND" << QStringList{"_u__", "Hu__", "Hun_", "Hund"};
+        QTest::newRow("typed in mixed case") << "hUnD"
+                                             << "DNUH" << QStringList{"___d", "__nd", "_und", "Hund"};
         QTest::newRow("a repeated letter fills every place at one press")
-            << "Banan" << "ANB" << QStringList{"_a_a_", "_anan", "Banan"};
-        QTest::newRow("three of one letter") << "ananas" << "ANS" << QStringList{"A_a_a_", "Anana_", "Ananas"};
+            << "Banan"
+            << "ANB" << QStringList{"_a_a_", "_anan", "Banan"};
+        QTest::newRow("three of one letter") << "ananas"
+                                             << "ANS" << QStringList{"A_a_a_", "Anana_", "Ananas"};
         QTest::newRow("Å and Æ with their keys")
-            << "Blåbær" << "ÅÆBLR" << QStringList{"__å___", "__å_æ_", "B_åbæ_", "Blåbæ_", "Blåbær"};
-        QTest::newRow("Ø with its key, in capitals") << "ØRRET" << "TØRE" << QStringList{"____t", "Ø___t", "Ørr_t", "Ørret"};
-        QTest::newRow("the word nix is a word like any") << "Nix" << "XIN" << QStringList{"__x", "_ix", "Nix"};
+            << "Blåbær"
+            << "ÅÆBLR" << QStringList{"__å___", "__å_æ_", "B_åbæ_", "Blåbæ_", "Blåbær"};
+        QTest::newRow("Ø with its key, in capitals") << "ØRRET"
+                                                     << "TØRE" << QStringList{"____t", "Ø___t", "Ørr_t", "Ørret"};
+        QTest::newRow("the word nix is a word like any") << "Nix"
+                                                         << "XIN" << QStringList{"__x", "_ix", "Nix"};
     }
     void lettersPlayWithoutRegardToCase()
     {
@@ -249,11 +266,15 @@ private slots:
         QTest::addColumn<int>("wins1");
         QTest::addColumn<int>("wins2");
 
-        QTest::newRow("first round, wrong letters only")
-            << QStringList() << "Hund" << "ABCEFGIJKL" << "hund" << 0 << 0;
-        QTest::newRow("found letters first") << QStringList() << "Hund" << "HUABCEFGIJKL" << "Hund" << 0 << 0;
-        QTest::newRow("second round: player 1 loses, player 2 keeps the point")
-            << QStringList{"Katt:KAT"} << "Elg" << "ABCDFHIJKM" << "elg" << 0 << 1;
+        QTest::newRow("first round, wrong letters only") << QStringList() << "Hund"
+                                                         << "ABCEFGIJKL"
+                                                         << "hund" << 0 << 0;
+        QTest::newRow("found letters first") << QStringList() << "Hund"
+                                             << "HUABCEFGIJKL"
+                                             << "Hund" << 0 << 0;
+        QTest::newRow("second round: player 1 loses, player 2 keeps the point") << QStringList{"Katt:KAT"} << "Elg"
+                                                                                << "ABCDFHIJKM"
+                                                                                << "elg" << 0 << 1;
     }
     void tenWrongLettersShowTheWordAndScoreForNobody()
     {

@@ -146,8 +146,9 @@ private slots:
         QVERIFY(store.save()); // a second save replaces the file and must keep the mode
         const auto permissions = QFile::permissions(pathIn(dir));
         QVERIFY(permissions & QFileDevice::ReadOwner);
-        QVERIFY(!(permissions & (QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::WriteGroup
-                                 | QFileDevice::WriteOther)));
+        QVERIFY(
+            !(permissions
+              & (QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::WriteGroup | QFileDevice::WriteOther)));
         // The folder the first save made, too.
         struct stat status = {};
         QCOMPARE(::stat(QFile::encodeName(QFileInfo(pathIn(dir)).absolutePath()).constData(), &status), 0);
@@ -157,7 +158,8 @@ private slots:
     void damagedFileIsKeptAsideAndTheGameStartsFresh_data()
     {
         QTest::addColumn<QByteArray>("contents");
-        QTest::newRow("truncated") << QByteArray("{\"format\":\"quibbet-store\",\"version\":1,\"values\":{\"soundAn\":\"ja\",\"Woe");
+        QTest::newRow("truncated") << QByteArray(
+            "{\"format\":\"quibbet-store\",\"version\":1,\"values\":{\"soundAn\":\"ja\",\"Woe");
         QTest::newRow("binary garbage") << QByteArray("\x00\xff\x13\x37garbage\x00", 12);
         QTest::newRow("empty file") << QByteArray();
         QTest::newRow("json array") << QByteArray("[\"soundAn\",\"ja\"]");

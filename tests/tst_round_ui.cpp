@@ -88,8 +88,9 @@ class RoundUiTest : public QObject
         QCOMPARE(game->navigator().stackNames(), QStringList({ScreenName::chooseGame, ScreenName::gameView}));
         QVERIFY(board());
         // The board takes the keyboard's focus, so typed letters reach it.
-        QTRY_VERIFY(game->window()->activeFocusItem()
-                    && QByteArray(game->window()->activeFocusItem()->metaObject()->className()).startsWith("GameBoard"));
+        QTRY_VERIFY(
+            game->window()->activeFocusItem()
+            && QByteArray(game->window()->activeFocusItem()->metaObject()->className()).startsWith("GameBoard"));
     }
 
     // Taps the key where it stands, after checking that it stands where the layout
@@ -182,7 +183,8 @@ private slots:
         // A tap between two keys presses neither.
         const QRectF a = screen()->layout().keys.at(0);
         const QRectF b = screen()->layout().keys.at(1);
-        QTest::mouseClick(game->window(), Qt::LeftButton, {}, QPointF((a.right() + b.left()) / 2, a.center().y()).toPoint());
+        QTest::mouseClick(game->window(), Qt::LeftButton, {},
+                          QPointF((a.right() + b.left()) / 2, a.center().y()).toPoint());
         QVERIFY(game->settle());
         QCOMPARE(keysOnScreen(), GameBoard::letters());
 
@@ -338,7 +340,8 @@ private slots:
         for (qsizetype i = 0; i < keys.size(); ++i)
             for (qsizetype j = i + 1; j < keys.size(); ++j)
                 QVERIFY2(!keys.at(i).intersects(keys.at(j)),
-                         qPrintable(GameBoard::letters().at(i) + QStringLiteral(" overlaps ") + GameBoard::letters().at(j)));
+                         qPrintable(GameBoard::letters().at(i) + QStringLiteral(" overlaps ")
+                                    + GameBoard::letters().at(j)));
         const QRectF keyboard = keys.first().united(keys.last()).united(keys.at(5));
         // The ten letters and their dashes stand on screen, clear of the keyboard.
         for (int n = 1; n <= 10; ++n) {

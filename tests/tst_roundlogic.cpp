@@ -23,10 +23,10 @@ const QString category = QStringLiteral("Tiere");
 class ListRoundScreen final : public GameScreenBase
 {
 public:
-    using GameScreenBase::GameScreenBase;
     using GameScreenBase::arr3;
     using GameScreenBase::checkAllNumber;
     using GameScreenBase::countMistakes;
+    using GameScreenBase::GameScreenBase;
     using GameScreenBase::gewonneneRunden;
     using GameScreenBase::zeit;
     using GameScreenBase::zufall;
@@ -131,8 +131,8 @@ double drawFor(int i, int n)
     return double(i) / n;
 }
 
-const QStringList animals = {"Katt", "Hund", "Hest", "Ku", "Gris", "Sau", "Geit", "Elg",
-                             "Rev", "Ulv", "Bjørn", "Gaupe", "Hare", "Mus", "Rotte", "Ugle"};
+const QStringList animals = {"Katt", "Hund", "Hest",  "Ku",    "Gris", "Sau", "Geit",  "Elg",
+                             "Rev",  "Ulv",  "Bjørn", "Gaupe", "Hare", "Mus", "Rotte", "Ugle"};
 
 } // namespace
 
@@ -155,17 +155,27 @@ private slots:
         QTest::addColumn<int>("revealed");
         QTest::addColumn<int>("mistakes");
 
-        QTest::newRow("a repeated letter shows all its slots") << "Katt" << QStringList{"T"} << "nb_NO" << "__tt" << 2 << 0;
-        QTest::newRow("three at one press") << "ananas" << QStringList{"A"} << "nb_NO" << "A_a_a_" << 3 << 0;
-        QTest::newRow("first letter in capitals once found") << "katt" << QStringList{"K"} << "nb_NO" << "K___" << 1 << 0;
-        QTest::newRow("first letter unseen until found") << "Katt" << QStringList{"A", "T"} << "nb_NO" << "_att" << 3 << 0;
-        QTest::newRow("Å and Æ") << "Blåbær" << QStringList{"Å", "Æ"} << "nb_NO" << "__å_æ_" << 2 << 0;
-        QTest::newRow("stored capitals Æ and Ø") << "ÆRØ" << QStringList{"Æ", "Ø"} << "nb_NO" << "Æ_ø" << 2 << 0;
-        QTest::newRow("a miss adds a stage") << "Katt" << QStringList{"Q", "Z"} << "nb_NO" << "____" << 0 << 2;
-        QTest::newRow("a key counts once per word") << "Katt" << QStringList{"T", "T", "Q", "Q"} << "nb_NO" << "__tt" << 2 << 1;
+        QTest::newRow("a repeated letter shows all its slots") << "Katt" << QStringList{"T"} << "nb_NO"
+                                                               << "__tt" << 2 << 0;
+        QTest::newRow("three at one press") << "ananas" << QStringList{"A"} << "nb_NO"
+                                            << "A_a_a_" << 3 << 0;
+        QTest::newRow("first letter in capitals once found") << "katt" << QStringList{"K"} << "nb_NO"
+                                                             << "K___" << 1 << 0;
+        QTest::newRow("first letter unseen until found") << "Katt" << QStringList{"A", "T"} << "nb_NO"
+                                                         << "_att" << 3 << 0;
+        QTest::newRow("Å and Æ") << "Blåbær" << QStringList{"Å", "Æ"} << "nb_NO"
+                                 << "__å_æ_" << 2 << 0;
+        QTest::newRow("stored capitals Æ and Ø") << "ÆRØ" << QStringList{"Æ", "Ø"} << "nb_NO"
+                                                 << "Æ_ø" << 2 << 0;
+        QTest::newRow("a miss adds a stage") << "Katt" << QStringList{"Q", "Z"} << "nb_NO"
+                                             << "____" << 0 << 2;
+        QTest::newRow("a key counts once per word") << "Katt" << QStringList{"T", "T", "Q", "Q"} << "nb_NO"
+                                                    << "__tt" << 2 << 1;
         QTest::newRow("texts that are no key are ignored")
-            << "Katt" << QStringList{"t", "TT", "", "1", "ß", "É"} << "nb_NO" << "____" << 0 << 0;
-        QTest::newRow("the locale never changes the folding") << "Is" << QStringList{"I"} << "tr_TR" << "I_" << 1 << 0;
+            << "Katt" << QStringList{"t", "TT", "", "1", "ß", "É"} << "nb_NO"
+            << "____" << 0 << 0;
+        QTest::newRow("the locale never changes the folding") << "Is" << QStringList{"I"} << "tr_TR"
+                                                              << "I_" << 1 << 0;
     }
     void lettersRevealEveryMatchingSlotFoldedAlike()
     {
@@ -216,8 +226,10 @@ private slots:
     {
         QTest::addColumn<QString>("found");
         QTest::addColumn<QString>("revealed");
-        QTest::newRow("first letter never found") << "" << "katt";
-        QTest::newRow("first letter found") << "K" << "Katt";
+        QTest::newRow("first letter never found") << ""
+                                                  << "katt";
+        QTest::newRow("first letter found") << "K"
+                                            << "Katt";
     }
     void tenthWrongLetterRevealsTheWordAndHandsOverAfter2500ms()
     {
@@ -271,7 +283,8 @@ private slots:
         rig->advance(WordDeck::retryPause); // a one-word list deals it again after the pause
         rig->press("BCDEFGHIJL");
         QCOMPARE(rig->screen->roundsLost, 1);
-        const QList<GameSound> expected = heard ? QList<GameSound>{GameSound::Win, GameSound::Lose} : QList<GameSound>{};
+        const QList<GameSound> expected = heard ? QList<GameSound>{GameSound::Win, GameSound::Lose}
+                                                : QList<GameSound>{};
         QCOMPARE(rig->sounds.played, expected);
     }
 
@@ -313,8 +326,10 @@ private slots:
         QTest::newRow("first play") << StoreValue() << QStringList{"nix", "katt"};
         QTest::newRow("not a list") << StoreValue("tull") << QStringList{"nix", "katt"};
         QTest::newRow("an empty list") << StoreValue(makeTextList()) << QStringList{"nix", "katt"};
-        QTest::newRow("a list that lost its marker") << StoreValue(makeTextList({"hund"})) << QStringList{"nix", "hund", "katt"};
-        QTest::newRow("a list in use") << StoreValue(makeTextList({"nix", "hund"})) << QStringList{"nix", "hund", "katt"};
+        QTest::newRow("a list that lost its marker")
+            << StoreValue(makeTextList({"hund"})) << QStringList{"nix", "hund", "katt"};
+        QTest::newRow("a list in use") << StoreValue(makeTextList({"nix", "hund"}))
+                                       << QStringList{"nix", "hund", "katt"};
     }
     void usedWordListStartsWithTheMarkerAndIsSaved()
     {
@@ -411,8 +426,8 @@ private slots:
         // 40 words of which only "Katt" fits the board: 2 + 12 < 40 would never reset.
         QStringList words(40, QStringLiteral("Elefantunger"));
         words[20] = QStringLiteral("Katt");
-        rig->open(words, {drawFor(3, 40), drawFor(7, 40), drawFor(20, 40), drawFor(5, 40), drawFor(20, 40),
-                          drawFor(20, 40)});
+        rig->open(words,
+                  {drawFor(3, 40), drawFor(7, 40), drawFor(20, 40), drawFor(5, 40), drawFor(20, 40), drawFor(20, 40)});
         QCOMPARE(rig->board->calls, QStringList({"buildWordRow katt"}));
         QCOMPARE(rig->usedWordsOnDisk(), QStringList({"nix", "katt"})); // long words are never added
 

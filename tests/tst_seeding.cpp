@@ -35,9 +35,9 @@ private slots:
         QTest::addColumn<int>("longest");
         QTest::addColumn<int>("longerThan10");
         QTest::addColumn<QString>("lettersBeyondAZ"); // which of æøå occur, folded
-        QTest::addColumn<int>("allCapitals");       // words of two or more letters, all upper case
+        QTest::addColumn<int>("allCapitals");         // words of two or more letters, all upper case
         QTest::addColumn<int>("lowerInitial");
-        QTest::addColumn<int>("innerCapital");      // a capital after the first letter, not all capitals
+        QTest::addColumn<int>("innerCapital"); // a capital after the first letter, not all capitals
 
         QTest::newRow("Laender") << "Laender" << 151 << 3 << 11 << 3 << "ø" << 1 << 0 << 0;
         QTest::newRow("Tiere") << "Tiere" << 46 << 2 << 10 << 0 << "øå" << 0 << 46 << 0;
@@ -87,9 +87,8 @@ private slots:
             else if (w.mid(1) != w.mid(1).toLower())
                 ++inner;
         }
-        std::sort(extra.begin(), extra.end(), [](QChar a, QChar b) {
-            return QStringLiteral("æøå").indexOf(a) < QStringLiteral("æøå").indexOf(b);
-        });
+        std::sort(extra.begin(), extra.end(),
+                  [](QChar a, QChar b) { return QStringLiteral("æøå").indexOf(a) < QStringLiteral("æøå").indexOf(b); });
         QCOMPARE(minLen, shortest);
         QCOMPARE(maxLen, longest);
         QCOMPARE(longOnes, longerThan10);

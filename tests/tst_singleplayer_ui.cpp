@@ -112,11 +112,13 @@ private slots:
         QTest::addColumn<QString>("wordListKey");
         QTest::addColumn<QStringList>("storedWords");
         QTest::addColumn<QStringList>("dealt");
-        QTest::newRow("built-in Dyr") << "Dyr" << 1 << ScreenName::gameView << "Tiere" << "Dyr" << "WoerterTiere"
-                                      << QStringList() << QStringList({"hund", "katt", "hest"});
+        QTest::newRow("built-in Dyr") << "Dyr" << 1 << ScreenName::gameView << "Tiere"
+                                      << "Dyr"
+                                      << "WoerterTiere" << QStringList() << QStringList({"hund", "katt", "hest"});
         // Its long word goes from the stored list when the game opens.
-        QTest::newRow("own Biler") << "Biler" << 11 << ScreenName::ownCategoryView << "Biler" << "Biler" << "Biler"
-                                   << QStringList({"Volvo", "Saab", "Tesla", "Fiat"})
+        QTest::newRow("own Biler") << "Biler" << 11 << ScreenName::ownCategoryView << "Biler"
+                                   << "Biler"
+                                   << "Biler" << QStringList({"Volvo", "Saab", "Tesla", "Fiat"})
                                    << QStringList({"volvo", "saab", "tesla"});
     }
     void aPlayerSolvesAWordLosesTheNextAndStartsANewRound()
@@ -130,7 +132,8 @@ private slots:
         QFETCH(QStringList, storedWords);
         QFETCH(QStringList, dealt);
         // The draws that deal the list's first, second and third word.
-        const qsizetype count = storedWords.isEmpty() ? game->store().read(wordListKey).list()->size() : storedWords.size();
+        const qsizetype count = storedWords.isEmpty() ? game->store().read(wordListKey).list()->size()
+                                                      : storedWords.size();
         for (int position = 0; position < 3; ++position)
             game->random.upcoming.push_back(double(position) / double(count));
         const QString recordKey = StoreKey::record(category);

@@ -45,8 +45,9 @@ private slots:
         QFETCH(int, densityClass);
         QFETCH(qreal, hairline);
         QFETCH(qreal, strip);
-        auto bar = create("SolidActionBarSkin { width: 300; height: 56; densityClass: " + QByteArray::number(densityClass)
-                          + "; hairline: " + QByteArray::number(hairline, 'g', 17) + " }");
+        auto bar = create("SolidActionBarSkin { width: 300; height: 56; densityClass: "
+                          + QByteArray::number(densityClass) + "; hairline: " + QByteArray::number(hairline, 'g', 17)
+                          + " }");
         QVERIFY(bar);
         QCOMPARE(bar->childItems().size(), 1);
         const QQuickItem *fill = bar->childItems().first();

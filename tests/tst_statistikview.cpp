@@ -181,14 +181,16 @@ private slots:
         QTest::addColumn<qint64>("won");
         QTest::addColumn<qint64>("lost");
         const QList<std::pair<const char *, QSizeF>> sizes{
-            {"phone", {360, 640}},         {"phone turned", {640, 360}}, {"full HD", {1080, 1920}},
-            {"full HD turned", {1920, 1080}}, {"tablet", {1200, 1600}},   {"tablet turned", {1600, 1200}},
+            {"phone", {360, 640}},           {"phone turned", {640, 360}},
+            {"full HD", {1080, 1920}},       {"full HD turned", {1920, 1080}},
+            {"tablet", {1200, 1600}},        {"tablet turned", {1600, 1200}},
             {"smallest window", {240, 320}}, {"tall phone", {360, 800}}};
-        const QList<std::tuple<const char *, qint64, qint64, qint64>> charts{
-            {"nothing counted", 0, 0, 0},
-            {"the example", 3, 2, 1},
-            {"millions", 123456789, 98765432, 24691357},
-            {"largest numbers", largestWhole, largestWhole - 1, 0}};
+        const QList<std::tuple<const char *, qint64, qint64, qint64>> charts{{"nothing counted", 0, 0, 0},
+                                                                             {"the example", 3, 2, 1},
+                                                                             {"millions", 123456789, 98765432,
+                                                                              24691357},
+                                                                             {"largest numbers", largestWhole,
+                                                                              largestWhole - 1, 0}};
         for (const auto &[sizeName, size] : sizes)
             for (const auto &[chartName, played, won, lost] : charts)
                 QTest::addRow("%s, %s", sizeName, chartName) << size << played << won << lost;
@@ -276,21 +278,21 @@ private slots:
         QTest::newRow("never written") << StoreValue() << StoreValue() << StoreValue() << QList<qint64>{0, 0, 0};
         QTest::newRow("numbers") << StoreValue(3) << StoreValue(2) << StoreValue(1) << QList<qint64>{3, 2, 1};
         QTest::newRow("zeros") << StoreValue(0) << StoreValue(0) << StoreValue(0) << QList<qint64>{0, 0, 0};
-        QTest::newRow("text with digits first") << StoreValue("12abc") << StoreValue("abc") << StoreValue("7")
-                                                << QList<qint64>{12, 0, 7};
+        QTest::newRow("text with digits first")
+            << StoreValue("12abc") << StoreValue("abc") << StoreValue("7") << QList<qint64>{12, 0, 7};
         QTest::newRow("decimal text") << StoreValue("4.9") << StoreValue("0.5") << StoreValue("10,2")
                                       << QList<qint64>{4, 0, 10};
-        QTest::newRow("blanks and signs") << StoreValue(" 5") << StoreValue("+6") << StoreValue("-3")
-                                          << QList<qint64>{5, 6, 0};
-        QTest::newRow("negative numbers") << StoreValue(-1) << StoreValue(-20) << StoreValue(2)
-                                          << QList<qint64>{0, 0, 2};
-        QTest::newRow("empty text and a list") << StoreValue("") << StoreValue(makeTextList({"5"})) << StoreValue(1)
-                                               << QList<qint64>{0, 0, 1};
-        QTest::newRow("the largest numbers") << StoreValue(largestWhole) << StoreValue(largestExactStored)
-                                             << StoreValue("9000000000000000000")
-                                             << QList<qint64>{largestWhole, largestExactStored, 9000000000000000000};
-        QTest::newRow("more digits than any count") << StoreValue("99999999999999999999") << StoreValue(1)
-                                                    << StoreValue(1) << QList<qint64>{0, 1, 1};
+        QTest::newRow("blanks and signs")
+            << StoreValue(" 5") << StoreValue("+6") << StoreValue("-3") << QList<qint64>{5, 6, 0};
+        QTest::newRow("negative numbers")
+            << StoreValue(-1) << StoreValue(-20) << StoreValue(2) << QList<qint64>{0, 0, 2};
+        QTest::newRow("empty text and a list")
+            << StoreValue("") << StoreValue(makeTextList({"5"})) << StoreValue(1) << QList<qint64>{0, 0, 1};
+        QTest::newRow("the largest numbers")
+            << StoreValue(largestWhole) << StoreValue(largestExactStored) << StoreValue("9000000000000000000")
+            << QList<qint64>{largestWhole, largestExactStored, 9000000000000000000};
+        QTest::newRow("more digits than any count")
+            << StoreValue("99999999999999999999") << StoreValue(1) << StoreValue(1) << QList<qint64>{0, 1, 1};
     }
     void countsAreReadAsTheirLeadingWholeNumber()
     {
@@ -320,7 +322,8 @@ private slots:
         }
         QCOMPARE(view->nothingCounted(), shown == QList<qint64>({0, 0, 0}));
         // The layout is worked out for the counts read, not for the empty chart before.
-        QCOMPARE(view->layout(), StatistikLayout::forScreen(h.metrics.width(), h.metrics.height(), view->columnchart1()));
+        QCOMPARE(view->layout(),
+                 StatistikLayout::forScreen(h.metrics.width(), h.metrics.height(), view->columnchart1()));
         // Reading changes nothing and saves nothing.
         QCOMPARE(storeContents(h.store), before);
         QVERIFY(!QFile::exists(h.store.filePath()));
@@ -394,7 +397,10 @@ private slots:
         QVERIFY(game.findAccessible(QStringLiteral("Tilbake")));
 
         // The columns grow from the baseline once the screen is in.
-        auto *look = game.window()->findChild<QObject *>(QStringLiteral("screens"))->property("currentItem").value<QQuickItem *>();
+        auto *look = game.window()
+                         ->findChild<QObject *>(QStringLiteral("screens"))
+                         ->property("currentItem")
+                         .value<QQuickItem *>();
         QVERIFY(look);
         QTRY_COMPARE_WITH_TIMEOUT(look->property("grown").toReal(), 1.0, 5000);
         QQuickItem *chart = game.findNamed(QStringLiteral("columnchart1"));

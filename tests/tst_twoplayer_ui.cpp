@@ -49,8 +49,8 @@ class TwoPlayerUiTest : public QObject
 
     bool showsRound(const QString &guesser, int round) const
     {
-        return game->navigator().stackNames().constLast() == ScreenName::twoPlayerRound
-               && game->findAccessible(guesser) && game->findAccessible(QStringLiteral("Rund: %1").arg(round));
+        return game->navigator().stackNames().constLast() == ScreenName::twoPlayerRound && game->findAccessible(guesser)
+               && game->findAccessible(QStringLiteral("Rund: %1").arg(round));
     }
 
     bool showsScore(int player1, int player2, int rounds) const

@@ -38,27 +38,65 @@ private slots:
         const auto record = [](QVariant seconds, QVariant words, QVariant key = recordKey) {
             return QVariant(QVariantList{seconds, words, key});
         };
-        QTest::newRow("no record stored") << record(12, 3) << StoreValue() << "12" << "3" << "0";
-        QTest::newRow("record 0") << record(12, 3) << StoreValue(0) << "12" << "3" << "0";
-        QTest::newRow("record beaten on this visit") << record(47, 5) << StoreValue(5) << "47" << "5" << "5";
-        QTest::newRow("record higher") << record(47, 5) << StoreValue(9) << "47" << "5" << "9";
-        QTest::newRow("record as text digits") << record(3, 0) << StoreValue("7") << "3" << "0" << "7";
-        QTest::newRow("record as other text") << record(3, 0) << StoreValue("sju") << "3" << "0" << "0";
-        QTest::newRow("record negative") << record(3, 0) << StoreValue(-2) << "3" << "0" << "0";
-        QTest::newRow("record a list") << record(3, 0) << StoreValue(makeTextList({"7"})) << "3" << "0" << "0";
-        QTest::newRow("numbers as reals") << record(12.0, 3.0) << StoreValue(4) << "12" << "3" << "4";
-        QTest::newRow("numbers as 64-bit") << record(qint64(3600), qint64(2)) << StoreValue(4) << "3600" << "2" << "4";
-        QTest::newRow("not a list") << QVariant(QStringLiteral("Tiere")) << StoreValue(4) << "0" << "0" << "0";
-        QTest::newRow("no value") << QVariant() << StoreValue(4) << "0" << "0" << "0";
-        QTest::newRow("a map") << QVariant(QVariantMap{{"0", 12}}) << StoreValue(4) << "0" << "0" << "0";
-        QTest::newRow("empty list") << QVariant(QVariantList()) << StoreValue(4) << "0" << "0" << "0";
-        QTest::newRow("too short") << QVariant(QVariantList{12}) << StoreValue(4) << "12" << "0" << "0";
-        QTest::newRow("texts for numbers") << record("12", "3") << StoreValue(4) << "0" << "0" << "4";
-        QTest::newRow("key not a text") << record(12, 3, 5) << StoreValue(4) << "12" << "3" << "0";
-        QTest::newRow("negative numbers") << record(-5, -1) << StoreValue(4) << "0" << "0" << "4";
+        QTest::newRow("no record stored") << record(12, 3) << StoreValue() << "12"
+                                          << "3"
+                                          << "0";
+        QTest::newRow("record 0") << record(12, 3) << StoreValue(0) << "12"
+                                  << "3"
+                                  << "0";
+        QTest::newRow("record beaten on this visit") << record(47, 5) << StoreValue(5) << "47"
+                                                     << "5"
+                                                     << "5";
+        QTest::newRow("record higher") << record(47, 5) << StoreValue(9) << "47"
+                                       << "5"
+                                       << "9";
+        QTest::newRow("record as text digits") << record(3, 0) << StoreValue("7") << "3"
+                                               << "0"
+                                               << "7";
+        QTest::newRow("record as other text") << record(3, 0) << StoreValue("sju") << "3"
+                                              << "0"
+                                              << "0";
+        QTest::newRow("record negative") << record(3, 0) << StoreValue(-2) << "3"
+                                         << "0"
+                                         << "0";
+        QTest::newRow("record a list") << record(3, 0) << StoreValue(makeTextList({"7"})) << "3"
+                                       << "0"
+                                       << "0";
+        QTest::newRow("numbers as reals") << record(12.0, 3.0) << StoreValue(4) << "12"
+                                          << "3"
+                                          << "4";
+        QTest::newRow("numbers as 64-bit") << record(qint64(3600), qint64(2)) << StoreValue(4) << "3600"
+                                           << "2"
+                                           << "4";
+        QTest::newRow("not a list") << QVariant(QStringLiteral("Tiere")) << StoreValue(4) << "0"
+                                    << "0"
+                                    << "0";
+        QTest::newRow("no value") << QVariant() << StoreValue(4) << "0"
+                                  << "0"
+                                  << "0";
+        QTest::newRow("a map") << QVariant(QVariantMap{{"0", 12}}) << StoreValue(4) << "0"
+                               << "0"
+                               << "0";
+        QTest::newRow("empty list") << QVariant(QVariantList()) << StoreValue(4) << "0"
+                                    << "0"
+                                    << "0";
+        QTest::newRow("too short") << QVariant(QVariantList{12}) << StoreValue(4) << "12"
+                                   << "0"
+                                   << "0";
+        QTest::newRow("texts for numbers") << record("12", "3") << StoreValue(4) << "0"
+                                           << "0"
+                                           << "4";
+        QTest::newRow("key not a text") << record(12, 3, 5) << StoreValue(4) << "12"
+                                        << "3"
+                                        << "0";
+        QTest::newRow("negative numbers") << record(-5, -1) << StoreValue(4) << "0"
+                                          << "0"
+                                          << "4";
         QTest::newRow("not a number") << record(std::numeric_limits<double>::quiet_NaN(),
                                                 std::numeric_limits<double>::infinity())
-                                      << StoreValue(4) << "0" << "0" << "4";
+                                      << StoreValue(4) << "0"
+                                      << "0"
+                                      << "4";
     }
     void labelsShowTheTimeTheWordsSolvedAndTheStoredRecord()
     {

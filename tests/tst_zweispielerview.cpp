@@ -47,10 +47,7 @@ class ZweispielerViewTest : public QObject
     }
 
 private slots:
-    void init()
-    {
-        TestGame::useTemporaryDataFolder(dir);
-    }
+    void init() { TestGame::useTemporaryDataFolder(dir); }
 
     void turnValueNamesTheOtherPlayerAsTypist_data()
     {
@@ -139,11 +136,16 @@ private slots:
     {
         QTest::addColumn<QString>("input");
         QTest::addColumn<QString>("kept");
-        QTest::newRow("capitals as typed") << "HuNdÆØÅ" << "HuNdÆØÅ";
-        QTest::newRow("ten letters") << "abcdefghij" << "abcdefghij";
-        QTest::newRow("eleventh refused") << "abcdefghijk" << "abcdefghij";
-        QTest::newRow("space digit hyphen") << "ab c1-d" << "abcd";
-        QTest::newRow("other accents") << "éüßñhus" << "hus";
+        QTest::newRow("capitals as typed") << "HuNdÆØÅ"
+                                           << "HuNdÆØÅ";
+        QTest::newRow("ten letters") << "abcdefghij"
+                                     << "abcdefghij";
+        QTest::newRow("eleventh refused") << "abcdefghijk"
+                                          << "abcdefghij";
+        QTest::newRow("space digit hyphen") << "ab c1-d"
+                                            << "abcd";
+        QTest::newRow("other accents") << "éüßñhus"
+                                       << "hus";
         QTest::newRow("decomposed å kept") << QStringLiteral("a\u030Ale") << "åle";
         QTest::newRow("decomposed é dropped whole") << QStringLiteral("e\u0301ple") << "ple";
         QTest::newRow("emoji and tab") << QStringLiteral("\U0001F600ost\t") << "ost";

@@ -51,9 +51,18 @@ BoardLayout BoardLayout::compute(qreal width, qreal height, qreal dpi, qreal dev
     // The size classes are about the real screen; the layout stays in device-independent pixels.
     g.keySize = keySizeFor(height * devicePixelRatio, dpi * devicePixelRatio);
     switch (g.keySize) {
-    case KeySize::SmallScreen: g.keyScaleX = 2.0 * s; g.keyScaleY = 1.7 * s; break;
-    case KeySize::TallLowDensity: g.keyScaleX = 1.9 * s; g.keyScaleY = 1.8 * s; break;
-    case KeySize::Other: g.keyScaleX = 2.0 * s; g.keyScaleY = 1.9 * s; break;
+    case KeySize::SmallScreen:
+        g.keyScaleX = 2.0 * s;
+        g.keyScaleY = 1.7 * s;
+        break;
+    case KeySize::TallLowDensity:
+        g.keyScaleX = 1.9 * s;
+        g.keyScaleY = 1.8 * s;
+        break;
+    case KeySize::Other:
+        g.keyScaleX = 2.0 * s;
+        g.keyScaleY = 1.9 * s;
+        break;
     }
 
     g.gallowsTop = 105 * s;

@@ -93,8 +93,8 @@ public:
     qreal slotFontSize = 0;
     // A slot starts 8 units right of its dash; this padding centres its letter on the dash.
     qreal slotRightPadding = 0;
-    QRectF wordRow;            // the slots of the longest word over their dashes
-    QList<QRectF> keys;        // in keyboard order, A … Z, Å, Æ, Ø
+    QRectF wordRow;     // the slots of the longest word over their dashes
+    QList<QRectF> keys; // in keyboard order, A … Z, Å, Æ, Ø
     QRectF keyboard;
 
     friend bool operator==(const BoardLayout &, const BoardLayout &) = default;

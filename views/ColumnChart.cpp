@@ -53,8 +53,7 @@ double ChartAxis::fraction(qint64 value) const
     return std::min(1.0, double(value) / top());
 }
 
-ColumnChart::ColumnChart(QList<MedalRecord> columns)
-    : m_columns(std::move(columns))
+ColumnChart::ColumnChart(QList<MedalRecord> columns) : m_columns(std::move(columns))
 {
     qint64 largest = 0;
     for (const MedalRecord &column : std::as_const(m_columns))

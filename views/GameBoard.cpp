@@ -33,8 +33,11 @@ int GameBoard::stageStartFrame(int stage)
 }
 
 GameBoard::GameBoard(Scheduler &scheduler, QObject *parent)
-    : QObject(parent), m_gallows(scheduler),
-      m_slotTexts(slotCount), m_slotShown(slotCount, false), m_slotMissed(slotCount, false),
+    : QObject(parent),
+      m_gallows(scheduler),
+      m_slotTexts(slotCount),
+      m_slotShown(slotCount, false),
+      m_slotMissed(slotCount, false),
       m_keyShown(keyCount, true)
 {
 }

@@ -33,7 +33,8 @@ InputLayout InputLayout::forScreen(const ScreenMetrics &metrics, bool withLimit)
     // the best there is.
     const qreal bar = metrics.actionBarHeight();
     const qreal upperHalf = metrics.height() / 2 - bar;
-    const qreal free = upperHalf / designHeight * rowHeight >= ScreenMetrics::fingertip ? upperHalf : metrics.height() - bar;
+    const qreal free = upperHalf / designHeight * rowHeight >= ScreenMetrics::fingertip ? upperHalf
+                                                                                        : metrics.height() - bar;
     const qreal s = std::max(0.05, std::min(metrics.unit(DesignCanvas::ofWidth(designWidth)), free / designHeight));
     const qreal left = (metrics.width() - designWidth * s) / 2;
     l.scaleFaktor = s;
@@ -67,9 +68,7 @@ void FilledInputValidator::fixup(QString &input) const
 }
 
 InputScreen::InputScreen(Services &services, const QVariant &dataValue, const QString &allowedCharacters)
-    : Screen(services, dataValue),
-      m_restriction(allowedCharacters, capacity),
-      m_validator(m_restriction)
+    : Screen(services, dataValue), m_restriction(allowedCharacters, capacity), m_validator(m_restriction)
 {
 }
 

@@ -98,8 +98,8 @@ StatistikLayout StatistikLayout::forScreen(qreal width, qreal height, const Colu
     for (int i = 0; i <= axis.intervals; ++i) {
         const qreal y = plotBottom - l.plot.height() * i / axis.intervals;
         l.tickLines.append(y);
-        l.tickLabels.append(QRectF(inner.left(), y - l.tickFont * lineHeight / 2, gutter - gutterGap,
-                                   l.tickFont * lineHeight));
+        l.tickLabels.append(
+            QRectF(inner.left(), y - l.tickFont * lineHeight / 2, gutter - gutterGap, l.tickFont * lineHeight));
     }
 
     const qreal columnWidth = std::min(slotWidth * columnShare, 200 * u);
@@ -128,10 +128,7 @@ const QStringList StatistikView::columnNames{QStringLiteral("Totalt runder"), QS
                                              QStringLiteral("Rapte runder")};
 const QStringList StatistikView::columnKeys{StoreKey::roundsPlayed, StoreKey::roundsWon, StoreKey::roundsLost};
 
-StatistikView::StatistikView(Services &services, const QVariant &dataValue)
-    : Screen(services, dataValue)
-{
-}
+StatistikView::StatistikView(Services &services, const QVariant &dataValue) : Screen(services, dataValue) {}
 
 void StatistikView::setUp()
 {

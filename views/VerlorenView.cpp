@@ -89,7 +89,8 @@ ResultLayout VerlorenView::layoutFor(const ScreenMetrics &metrics)
 
     // On a phone narrower than the design the buttons stay inside the labels' panel.
     const QSizeF button(qMin(buttonWidth * s, width * 0.85), buttonHeight * s);
-    l.btnNeueRunde = QRectF(QPointF(SWF_HALF_WIDTH - button.width() / 2, l.lbl4.bottom() + buttonsBelowLabels * s), button);
+    l.btnNeueRunde = QRectF(QPointF(SWF_HALF_WIDTH - button.width() / 2, l.lbl4.bottom() + buttonsBelowLabels * s),
+                            button);
     l.btnMenue = l.btnNeueRunde.translated(0, button.height() + buttonGap * s);
     return l;
 }

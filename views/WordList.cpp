@@ -7,7 +7,8 @@ void WordListEntry::registerConversions()
     static const bool registered = [] {
         QMetaType::registerConverter<WordListEntry, QString>([](const WordListEntry &entry) { return entry.deutsch; });
         QMetaType::registerConverter<WordListEntry, QVariantMap>([](const WordListEntry &entry) {
-            return QVariantMap{{QStringLiteral("deutsch"), entry.deutsch}, {QStringLiteral("position"), entry.position}};
+            return QVariantMap{{QStringLiteral("deutsch"), entry.deutsch},
+                               {QStringLiteral("position"), entry.position}};
         });
         return true;
     }();

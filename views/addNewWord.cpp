@@ -1,8 +1,6 @@
 #include "addNewWord.h"
 
-addNewWord::addNewWord(Services &services, const QVariant &dataValue) : WordInputScreen(services, dataValue)
-{
-}
+addNewWord::addNewWord(Services &services, const QVariant &dataValue) : WordInputScreen(services, dataValue) {}
 
 QString addNewWord::title() const
 {

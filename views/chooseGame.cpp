@@ -69,9 +69,8 @@ void chooseGame::myList_changeHandler(int row)
         return;
     if (!canBeDealt(*entry)) {
         // A game without a word to deal could never start; nothing is counted for it.
-        setNotice(entry->isOwn() && StoreKey::isGameKey(entry->category)
-                      ? reservedNameNotice(entry->highscoreName)
-                      : nothingToPlayNotice(entry->highscoreName));
+        setNotice(entry->isOwn() && StoreKey::isGameKey(entry->category) ? reservedNameNotice(entry->highscoreName)
+                                                                         : nothingToPlayNotice(entry->highscoreName));
         return;
     }
     // The prompt this event may bring waits for the chooser's next opening: over the
@@ -101,7 +100,8 @@ QString chooseGame::reservedNameNotice(const QString &category)
 {
     // Adding words cannot help here: the name is one the game keeps its own data under.
     return QStringLiteral("«%1» kan ikke spilles, fordi spillet bruker dette navnet selv. "
-                          "Lag en kategori med et annet navn.").arg(category);
+                          "Lag en kategori med et annet navn.")
+        .arg(category);
 }
 
 void chooseGame::layOut()

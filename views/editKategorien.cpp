@@ -67,7 +67,8 @@ void editKategorien::dismissNotice()
 QString editKategorien::reservedNameNotice(const QString &category)
 {
     return QStringLiteral("«%1» kan ikke redigeres, fordi spillet bruker dette navnet selv. "
-                          "Lag en kategori med et annet navn.").arg(category);
+                          "Lag en kategori med et annet navn.")
+        .arg(category);
 }
 
 void editKategorien::selectForEditing(const QString &listKey)

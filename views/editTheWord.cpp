@@ -6,9 +6,7 @@
 #include <QMetaProperty>
 #include <QVariantMap>
 
-editTheWord::editTheWord(Services &services, const QVariant &dataValue) : WordInputScreen(services, dataValue)
-{
-}
+editTheWord::editTheWord(Services &services, const QVariant &dataValue) : WordInputScreen(services, dataValue) {}
 
 void editTheWord::setUp()
 {

@@ -7,9 +7,9 @@
 QString ownCategoryView::headingFor(const QString &name)
 {
     static const QHash<QString, QString> renamed{
-        {QStringLiteral("Laender"), QStringLiteral("Land")}, {QStringLiteral("Tiere"), QStringLiteral("Dyr")},
+        {QStringLiteral("Laender"), QStringLiteral("Land")},     {QStringLiteral("Tiere"), QStringLiteral("Dyr")},
         {QStringLiteral("Promis"), QStringLiteral("Kjendiser")}, {QStringLiteral("Marken"), QStringLiteral("Merker")},
-        {QStringLiteral("Nahrung"), QStringLiteral("Mat")}, {QStringLiteral("Staedte"), QStringLiteral("Byer")},
+        {QStringLiteral("Nahrung"), QStringLiteral("Mat")},      {QStringLiteral("Staedte"), QStringLiteral("Byer")},
     };
     return renamed.value(name, name);
 }

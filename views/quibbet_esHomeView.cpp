@@ -112,8 +112,7 @@ HomeLayout HomeLayout::forScreen(const ScreenMetrics &metrics, const QList<bool>
 
 const QUrl quibbet_esHomeView::socialPage(QStringLiteral("https://www.facebook.com/quibbetspill"));
 
-quibbet_esHomeView::quibbet_esHomeView(Services &services, const QVariant &dataValue)
-    : Screen(services, dataValue)
+quibbet_esHomeView::quibbet_esHomeView(Services &services, const QVariant &dataValue) : Screen(services, dataValue)
 {
     connect(&services.metrics, &ScreenMetrics::changed, this, &quibbet_esHomeView::orientationStateChanged);
     connect(&services.store, &PropertyStore::lastSaveFailedChanged, this, &quibbet_esHomeView::noticeTextChanged);

@@ -45,9 +45,7 @@ ZweispielerLayout ZweispielerLayout::forScreen(qreal width, qreal height)
 }
 
 zweispielerView::zweispielerView(Services &services, const QVariant &dataValue)
-    : Screen(services, dataValue),
-      m_restriction(allowedCharacters, maximumLength),
-      m_validator(m_restriction)
+    : Screen(services, dataValue), m_restriction(allowedCharacters, maximumLength), m_validator(m_restriction)
 {
 }
 

@@ -36,7 +36,8 @@ std::unique_ptr<ScheduledTask> ManualScheduler::repeating(std::chrono::milliseco
 
 std::unique_ptr<ScheduledTask> ManualScheduler::add(std::chrono::milliseconds interval, bool repeat, Callback callback)
 {
-    auto entry = std::make_shared<Entry>(Entry{m_now + interval, interval, repeat, std::move(callback), true, m_nextOrder++});
+    auto entry = std::make_shared<Entry>(
+        Entry{m_now + interval, interval, repeat, std::move(callback), true, m_nextOrder++});
     m_entries.push_back(entry);
     return std::make_unique<ManualTask>(entry);
 }

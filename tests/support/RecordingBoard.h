@@ -10,9 +10,9 @@
 class RecordingBoard final : public BoardOperations
 {
 public:
-    QStringList calls;      // every operation in order, e.g. "showSlot 2"
-    QStringList row;        // the letters of the word row as last built
-    QSet<int> shownSlots;   // 1 … 11
+    QStringList calls;    // every operation in order, e.g. "showSlot 2"
+    QStringList row;      // the letters of the word row as last built
+    QSet<int> shownSlots; // 1 … 11
     QSet<QString> hiddenKeys;
     bool allKeysHidden = false;
     bool firstUpper = false;

@@ -2,8 +2,8 @@
 
 #include <QAccessible>
 #include <QDir>
-#include <QQuickItem>
 #include <QQmlExtensionPlugin>
+#include <QQuickItem>
 #include <QTest>
 
 Q_IMPORT_QML_PLUGIN(QuibbetPlugin)
@@ -16,10 +16,7 @@ void TestGame::useTemporaryDataFolder(const QTemporaryDir &dir)
     qputenv("XDG_DATA_HOME", dir.path().toUtf8());
 }
 
-TestGame::TestGame()
-    : m_app(std::make_unique<quibbet_es>(Devices{scheduler, random, sounds, browser, keepAwake}))
-{
-}
+TestGame::TestGame() : m_app(std::make_unique<quibbet_es>(Devices{scheduler, random, sounds, browser, keepAwake})) {}
 
 TestGame::~TestGame()
 {

@@ -1,7 +1,8 @@
 // Draws the game offscreen after a few player steps and saves what it shows, so a
 // developer can look at any screen at any size without clicking there by hand.
 //
-//   quibbet_shots 360x640 out.png [tap:NAME] [scroll:NAME] [type:TEXT] [advance:MS] [wait:MS] [set:KEY=VALUE] [rate] ...
+//   quibbet_shots 360x640 out.png [tap:NAME] [scroll:NAME] [type:TEXT] [advance:MS] [wait:MS] [set:KEY=VALUE] [rate]
+//   ...
 //
 // tap:NAME taps the control with that accessible name; scroll:NAME swipes the list
 // until that row is in view; type:TEXT types into the focused control; advance:MS
