@@ -31,6 +31,9 @@ Page {
             clip: true
             topMargin: root.view.layout.listTopMargin
             boundsBehavior: Flickable.StopAtBounds
+            // Every row exists, scrolled into view or not, so a screen reader can reach
+            // the last own category too.
+            cacheBuffer: 20000
             model: root.view.myList
             Accessible.role: Accessible.List
             Accessible.name: "Kategorier"
