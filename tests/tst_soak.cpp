@@ -86,7 +86,19 @@ class SoakTest : public QObject
 {
     Q_OBJECT
 
+    // The checked build (sanitizers) runs the game several times slower: a tenth of the
+    // visits there keeps it inside the test's time limit on a small machine.
+#if defined(__SANITIZE_ADDRESS__)
+    static constexpr int visits = 300;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    static constexpr int visits = 300;
+#else
     static constexpr int visits = 3000;
+#endif
+#else
+    static constexpr int visits = 3000;
+#endif
 
     QTemporaryDir dir;
     std::unique_ptr<PropertyStore> store;
