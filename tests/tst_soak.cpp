@@ -28,6 +28,21 @@
 
 using namespace std::chrono_literals;
 
+// The checked build (sanitizers) runs the game many times slower: a tenth of the
+// visits there keeps the soak inside the test's time limit on a small machine.
+#if defined(__SANITIZE_ADDRESS__)
+#define QUIBBET_CHECKED_BUILD 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define QUIBBET_CHECKED_BUILD 1
+#endif
+#endif
+#ifdef QUIBBET_CHECKED_BUILD
+constexpr int soakVisits = 300;
+#else
+constexpr int soakVisits = 3000;
+#endif
+
 namespace {
 
 // One visit's worth of the game around a store: the navigator with the screens a visit
@@ -86,19 +101,7 @@ class SoakTest : public QObject
 {
     Q_OBJECT
 
-    // The checked build (sanitizers) runs the game several times slower: a tenth of the
-    // visits there keeps it inside the test's time limit on a small machine.
-#if defined(__SANITIZE_ADDRESS__)
-    static constexpr int visits = 300;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-    static constexpr int visits = 300;
-#else
-    static constexpr int visits = 3000;
-#endif
-#else
-    static constexpr int visits = 3000;
-#endif
+    static constexpr int visits = soakVisits;
 
     QTemporaryDir dir;
     std::unique_ptr<PropertyStore> store;
