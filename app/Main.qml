@@ -1,12 +1,12 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import QtQuick.Controls.Basic
 import QtQuick.Window
 import Quibbet
 
 // The game's one window: the stack of screens, the back keys, full screen, the rating dialog.
-ApplicationWindow {
+// It is built on Qt Quick alone; the controls library loads with the first screen that uses it.
+Window {
     id: window
 
     required property ScreenNavigator navigator
@@ -30,34 +30,15 @@ ApplicationWindow {
     Binding { target: window.metrics; property: "dpi"; value: Screen.pixelDensity * 25.4 }
     Binding { target: window.metrics; property: "devicePixelRatio"; value: Screen.devicePixelRatio }
 
-    StackView {
-        id: stack
+    ScreenStack {
         objectName: "screens"
         anchors.fill: parent
-
-        function showCurrent(operation) {
-            const props = { view: window.navigator.currentScreen }
-            if (stack.depth === 0) {
-                stack.push(window.navigator.currentLook, props, StackView.Immediate)
-                return
-            }
-            const leaving = stack.currentItem
-            stack.replace(leaving, window.navigator.currentLook, props, operation)
-            window.navigator.releaseWithLook(leaving)
-        }
-
-        Component.onCompleted: showCurrent(StackView.Immediate)
-        Connections {
-            target: window.navigator
-            function onCurrentScreenChanged() {
-                stack.showCurrent(window.navigator.slidingBack ? StackView.PopTransition : StackView.PushTransition)
-            }
-        }
+        navigator: window.navigator
     }
 
     Shortcut {
         sequences: ["Esc", "Alt+Left", "Back"]
-        enabled: !ratingDialog.visible
+        enabled: !window.rating.dialogVisible
         context: Qt.ApplicationShortcut
         onActivated: window.navigator.backKey()
     }
@@ -73,8 +54,9 @@ ApplicationWindow {
         onClicked: window.navigator.backKey()
     }
 
-    RatingDialog {
-        id: ratingDialog
-        rating: window.rating
+    // Made when the prompt asks for it; by address, so its controls load only then.
+    Loader {
+        active: window.rating.dialogVisible
+        Component.onCompleted: setSource("RatingDialog.qml", { rating: window.rating })
     }
 }

@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
+import QtQuick.Controls
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Quibbet
@@ -11,8 +12,8 @@ Popup {
 
     required property RatingPrompt rating
 
-    x: (parent.width - width) / 2
-    y: (parent.height - height) / 2
+    parent: Overlay.overlay
+    anchors.centerIn: parent
     width: Math.min(parent.width * 0.86, 560)
     modal: true
     // With the focus, Esc (and on Android the back key) closes it, instead of going to the
@@ -50,7 +51,7 @@ Popup {
             spacing: dialog.width * 0.03
             component Answer: PictureButton {
                 Layout.preferredHeight: dialog.width * 0.12
-                Layout.preferredWidth: Math.max(dialog.width * 0.2, implicitContentWidth + dialog.width * 0.08)
+                Layout.preferredWidth: Math.max(dialog.width * 0.2, implicitWidth + dialog.width * 0.08)
                 fontSize: dialog.width * 0.05
             }
             Answer { text: dialog.rating.laterLabel; onClicked: dialog.rating.later() }

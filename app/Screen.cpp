@@ -23,6 +23,14 @@ void Screen::start()
 
 Screen::~Screen() = default;
 
+void Screen::markArrived()
+{
+    if (m_arrived || m_left)
+        return;
+    m_arrived = true;
+    emit arrivedChanged();
+}
+
 void Screen::leave()
 {
     if (m_left)

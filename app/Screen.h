@@ -31,6 +31,8 @@ class Screen : public QObject
     // would hide QtQuick's Screen from QML's tools.
     QML_ANONYMOUS
     Q_PROPERTY(ScreenMetrics *metrics READ metrics CONSTANT)
+    // The look has come fully into view: its slide, if any, has ended.
+    Q_PROPERTY(bool arrived READ hasArrived NOTIFY arrivedChanged)
 public:
     Screen(Services &services, QVariant dataValue, QObject *parent = nullptr);
     ~Screen() override;
@@ -45,6 +47,10 @@ public:
     void leave();
     bool isLeft() const { return m_left; }
 
+    // The window calls it once the screen's look stands in place; a left screen stays away.
+    Q_INVOKABLE void markArrived();
+    bool hasArrived() const { return m_arrived; }
+
 protected:
     // Called once when the screen is left, for parts of it that keep time of their own.
     virtual void onLeft() {}
@@ -56,6 +62,7 @@ public:
 signals:
     // The screen's layout value changed: the window was resized or turned.
     void layoutChanged();
+    void arrivedChanged();
 
 protected:
     // Computes the layout for the current metrics and hands it to setLayout().
@@ -99,6 +106,7 @@ private:
     Services &m_services;
     QVariant m_dataValue;
     bool m_left = false;
+    bool m_arrived = false;
     bool m_wayOutTaken = false;
     std::vector<std::unique_ptr<ScheduledTask>> m_tasks;
 };

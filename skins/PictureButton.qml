@@ -1,68 +1,76 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import QtQuick.Controls.Basic
 
 // A button showing one of our pictures, with an optional text beside or below it.
 // Its accessible name is its text, or what it does when it shows no text.
-Button {
+// Built on Qt Quick alone, so the home screen, where it is everywhere, comes up
+// without loading the controls library.
+Item {
     id: control
 
     property string picture
+    property string text
     property string accessibleName: text
     property bool vertical: false
     property real pictureSize: height * 0.7
     property real fontSize: height * 0.3
     property bool skinned: true
+    // Pressed and not yet released or dragged away.
+    readonly property alias down: area.pressed
+    // A tap: pressed and released on the button, not dragged off it or taken by a scroll.
+    signal clicked()
 
-    padding: 0
-    focusPolicy: Qt.NoFocus
+    implicitWidth: grid.implicitWidth
+    implicitHeight: grid.implicitHeight
+
     Accessible.name: accessibleName
     Accessible.role: Accessible.Button
     Accessible.onPressAction: control.clicked()
 
-    // Declared as a child and handed over: parts with ids cannot be deferred anyway.
-    contentItem: content
-    Item {
-        id: content
-        implicitWidth: grid.implicitWidth
-        implicitHeight: grid.implicitHeight
-        Grid {
-            id: grid
-            anchors.centerIn: parent
-            columns: control.vertical ? 1 : 2
-            spacing: control.text.length > 0 ? control.pictureSize * 0.25 : 0
-            horizontalItemAlignment: Grid.AlignHCenter
-            verticalItemAlignment: Grid.AlignVCenter
-            Image {
-                visible: control.picture.length > 0
-                source: visible ? Theme.picture(control.picture) : ""
-                width: control.pictureSize
-                height: control.pictureSize
-                sourceSize.width: Math.round(width * Screen.devicePixelRatio)
-                sourceSize.height: Math.round(height * Screen.devicePixelRatio)
-                fillMode: Image.PreserveAspectFit
-                smooth: true
-            }
-            Text {
-                visible: control.text.length > 0
-                text: control.text
-                // An upright button keeps its label within its width: a long one is drawn a little smaller.
-                width: control.vertical ? Math.min(implicitWidth, control.width * 0.92) : implicitWidth
-                // One line's height at the full size, so that every label of a row sits alike.
-                height: control.vertical ? control.fontSize * 1.3 : implicitHeight
-                verticalAlignment: Text.AlignVCenter
-                fontSizeMode: control.vertical ? Text.HorizontalFit : Text.FixedSize
-                minimumPixelSize: Math.max(1, control.fontSize * 0.5)
-                horizontalAlignment: Text.AlignHCenter
-                color: Theme.text
-                font.family: Theme.dr2
-                font.pixelSize: Math.max(1, control.fontSize)
-            }
-        }
-    }
-    background: SolidButtonSkin {
+    SolidButtonSkin {
+        anchors.fill: parent
         visible: control.skinned
         backgroundOpacity: control.down ? 1.0 : Theme.chromeOpacity
+    }
+
+    Grid {
+        id: grid
+        anchors.centerIn: parent
+        columns: control.vertical ? 1 : 2
+        spacing: control.text.length > 0 ? control.pictureSize * 0.25 : 0
+        horizontalItemAlignment: Grid.AlignHCenter
+        verticalItemAlignment: Grid.AlignVCenter
+        Image {
+            visible: control.picture.length > 0
+            source: visible ? Theme.picture(control.picture) : ""
+            width: control.pictureSize
+            height: control.pictureSize
+            sourceSize.width: Math.round(width * Screen.devicePixelRatio)
+            sourceSize.height: Math.round(height * Screen.devicePixelRatio)
+            fillMode: Image.PreserveAspectFit
+            smooth: true
+        }
+        Text {
+            visible: control.text.length > 0
+            text: control.text
+            // An upright button keeps its label within its width: a long one is drawn a little smaller.
+            width: control.vertical ? Math.min(implicitWidth, control.width * 0.92) : implicitWidth
+            // One line's height at the full size, so that every label of a row sits alike.
+            height: control.vertical ? control.fontSize * 1.3 : implicitHeight
+            verticalAlignment: Text.AlignVCenter
+            fontSizeMode: control.vertical ? Text.HorizontalFit : Text.FixedSize
+            minimumPixelSize: Math.max(1, control.fontSize * 0.5)
+            horizontalAlignment: Text.AlignHCenter
+            color: Theme.text
+            font.family: Theme.dr2
+            font.pixelSize: Math.max(1, control.fontSize)
+        }
+    }
+
+    MouseArea {
+        id: area
+        anchors.fill: parent
+        onClicked: control.clicked()
     }
 }

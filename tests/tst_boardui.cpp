@@ -19,7 +19,6 @@ namespace {
 // The board's look as a game screen shows it, with the window's back key beside it.
 const QByteArray host = R"(
 import QtQuick
-import QtQuick.Controls.Basic
 import Quibbet
 
 Item {
@@ -27,12 +26,11 @@ Item {
     required property GameBoardModel model
     required property boardLayout layout
     property int backKeys: 0
-    // Inside a screen's look on a StackView, as the game window shows its screens
-    // (views/GameScreenLook.qml, which hands the board the focus in the same way).
+    // Inside a screen's look, a focus scope that the window's screen stack gives the
+    // focus as it shows the screen (views/GameScreenLook.qml and app/ScreenStack.qml).
     Component {
         id: look
         FocusScope {
-            StackView.onStatusChanged: if (StackView.status !== StackView.Inactive) boardLook.forceActiveFocus()
             GameBoard {
                 id: boardLook
                 objectName: "board"
@@ -42,13 +40,14 @@ Item {
             }
         }
     }
-    StackView {
+    Item {
         id: stack
         anchors.fill: parent
     }
-    // Once the window is there, as the game's window pushes its first screen.
+    // Once the window is there, as the game's window shows its first screen.
     function showLook() {
-        stack.push(look, {}, StackView.Immediate)
+        const shown = look.createObject(stack, { width: stack.width, height: stack.height }) as Item
+        shown.forceActiveFocus()
     }
     Shortcut {
         sequences: ["Esc", "Back"]

@@ -12,10 +12,8 @@ FocusScope {
 
     required property GameScreenBase view
 
-    // The board takes the keys as the screen slides in, or at once when it comes
-    // without a slide: a StackView parents its pages only after they are complete.
-    // A focus scope keeps them with the board while the stack settles.
-    StackView.onStatusChanged: if (StackView.status !== StackView.Inactive) gameBoard.forceActiveFocus()
+    // The board takes the keys as soon as the screen comes (the window's screen stack
+    // gives the look the focus); the focus scope keeps them with the board.
 
     GameBoard {
         id: gameBoard

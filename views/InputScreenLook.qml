@@ -7,14 +7,12 @@ import Quibbet
 // What the editor's input screens show: the bar with the title and back button,
 // the input with the save picture beside it, the word limit where a word is typed,
 // and the notice line, all in the part of the screen a phone's keyboard leaves free.
-// Typing can start at once: the input takes the focus when the screen has slid in.
+// Typing can start at once: the input has the focus as soon as the screen comes.
 FocusScope {
     id: root
 
     required property InputScreen view
     readonly property inputLayout box: view.layout
-
-    StackView.onActivated: input.forceActiveFocus()
 
     ActionBar {
         id: bar

@@ -24,7 +24,10 @@ Page {
         onBackClicked: root.view.backButton_clickHandler()
     }
 
-    StackView.onActivated: growing.start()
+    Connections {
+        target: root.view
+        function onArrivedChanged() { growing.start() }
+    }
     NumberAnimation {
         id: growing
         target: root

@@ -108,7 +108,7 @@ Item {
         }
     }
 
-    NoticeDialog {
+    Notice {
         unit: root.view.layout.noticeUnit
         text: root.view.noticeText
         onAccepted: root.view.noticeAccepted()

@@ -6,11 +6,9 @@ import Quibbet
 
 // The word entry's look: who types, the hidden input with its eye and fill count,
 // and the play button, all in the part of the screen a phone's keyboard leaves free.
-// Typing can start at once: the input takes the focus when the screen has slid in.
+// Typing can start at once: the input has the focus as soon as the screen comes.
 FocusScope {
     id: root
-
-    StackView.onActivated: txti1.forceActiveFocus()
 
     required property ZweispielerView view
     readonly property zweispielerLayout box: view.layout

@@ -1,0 +1,136 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import Quibbet
+
+// The window's screens: the current screen's look and, while a change slides, the look
+// it replaces. A change that comes while a slide still runs first finishes that slide,
+// so no more than two looks exist at any time, however fast the screens change.
+Item {
+    id: stack
+
+    required property ScreenNavigator navigator
+
+    // The look on top, and whether a slide is running (tests wait for it to end).
+    readonly property Item currentItem: shown.current
+    readonly property bool busy: slide.running
+
+    // Forward: the new look comes in from the right and the old one leaves to the left.
+    readonly property int slideDuration: 400
+
+    QtObject {
+        id: shown
+        property Item current: null
+        property Item leaving: null
+        // The screen whose look is sliding in; it has arrived when the slide ends.
+        property var arriving: null
+        // One component per look, made once: a screen is shown many times.
+        property var components: ({})
+    }
+
+    function componentFor(url: url): Component {
+        const key = String(url)
+        let component = shown.components[key]
+        if (!component) {
+            component = Qt.createComponent(url)
+            shown.components[key] = component
+        }
+        return component
+    }
+
+    // Shows the navigator's current screen, sliding when asked to.
+    function showCurrent(sliding: bool, back: bool) {
+        const screen = stack.navigator.currentScreen
+        if (!screen)
+            return
+        const component = stack.componentFor(stack.navigator.currentLook)
+        if (component.status !== Component.Ready) {
+            console.error("A screen's look could not be made:", component.errorString())
+            return
+        }
+        stack.finishSlide()
+        const look = component.createObject(stack, { view: screen, width: stack.width, height: stack.height }) as Item
+        if (!look) {
+            console.error("A screen's look could not be made:", component.errorString())
+            return
+        }
+        look.width = Qt.binding(() => stack.width)
+        look.height = Qt.binding(() => stack.height)
+        const old = shown.current
+        shown.current = look
+        // Keys go to the new screen at once, never to the one on its way out.
+        look.forceActiveFocus()
+        if (old) {
+            old.enabled = false
+            stack.navigator.releaseWithLook(old)
+        }
+        if (!sliding || !old) {
+            stack.discard(old)
+            screen.markArrived()
+            return
+        }
+        shown.leaving = old
+        shown.arriving = screen
+        const direction = back ? -1 : 1
+        entering.target = look
+        entering.from = direction * stack.width
+        leavingSlide.target = old
+        leavingSlide.to = -direction * stack.width
+        look.x = entering.from
+        slide.start()
+    }
+
+    // Takes a look out of the window at once; it is deleted once the current event is done.
+    function discard(look: Item) {
+        if (!look)
+            return
+        look.visible = false
+        look.parent = null as Item
+        look.destroy()
+    }
+
+    // Ends a running slide at once: the new look in place, the old one gone.
+    function finishSlide() {
+        if (slide.running)
+            slide.complete()
+        const old = shown.leaving
+        const arriving = shown.arriving
+        shown.leaving = null
+        shown.arriving = null
+        entering.target = null
+        leavingSlide.target = null
+        stack.discard(old)
+        if (shown.current)
+            shown.current.x = 0
+        // A screen left while it slid in stays away (markArrived ignores it).
+        if (arriving)
+            arriving.markArrived()
+    }
+
+    ParallelAnimation {
+        id: slide
+        NumberAnimation {
+            id: entering
+            property: "x"
+            to: 0
+            duration: stack.slideDuration
+            easing.type: Easing.OutCubic
+        }
+        NumberAnimation {
+            id: leavingSlide
+            property: "x"
+            from: 0
+            duration: stack.slideDuration
+            easing.type: Easing.OutCubic
+        }
+        onFinished: stack.finishSlide()
+    }
+
+    Component.onCompleted: stack.showCurrent(false, false)
+    Connections {
+        target: stack.navigator
+        function onCurrentScreenChanged() {
+            stack.showCurrent(true, stack.navigator.slidingBack)
+        }
+    }
+}

@@ -1,0 +1,26 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+
+// A NoticeDialog made only while it has a text. The dialog is built on the controls
+// library; a screen that otherwise does without it (the home screen, the first thing
+// the game draws) thus does not load that library before it is needed.
+Loader {
+    id: notice
+
+    property string text
+    property real unit: 1
+    signal accepted()
+
+    active: text.length > 0
+    // By address, not by type: naming the type here would load its imports with this file.
+    source: Qt.resolvedUrl("NoticeDialog.qml")
+
+    Binding { target: notice.item; property: "unit"; value: notice.unit; when: notice.item !== null }
+    Binding { target: notice.item; property: "text"; value: notice.text; when: notice.item !== null }
+    Connections {
+        target: notice.item
+        ignoreUnknownSignals: true
+        function onAccepted() { notice.accepted() }
+    }
+}

@@ -1,0 +1,120 @@
+#include "TestGame.h"
+#include "app/ScreenNames.h"
+#include "app/ScreenNavigator.h"
+
+#include <QPointer>
+#include <QQuickItem>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <functional>
+#include <vector>
+
+// The window's stack of screens in the real window: screens that change faster than
+// their slides, as a quick player or a stuck back key makes them.
+class ScreenStackTest : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir dir;
+
+    static QQuickItem *stackOf(TestGame &game) { return game.findNamed(QStringLiteral("screens")); }
+    static QList<QQuickItem *> looks(TestGame &game) { return stackOf(game)->childItems(); }
+
+    // Carries out one change without waiting for anything to be drawn.
+    static void change(TestGame &game, const std::function<void()> &request)
+    {
+        request();
+        game.navigator().processPending();
+        QCoreApplication::processEvents();
+    }
+
+private slots:
+    void initTestCase() { TestGame::useTemporaryDataFolder(dir); }
+
+    void changesFasterThanTheSlideKeepOneLookBesideTheCurrent()
+    {
+        TestGame game;
+        QVERIFY(game.start());
+        ScreenNavigator &nav = game.navigator();
+        const std::vector<std::function<void()>> cycle = {
+            [&] { nav.push(ScreenName::chooseGame); },
+            [&] { nav.push(ScreenName::gameView, QStringLiteral("Tiere")); },
+            [&] { nav.pop(); },
+            [&] { nav.pop(); },
+            [&] { nav.push(ScreenName::categoryEditor); },
+            [&] { nav.push(ScreenName::editWords); },
+            [&] { nav.pop(); },
+            [&] { nav.pop(); },
+        };
+        std::vector<QPointer<Screen>> shown;
+        for (int i = 0; i < 40; ++i) {
+            change(game, cycle[std::size_t(i) % cycle.size()]);
+            shown.emplace_back(nav.currentScreen());
+            QVERIFY2(looks(game).size() <= 2, qPrintable(QStringLiteral("%1 looks after change %2")
+                                                             .arg(looks(game).size())
+                                                             .arg(i + 1)));
+        }
+        QVERIFY(game.settle());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+        QCOMPARE(nav.stackNames(), QStringList{ScreenName::home});
+        const QList<QQuickItem *> left = looks(game);
+        QCOMPARE(left.size(), 1);
+        QCOMPARE(left.first()->property("view").value<QObject *>(), nav.currentScreen());
+        QCOMPARE(left.first()->x(), 0.0);
+        QVERIFY(nav.currentScreen()->hasArrived());
+        // Every screen but the last is gone with its look.
+        shown.pop_back();
+        for (const QPointer<Screen> &screen : shown)
+            QVERIFY(screen.isNull());
+        // And the home screen that came last still answers a tap.
+        QVERIFY(game.tap(QStringLiteral("Spill")));
+        QVERIFY(game.settle());
+        QCOMPARE(nav.stackNames().last(), ScreenName::chooseGame);
+    }
+
+    void aScreenArrivesWhenItsSlideHasEnded()
+    {
+        TestGame game;
+        QVERIFY(game.start());
+        ScreenNavigator &nav = game.navigator();
+        // The first screen comes without a slide.
+        QVERIFY(nav.currentScreen()->hasArrived());
+
+        change(game, [&] { nav.push(ScreenName::chooseGame); });
+        QPointer<Screen> chooser = nav.currentScreen();
+        QVERIFY(stackOf(game)->property("busy").toBool());
+        QVERIFY(!chooser->hasArrived());
+        QVERIFY(game.settle());
+        QVERIFY(chooser->hasArrived());
+
+        // A screen left while it slides in never arrives; the one after it does.
+        change(game, [&] { nav.push(ScreenName::gameView, QStringLiteral("Tiere")); });
+        QPointer<Screen> game1 = nav.currentScreen();
+        QSignalSpy arrivals(game1.data(), &Screen::arrivedChanged);
+        change(game, [&] { nav.pop(); });
+        QVERIFY(game.settle());
+        QCOMPARE(arrivals.count(), 0);
+        QCOMPARE(nav.stackNames().last(), ScreenName::chooseGame);
+        QVERIFY(nav.currentScreen()->hasArrived());
+    }
+
+    void keysGoToTheScreenThatSlidesIn()
+    {
+        TestGame game;
+        QVERIFY(game.start());
+        ScreenNavigator &nav = game.navigator();
+        change(game, [&] { nav.push(ScreenName::gameView, QStringLiteral("Tiere")); });
+        QVERIFY(stackOf(game)->property("busy").toBool());
+        QQuickItem *look = looks(game).last();
+        QCOMPARE(look->property("view").value<QObject *>(), nav.currentScreen());
+        QQuickItem *focused = game.window()->activeFocusItem();
+        QVERIFY(focused);
+        QVERIFY2(look->isAncestorOf(focused), "the keys would go to the screen on its way out");
+        QVERIFY(game.settle());
+    }
+};
+
+QTEST_MAIN(ScreenStackTest)
+#include "tst_screenstack.moc"
