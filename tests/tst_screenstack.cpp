@@ -51,9 +51,8 @@ private slots:
         for (int i = 0; i < 40; ++i) {
             change(game, cycle[std::size_t(i) % cycle.size()]);
             shown.emplace_back(nav.currentScreen());
-            QVERIFY2(looks(game).size() <= 2, qPrintable(QStringLiteral("%1 looks after change %2")
-                                                             .arg(looks(game).size())
-                                                             .arg(i + 1)));
+            QVERIFY2(looks(game).size() <= 2,
+                     qPrintable(QStringLiteral("%1 looks after change %2").arg(looks(game).size()).arg(i + 1)));
         }
         QVERIFY(game.settle());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
