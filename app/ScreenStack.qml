@@ -15,7 +15,8 @@ Item {
     readonly property Item currentItem: shown.current
     readonly property bool busy: slide.running
 
-    // Forward: the new look comes in from the right and the old one leaves to the left.
+    // Forward the new look comes in from the right and the old one leaves to the left;
+    // back, the other way round.
     readonly property int slideDuration: 400
 
     QtObject {
