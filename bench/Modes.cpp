@@ -35,10 +35,13 @@ int runCommon(const QString &mode, QQuickWindow *window, double idleSeconds)
     // The first presented frame, timed where Qt presents it.
     std::atomic<bool> swapped{false};
     std::atomic<double> firstFrameMs{-1.0};
-    QObject::connect(window, &QQuickWindow::frameSwapped, window, [&swapped, &firstFrameMs] {
+    QObject::connect(
+        window, &QQuickWindow::frameSwapped, window,
+        [&swapped, &firstFrameMs] {
             if (!swapped.exchange(true))
                 firstFrameMs = Probe::msSinceLaunch();
-        }, Qt::DirectConnection);
+        },
+        Qt::DirectConnection);
     if (!Probe::waitUntil([&] { return swapped.load(); }, 30s)) {
         std::fputs("bench: no frame within 30 s\n", stderr);
         return 2;

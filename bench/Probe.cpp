@@ -1,9 +1,9 @@
 #include "Probe.h"
 
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QFile>
 #include <QQuickWindow>
-#include <QEventLoop>
 #include <QTimer>
 
 #include <cstdio>
@@ -40,15 +40,21 @@ long statusKiB(const char *field)
 }
 } // namespace
 
-long residentKiB() { return statusKiB("VmRSS"); }
-long peakResidentKiB() { return statusKiB("VmHWM"); }
+long residentKiB()
+{
+    return statusKiB("VmRSS");
+}
+long peakResidentKiB()
+{
+    return statusKiB("VmHWM");
+}
 
 double cpuSeconds()
 {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
-        + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+           + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
 void result(const QString &name, double value)
@@ -92,19 +98,27 @@ void pump(std::chrono::milliseconds duration)
 FrameClock::FrameClock(QQuickWindow *window)
 {
     // Direct connections: with the threaded render loop these come on the render thread.
-    connect(window, &QQuickWindow::afterAnimating, this, [this] { m_lastAnimated = monotonicNs(); },
-            Qt::DirectConnection);
-    connect(window, &QQuickWindow::beforeSynchronizing, this, [this] {
+    connect(
+        window, &QQuickWindow::afterAnimating, this, [this] { m_lastAnimated = monotonicNs(); }, Qt::DirectConnection);
+    connect(
+        window, &QQuickWindow::beforeSynchronizing, this,
+        [this] {
             std::lock_guard lock(m_mutex);
             m_current = Frame{};
             m_current.syncStart = monotonicNs();
             m_current.animated = m_lastAnimated.load();
-        }, Qt::DirectConnection);
-    connect(window, &QQuickWindow::afterRendering, this, [this] {
+        },
+        Qt::DirectConnection);
+    connect(
+        window, &QQuickWindow::afterRendering, this,
+        [this] {
             std::lock_guard lock(m_mutex);
             m_current.rendered = monotonicNs();
-        }, Qt::DirectConnection);
-    connect(window, &QQuickWindow::frameSwapped, this, [this] {
+        },
+        Qt::DirectConnection);
+    connect(
+        window, &QQuickWindow::frameSwapped, this,
+        [this] {
             const std::int64_t now = monotonicNs();
             std::lock_guard lock(m_mutex);
             // A frame drawn without synchronising first (the software renderer can) is known by its swap alone.
@@ -116,7 +130,8 @@ FrameClock::FrameClock(QQuickWindow *window)
             m_frames.push_back(m_current);
             m_lastSwap = now;
             ++m_swaps;
-        }, Qt::DirectConnection);
+        },
+        Qt::DirectConnection);
 }
 
 bool FrameClock::frameAfter(std::int64_t since, std::int64_t handled, Frame *out) const
@@ -134,10 +149,12 @@ bool FrameClock::waitForQuiet(std::chrono::milliseconds quiet, std::chrono::mill
 {
     const std::int64_t quietNs = std::chrono::nanoseconds(quiet).count();
     std::int64_t start = monotonicNs();
-    return waitUntil([&] {
+    return waitUntil(
+        [&] {
             const std::int64_t last = std::max(m_lastSwap.load(), start);
             return monotonicNs() - last >= quietNs;
-        }, timeout);
+        },
+        timeout);
 }
 
 } // namespace Probe

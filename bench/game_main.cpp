@@ -9,10 +9,10 @@
 #include "app/quibbet_es.h"
 
 #include <QGuiApplication>
-#include <QQmlApplicationEngine>
-#include <QQmlExtensionPlugin>
 #include <QPointer>
+#include <QQmlApplicationEngine>
 #include <QQmlEngine>
+#include <QQmlExtensionPlugin>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
@@ -54,7 +54,11 @@ struct Bench
     Probe::FrameClock frames;
 
     ScreenNavigator &nav() { return game.navigator(); }
-    QString top() { const QStringList names = nav().stackNames(); return names.isEmpty() ? QString() : names.last(); }
+    QString top()
+    {
+        const QStringList names = nav().stackNames();
+        return names.isEmpty() ? QString() : names.last();
+    }
 
     // One screen change, carried out and drawn.
     // With waitForSlide, until the slide between the screens has ended, as a person would wait.
@@ -254,8 +258,7 @@ int runResponse(Bench &b, int presses)
             // A press the game ignores (the word not in play yet) has nothing to show: it is tried again.
             for (int attempt = 0; attempt < 20; ++attempt) {
                 t0 = Probe::monotonicNs();
-                QTest::sendKeyEvent(QTest::Press, b.window, Qt::Key(c.unicode()), QString(c.toLower()),
-                                    Qt::NoModifier);
+                QTest::sendKeyEvent(QTest::Press, b.window, Qt::Key(c.unicode()), QString(c.toLower()), Qt::NoModifier);
                 QTest::sendKeyEvent(QTest::Release, b.window, Qt::Key(c.unicode()), QString(c.toLower()),
                                     Qt::NoModifier);
                 if (!keyShown())
@@ -268,10 +271,12 @@ int runResponse(Bench &b, int presses)
             if (keyShown() || !Probe::waitUntil([&] { return b.frames.frameAfter(t0, handled, &frame); }, 2s)) {
                 ++failures;
                 QQuickItem *focus = b.window->activeFocusItem();
-                std::fprintf(stderr, "bench: no frame after the press of %s (word %s, on %s, focus on %s, shown %d, %d frames since)\n",
-                             qPrintable(letter), qPrintable(letters.join(QString())), qPrintable(b.top()),
-                             focus ? focus->metaObject()->className() : "nothing", int(keyShown()),
-                             b.frames.swapCount() - swapsAtPress);
+                std::fprintf(
+                    stderr,
+                    "bench: no frame after the press of %s (word %s, on %s, focus on %s, shown %d, %d frames since)\n",
+                    qPrintable(letter), qPrintable(letters.join(QString())), qPrintable(b.top()),
+                    focus ? focus->metaObject()->className() : "nothing", int(keyShown()),
+                    b.frames.swapCount() - swapsAtPress);
             } else {
                 all.add(frame, t0);
                 kinds[kind].add(frame, t0);
