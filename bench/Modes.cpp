@@ -5,7 +5,10 @@
 #include <QGuiApplication>
 #include <QQuickWindow>
 
+#include <atomic>
+#include <cstdio>
 #include <cstring>
+#include <memory>
 
 namespace Modes {
 
@@ -32,18 +35,31 @@ int runCommon(const QString &mode, QQuickWindow *window, double idleSeconds)
     if (mode != QLatin1String("startup") && mode != QLatin1String("memory") && mode != QLatin1String("idle"))
         return -1;
 
-    // The first presented frame, timed where Qt presents it.
-    std::atomic<bool> swapped{false};
-    std::atomic<double> firstFrameMs{-1.0};
-    QObject::connect(window, &QQuickWindow::frameSwapped, window, [&swapped, &firstFrameMs] {
-            if (!swapped.exchange(true))
-                firstFrameMs = Probe::msSinceLaunch();
-        }, Qt::DirectConnection);
-    if (!Probe::waitUntil([&] { return swapped.load(); }, 30s)) {
+    // The first presented frame, timed where Qt presents it. The render thread may swap another
+    // frame after this returns, so what it writes is held by the connection, not by this frame.
+    struct FirstFrame
+    {
+        std::atomic<bool> taken{false};
+        std::atomic<bool> shown{false};
+        std::atomic<double> ms{-1.0};
+    };
+    const auto first = std::make_shared<FirstFrame>();
+    const QMetaObject::Connection watch = QObject::connect(
+        window, &QQuickWindow::frameSwapped, window,
+        [first] {
+            if (first->taken.exchange(true))
+                return;
+            first->ms = Probe::msSinceLaunch();
+            first->shown = true;
+        },
+        Qt::DirectConnection);
+    const bool shown = Probe::waitUntil([&] { return first->shown.load(); }, 30s);
+    QObject::disconnect(watch);
+    if (!shown) {
         std::fputs("bench: no frame within 30 s\n", stderr);
         return 2;
     }
-    Probe::result(QStringLiteral("first_frame_ms"), firstFrameMs.load());
+    Probe::result(QStringLiteral("first_frame_ms"), first->ms.load());
     if (mode == QLatin1String("startup"))
         return 0;
 

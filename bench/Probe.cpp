@@ -1,9 +1,9 @@
 #include "Probe.h"
 
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QFile>
 #include <QQuickWindow>
-#include <QEventLoop>
 #include <QTimer>
 
 #include <cstdio>
@@ -40,15 +40,21 @@ long statusKiB(const char *field)
 }
 } // namespace
 
-long residentKiB() { return statusKiB("VmRSS"); }
-long peakResidentKiB() { return statusKiB("VmHWM"); }
+long residentKiB()
+{
+    return statusKiB("VmRSS");
+}
+long peakResidentKiB()
+{
+    return statusKiB("VmHWM");
+}
 
 double cpuSeconds()
 {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
-        + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+           + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
 void result(const QString &name, double value)
@@ -91,39 +97,69 @@ void pump(std::chrono::milliseconds duration)
 
 FrameClock::FrameClock(QQuickWindow *window)
 {
-    // Direct connections: with the threaded render loop these come on the render thread.
-    connect(window, &QQuickWindow::afterAnimating, this, [this] { m_lastAnimated = monotonicNs(); },
-            Qt::DirectConnection);
-    connect(window, &QQuickWindow::beforeSynchronizing, this, [this] {
-            std::lock_guard lock(m_mutex);
-            m_current = Frame{};
-            m_current.syncStart = monotonicNs();
-            m_current.animated = m_lastAnimated.load();
-        }, Qt::DirectConnection);
-    connect(window, &QQuickWindow::afterRendering, this, [this] {
-            std::lock_guard lock(m_mutex);
-            m_current.rendered = monotonicNs();
-        }, Qt::DirectConnection);
-    connect(window, &QQuickWindow::frameSwapped, this, [this] {
+    // Direct connections: with the threaded render loop these come on the render thread. Each
+    // holds the state, so one still running as this clock goes keeps it alive.
+    const std::shared_ptr<State> state = m_state;
+    connect(
+        window, &QQuickWindow::afterAnimating, this, [state] { state->lastAnimated = monotonicNs(); },
+        Qt::DirectConnection);
+    connect(
+        window, &QQuickWindow::beforeSynchronizing, this,
+        [state] {
+            std::lock_guard lock(state->mutex);
+            state->current = Frame{};
+            state->current.syncStart = monotonicNs();
+            state->current.animated = state->lastAnimated.load();
+        },
+        Qt::DirectConnection);
+    connect(
+        window, &QQuickWindow::afterRendering, this,
+        [state] {
+            std::lock_guard lock(state->mutex);
+            state->current.rendered = monotonicNs();
+        },
+        Qt::DirectConnection);
+    connect(
+        window, &QQuickWindow::frameSwapped, this,
+        [state] {
             const std::int64_t now = monotonicNs();
-            std::lock_guard lock(m_mutex);
-            // A frame drawn without synchronising first (the software renderer can) is known by its swap alone.
-            if (m_current.swapped)
-                m_current = Frame{-1, -1, -1, 0};
-            m_current.swapped = now;
-            if (m_frames.size() >= 64)
-                m_frames.erase(m_frames.begin());
-            m_frames.push_back(m_current);
-            m_lastSwap = now;
-            ++m_swaps;
-        }, Qt::DirectConnection);
+            std::lock_guard lock(state->mutex);
+            Frame &frame = state->current;
+            frame.swapped = now;
+            if (frame.syncStart < 0)
+                ++state->unsynced;
+            if (state->frames.size() >= 64)
+                state->frames.erase(state->frames.begin());
+            state->frames.push_back(frame);
+            // The next frame is known by its own signals; one that skips the synchronisation has none of these.
+            frame = Frame{};
+            frame.animated = -1;
+            state->lastSwap = now;
+            ++state->swaps;
+        },
+        Qt::DirectConnection);
 }
 
-bool FrameClock::frameAfter(std::int64_t since, std::int64_t handled, Frame *out) const
+int FrameClock::swapCount() const
 {
-    std::lock_guard lock(m_mutex);
-    for (const Frame &frame : m_frames)
-        if (frame.syncStart >= since || (frame.syncStart < 0 && frame.swapped >= handled && frame.swapped >= since)) {
+    return m_state->swaps.load();
+}
+
+int FrameClock::unsyncedCount() const
+{
+    return m_state->unsynced.load();
+}
+
+std::int64_t FrameClock::lastSwap() const
+{
+    return m_state->lastSwap.load();
+}
+
+bool FrameClock::frameSyncedAfter(std::int64_t since, Frame *out) const
+{
+    std::lock_guard lock(m_state->mutex);
+    for (const Frame &frame : m_state->frames)
+        if (frame.syncStart >= since) {
             *out = frame;
             return true;
         }
@@ -134,10 +170,12 @@ bool FrameClock::waitForQuiet(std::chrono::milliseconds quiet, std::chrono::mill
 {
     const std::int64_t quietNs = std::chrono::nanoseconds(quiet).count();
     std::int64_t start = monotonicNs();
-    return waitUntil([&] {
-            const std::int64_t last = std::max(m_lastSwap.load(), start);
+    return waitUntil(
+        [&] {
+            const std::int64_t last = std::max(lastSwap(), start);
             return monotonicNs() - last >= quietNs;
-        }, timeout);
+        },
+        timeout);
 }
 
 } // namespace Probe

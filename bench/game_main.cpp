@@ -7,12 +7,13 @@
 #include "app/platform/KeepAwakeService.h"
 #include "app/platform/QtPlatform.h"
 #include "app/quibbet_es.h"
+#include "views/GameBoard.h"
 
 #include <QGuiApplication>
-#include <QQmlApplicationEngine>
-#include <QQmlExtensionPlugin>
 #include <QPointer>
+#include <QQmlApplicationEngine>
 #include <QQmlEngine>
+#include <QQmlExtensionPlugin>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
@@ -20,6 +21,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <limits>
 #include <malloc.h>
 #include <map>
 
@@ -54,7 +56,11 @@ struct Bench
     Probe::FrameClock frames;
 
     ScreenNavigator &nav() { return game.navigator(); }
-    QString top() { const QStringList names = nav().stackNames(); return names.isEmpty() ? QString() : names.last(); }
+    QString top()
+    {
+        const QStringList names = nav().stackNames();
+        return names.isEmpty() ? QString() : names.last();
+    }
 
     // One screen change, carried out and drawn.
     // With waitForSlide, until the slide between the screens has ended, as a person would wait.
@@ -95,21 +101,26 @@ int runChurn(Bench &b, int changes, bool waitForSlides)
         [&] { b.nav().pop(); },
         [&] { b.nav().pop(); },
     };
-    // Screens and looks that were made and are not gone yet.
+    // Screens and looks that were made and are not gone yet. The counting goes with `counting`
+    // when this returns: a look destroyed with the window later must not count into this frame.
     int screensAlive = 0, looksAlive = 0;
-    QObject *stack = b.window->contentItem()->findChild<QObject *>(QStringLiteral("screens"));
-    QObject::connect(&b.nav(), &ScreenNavigator::currentScreenChanged, b.window, [&] {
+    QObject counting;
+    // The stack is the window's child, not its content item's.
+    QObject *stack = b.window->findChild<QObject *>(QStringLiteral("screens"));
+    if (!stack)
+        std::fprintf(stderr, "bench: no screen stack named \"screens\" in the window; looks are not counted\n");
+    QObject::connect(&b.nav(), &ScreenNavigator::currentScreenChanged, &counting, [&] {
         if (Screen *screen = b.nav().currentScreen()) {
             ++screensAlive;
-            QObject::connect(screen, &QObject::destroyed, b.window, [&] { --screensAlive; });
+            QObject::connect(screen, &QObject::destroyed, &counting, [&] { --screensAlive; });
         }
-        QTimer::singleShot(0, b.window, [&, stack] {
+        QTimer::singleShot(0, &counting, [&, stack] {
             if (auto *look = stack ? stack->property("currentItem").value<QObject *>() : nullptr) {
                 if (look->property("benchCounted").toBool())
                     return;
                 look->setProperty("benchCounted", true);
                 ++looksAlive;
-                QObject::connect(look, &QObject::destroyed, b.window, [&] { --looksAlive; });
+                QObject::connect(look, &QObject::destroyed, &counting, [&] { --looksAlive; });
             }
         });
     });
@@ -161,18 +172,20 @@ int runChurn(Bench &b, int changes, bool waitForSlides)
     return 0;
 }
 
+// Press-to-frame times. A press that got no frame ranks slower than every other, so it
+// still counts in the percentiles and makes the maximum infinite.
 struct Series
 {
     std::vector<double> latencies, shares, swaps;
     void add(const Probe::FrameClock::Frame &f, std::int64_t t0)
     {
         latencies.push_back(double(f.swapped - t0) / 1e6);
-        const std::int64_t from = std::max(f.animated, t0);
         if (f.rendered < 0)
-            return; // no frame moments but the swap
-        shares.push_back(double(f.rendered - from) / 1e6);
+            return;
+        shares.push_back(double(f.rendered - std::max(f.animated, t0)) / 1e6);
         swaps.push_back(double(f.swapped - f.rendered) / 1e6);
     }
+    void addMissing() { latencies.push_back(std::numeric_limits<double>::infinity()); }
 };
 
 double percentile(std::vector<double> v, double p)
@@ -184,8 +197,35 @@ double percentile(std::vector<double> v, double p)
     return v[i];
 }
 
-// Letter presses on the real board: per word a few wrong letters (none to nine), then the
-// word's letters; every seventh word ten wrong letters, which loses the round.
+// What is left to play of the word on the board, read from the board itself: its letters
+// whose keys still show, and the shown keys that are not in it.
+struct WordState
+{
+    QString word;      // upper case
+    QStringList right; // each letter still to find once, in the word's order
+    QStringList wrong;
+    int stage = 0; // wrong letters so far
+};
+
+WordState wordOn(const GameBoard &board)
+{
+    WordState state;
+    for (const QString &slot : board.slotTexts().mid(0, board.dashCount())) {
+        const QString letter = slot.toUpper();
+        state.word += letter;
+        if (!state.right.contains(letter) && board.isKeyShown(letter))
+            state.right << letter;
+    }
+    for (const QString &key : board.keyLetters())
+        if (!state.word.contains(key) && board.isKeyShown(key))
+            state.wrong << key;
+    state.stage = board.gallowsStage();
+    return state;
+}
+
+// Letters pressed on the real board: per word a few wrong letters (none to nine) spread among
+// the word's letters, the solving letter last; every seventh word wrong letters up to the tenth,
+// which loses the round. Each press is timed to the first frame that can show it.
 int runResponse(Bench &b, int presses)
 {
     b.change([&] { b.nav().push(ScreenName::chooseGame); });
@@ -194,11 +234,21 @@ int runResponse(Bench &b, int presses)
     Probe::pump(300ms);
 
     Series all;
-    std::map<QString, Series> kinds; // the first of each kind and all of them
-    std::map<QString, double> firsts;
-    int done = 0, word = 0, failures = 0, ignored = 0;
-    bool firstWrongSeen = false;
-    while (done < presses) {
+    std::map<QString, Series> kinds;
+    std::map<QString, double> firsts; // the first press, the first wrong one, the first of each ending
+    int taken = 0, word = 0, missing = 0, ignored = 0, stalls = 0;
+    const int unsyncedBefore = b.frames.unsyncedCount();
+    // The game took a press when the board's keys changed during it: the pressed key hid itself
+    // (and a solved word shows every key again for the next one). A press the game does not take
+    // changes nothing on the screen, so it has no frame to wait for.
+    int keyChanges = 0;
+    QObject watching; // the counting ends with this function
+    QPointer<GameBoard> watched;
+    auto note = [&](const QString &name, double ms) {
+        if (!firsts.count(name))
+            firsts[name] = ms;
+    };
+    while (taken < presses) {
         if (b.top() != ScreenName::gameView) {
             // A lost round: back to the chooser and into a new game.
             b.change([&] { b.nav().pop(); });
@@ -206,96 +256,105 @@ int runResponse(Bench &b, int presses)
             b.settle();
         }
         // The board goes with its screen (a lost round leaves it): never read it once gone.
-        QPointer<QObject> board = boardOf(b.nav());
+        QPointer<GameBoard> board = qobject_cast<GameBoard *>(boardOf(b.nav()));
         if (!board)
             return 4;
-        const int dashes = board->property("dashCount").toInt();
-        const QStringList slotList = board->property("slotTexts").toStringList().mid(0, dashes);
-        const QStringList keys = board->property("keyLetters").toStringList();
-        QStringList letters;
-        for (const QString &s : slotList)
-            if (!letters.contains(s.toUpper()))
-                letters << s.toUpper();
-        QStringList wrong;
-        for (const QString &k : keys)
-            if (!letters.contains(k.toUpper()))
-                wrong << k.toUpper();
-        const bool lose = word % 7 == 6;
-        const int wrongCount = lose ? 10 : word % 10;
-        QStringList plan = wrong.mid(0, wrongCount);
-        if (!lose) {
-            // The wrong ones spread among the right ones.
-            for (int i = 0; i < letters.size(); ++i)
-                plan.insert(std::min<qsizetype>(plan.size(), qsizetype(i) * 2), letters.at(i));
+        if (board != watched) {
+            watched = board;
+            QObject::connect(board, &GameBoard::keysChanged, &watching, [&] { ++keyChanges; });
         }
-        int wrongSoFar = 0, rightSoFar = 0;
+        // Between two words, or while the game takes no key: look again shortly, for 5 s at most.
+        if (stalls > 100) {
+            std::fprintf(stderr, "bench: no word to play on %s for 5 s\n", qPrintable(b.top()));
+            return 5;
+        }
+        const WordState state = wordOn(*board);
+        if (state.right.isEmpty()) {
+            ++stalls;
+            Probe::pump(50ms);
+            continue;
+        }
+        const bool lose = word % 7 == 6;
+        const int wrongLeft = GameBoard::lastStage - state.stage;
+        QStringList plan = state.wrong.mid(0, lose ? wrongLeft : std::min(word % 10, wrongLeft - 1));
+        if (!lose) {
+            // The solving letter comes last, so no press of this word's plan falls on the next word.
+            for (qsizetype i = 0; i + 1 < state.right.size(); ++i)
+                plan.insert(std::min(plan.size(), i * 2), state.right.at(i));
+            plan << state.right.last();
+        }
+        bool replan = false;
         for (const QString &letter : plan) {
-            if (done >= presses || !board || b.top() != ScreenName::gameView)
+            if (taken >= presses || !board)
                 break;
-            const bool isWrong = !letters.contains(letter);
-            wrongSoFar += isWrong;
-            rightSoFar += !isWrong;
+            const WordState before = wordOn(*board);
+            if (!board->isKeyShown(letter)) {
+                replan = true; // the board changed under the plan: plan again from what it shows
+                break;
+            }
+            const bool isWrong = !before.word.contains(letter);
             QString kind = QStringLiteral("right");
             if (isWrong)
-                kind = wrongSoFar == 10 ? QStringLiteral("tenth_wrong") : QStringLiteral("wrong");
-            else if (rightSoFar == letters.size())
+                kind = before.stage + 1 == GameBoard::lastStage ? QStringLiteral("tenth_wrong")
+                                                                : QStringLiteral("wrong");
+            else if (before.right.size() == 1)
                 kind = QStringLiteral("solve");
             const QChar c = letter.at(0);
-            const int keyIndex = int(keys.indexOf(letter));
-            auto keyShown = [&] {
-                if (!board)
-                    return false;
-                const QList<bool> shown = board->property("keyShown").value<QList<bool>>();
-                return keyIndex >= 0 && keyIndex < shown.size() && shown.at(keyIndex);
-            };
-            // The software renderer may draw a frame from within the key's handling, without a
-            // synchronisation signal: such a frame counts from the press on.
-            std::int64_t t0 = 0, handled = 0;
-            // A press the game ignores (the word not in play yet) has nothing to show: it is tried again.
-            for (int attempt = 0; attempt < 20; ++attempt) {
-                t0 = Probe::monotonicNs();
-                QTest::sendKeyEvent(QTest::Press, b.window, Qt::Key(c.unicode()), QString(c.toLower()),
-                                    Qt::NoModifier);
-                QTest::sendKeyEvent(QTest::Release, b.window, Qt::Key(c.unicode()), QString(c.toLower()),
-                                    Qt::NoModifier);
-                if (!keyShown())
-                    break;
+            const int changesBefore = keyChanges;
+            const int swapsBefore = b.frames.swapCount();
+            const std::int64_t t0 = Probe::monotonicNs();
+            QTest::sendKeyEvent(QTest::Press, b.window, Qt::Key(c.unicode()), QString(c.toLower()), Qt::NoModifier);
+            QTest::sendKeyEvent(QTest::Release, b.window, Qt::Key(c.unicode()), QString(c.toLower()), Qt::NoModifier);
+            if (keyChanges == changesBefore) {
+                // Not taken (no word in play yet): tried again once the board has a word.
                 ++ignored;
+                ++stalls;
+                replan = true;
                 Probe::pump(50ms);
+                break;
             }
+            stalls = 0;
+            ++taken;
             Probe::FrameClock::Frame frame;
-            const int swapsAtPress = b.frames.swapCount();
-            if (keyShown() || !Probe::waitUntil([&] { return b.frames.frameAfter(t0, handled, &frame); }, 2s)) {
-                ++failures;
-                QQuickItem *focus = b.window->activeFocusItem();
-                std::fprintf(stderr, "bench: no frame after the press of %s (word %s, on %s, focus on %s, shown %d, %d frames since)\n",
-                             qPrintable(letter), qPrintable(letters.join(QString())), qPrintable(b.top()),
-                             focus ? focus->metaObject()->className() : "nothing", int(keyShown()),
-                             b.frames.swapCount() - swapsAtPress);
-            } else {
+            double ms = std::numeric_limits<double>::infinity();
+            if (Probe::waitUntil([&] { return b.frames.frameSyncedAfter(t0, &frame); }, 2s)) {
                 all.add(frame, t0);
                 kinds[kind].add(frame, t0);
-                const double ms = double(frame.swapped - t0) / 1e6;
-                if (done == 0)
-                    firsts[QStringLiteral("first_press")] = ms;
-                if (isWrong && !firstWrongSeen) {
-                    firstWrongSeen = true;
-                    firsts[QStringLiteral("first_wrong")] = ms;
-                }
-                if (!firsts.count(kind) && (kind == QLatin1String("solve") || kind == QLatin1String("tenth_wrong")))
-                    firsts[kind] = ms;
+                ms = double(frame.swapped - t0) / 1e6;
+            } else {
+                ++missing;
+                all.addMissing();
+                kinds[kind].addMissing();
+                QQuickItem *focus = b.window->activeFocusItem();
+                std::fprintf(stderr,
+                             "bench: no frame within 2 s after the press of %s (word %s, on %s, focus on %s, key "
+                             "shown %d, %d frames swapped since, none synchronised after the press)\n",
+                             qPrintable(letter), qPrintable(before.word), qPrintable(b.top()),
+                             focus ? focus->metaObject()->className() : "nothing",
+                             board ? int(board->isKeyShown(letter)) : -1, b.frames.swapCount() - swapsBefore);
             }
-            ++done;
+            note(QStringLiteral("first_press"), ms);
+            if (isWrong)
+                note(QStringLiteral("first_wrong"), ms);
+            if (kind == QLatin1String("solve") || kind == QLatin1String("tenth_wrong")) {
+                note(kind, ms);
+                b.frames.waitForQuiet(40ms, 3s);
+                break; // the word is over
+            }
             b.frames.waitForQuiet(40ms, 3s);
         }
+        if (replan)
+            continue;
         // The next word (or the lost screen) after the shortened pause.
         Probe::pump(150ms);
         b.settle();
         ++word;
     }
     Probe::result(QStringLiteral("press_count"), double(all.latencies.size()));
-    Probe::result(QStringLiteral("press_missing_frames"), failures);
+    Probe::result(QStringLiteral("press_missing_frames"), missing);
     Probe::result(QStringLiteral("press_ignored_retried"), ignored);
+    Probe::result(QStringLiteral("press_words"), word);
+    Probe::result(QStringLiteral("press_frames_without_sync"), b.frames.unsyncedCount() - unsyncedBefore);
     Probe::result(QStringLiteral("press_p50_ms"), percentile(all.latencies, 0.5));
     Probe::result(QStringLiteral("press_p99_ms"), percentile(all.latencies, 0.99));
     Probe::result(QStringLiteral("press_max_ms"), percentile(all.latencies, 1.0));
@@ -306,6 +365,7 @@ int runResponse(Bench &b, int presses)
     for (const auto &[name, ms] : firsts)
         Probe::result(name + QStringLiteral("_ms"), ms);
     for (const auto &[name, series] : kinds) {
+        Probe::result(QStringLiteral("press_%1_count").arg(name), double(series.latencies.size()));
         Probe::result(QStringLiteral("press_%1_max_ms").arg(name), percentile(series.latencies, 1.0));
         Probe::result(QStringLiteral("press_%1_share_max_ms").arg(name), percentile(series.shares, 1.0));
     }

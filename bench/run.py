@@ -123,7 +123,10 @@ def main():
         shutil.rmtree(work, ignore_errors=True)
 
     def fmt(v):
-        return "–" if v is None else f"{v:.2f}"
+        if v is None:
+            return "–"
+        # A press with no frame within 2 s ranks slower than every other.
+        return "no frame" if v == float("inf") else f"{v:.2f}"
     cpu = ""
     try:
         with open("/proc/cpuinfo") as f:
