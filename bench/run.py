@@ -44,8 +44,8 @@ def main():
     ap.add_argument("--cores", default="2,3")
     ap.add_argument("--presses", type=int, default=1000)
     # Screen changes back to back (each waits for one frame), and changes that wait out the slide.
-    ap.add_argument("--changes", type=int, default=1000)
-    ap.add_argument("--slide-changes", type=int, default=100)
+    ap.add_argument("--changes", type=int, default=10000)
+    ap.add_argument("--slide-changes", type=int, default=300)
     ap.add_argument("--idle", type=float, default=10)
     ap.add_argument("--renderers", default="software,opengl")
     ap.add_argument("--parts", default="startup,memory,churn,response,idle")
