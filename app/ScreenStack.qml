@@ -108,6 +108,8 @@ Item {
             arriving.markArrived()
     }
 
+    // Animations on the GUI thread, not animators: an animator still moving a look on the
+    // render side when the look has just left the window crashed the scene graph.
     ParallelAnimation {
         id: slide
         NumberAnimation {
