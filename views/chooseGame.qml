@@ -24,20 +24,12 @@ Page {
         anchors.fill: parent
         anchors.bottomMargin: root.view.layout.bottomMargin
 
-        ListView {
+        RowList {
             id: myList
-            objectName: "myList"
             anchors.fill: parent
-            clip: true
             topMargin: root.view.layout.listTopMargin
-            boundsBehavior: Flickable.StopAtBounds
-            // Every row exists, scrolled into view or not, so a screen reader can reach
-            // the last own category too.
-            cacheBuffer: 20000
             model: root.view.myList
-            Accessible.role: Accessible.List
             Accessible.name: "Kategorier"
-            ScrollIndicator.vertical: ScrollIndicator {}
 
             delegate: IconItemRenderer {
                 objectName: "chooseGameInnerClass0"

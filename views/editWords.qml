@@ -24,20 +24,12 @@ Page {
         id: vgroup1
         frame: root.box.list
 
-        ListView {
+        RowList {
             id: myList
-            objectName: "myList"
             anchors.fill: parent
-            clip: true
             topMargin: root.box.listTopMargin
-            boundsBehavior: Flickable.StopAtBounds
-            // Every row exists, scrolled into view or not, so a screen reader can reach
-            // the last one; a few hundred plain rows cost little.
-            cacheBuffer: 20000
             model: root.view.myList
-            Accessible.role: Accessible.List
             Accessible.name: "Ordliste"
-            ScrollIndicator.vertical: ScrollIndicator {}
 
             delegate: IconItemRenderer {
                 objectName: "editWordsInnerClass0"

@@ -1,0 +1,16 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Controls.Basic
+
+// A screen's scrolling list of rows (skins/IconItemRenderer.qml). Every row exists,
+// scrolled into view or not, so a screen reader can reach the last one; a few hundred
+// plain rows cost little.
+ListView {
+    objectName: "myList"
+    clip: true
+    boundsBehavior: Flickable.StopAtBounds
+    cacheBuffer: 20000
+    Accessible.role: Accessible.List
+    ScrollIndicator.vertical: ScrollIndicator {}
+}
