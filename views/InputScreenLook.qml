@@ -30,35 +30,18 @@ FocusScope {
 
         Placed {
             frame: root.box.input
-            TextField {
+            InputField {
                 id: input
                 anchors.fill: parent
                 text: root.view.text
                 validator: root.view.validator
                 placeholderText: root.view.inputName
-                // No suggestions or composing that could slip in other characters (some
-                // keyboards keep predicting unless the text is also marked sensitive),
-                // and no capital forced in: the text is kept as typed.
-                inputMethodHints: Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase | Qt.ImhPreferLatin
-                                  | Qt.ImhSensitiveData
                 EnterKey.type: Qt.EnterKeyDone
                 focus: true
-                color: Theme.text
-                selectionColor: Theme.inputBorder
-                selectedTextColor: Theme.inputBackground
-                placeholderTextColor: Theme.dimText
-                font.family: Theme.dr2
                 font.pixelSize: Math.max(1, root.box.inputFont)
-                verticalAlignment: TextInput.AlignVCenter
                 leftPadding: height * 0.22
                 rightPadding: height * 0.22
                 Accessible.name: root.view.inputName
-                background: Rectangle {
-                    radius: input.height * 0.18
-                    color: Theme.inputBackground
-                    border.color: input.activeFocus ? Theme.accent : Theme.inputBorder
-                    border.width: Math.max(1, input.height * 0.04)
-                }
                 onTextChanged: root.view.input_changeHandler(text)
                 onAccepted: root.view.saveButton_clickHandler()
             }

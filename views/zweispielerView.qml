@@ -58,7 +58,7 @@ FocusScope {
 
         Placed {
             frame: root.box.txti1
-            TextField {
+            InputField {
                 id: txti1
                 width: parent.width
                 height: parent.height
@@ -66,31 +66,17 @@ FocusScope {
                 validator: root.view.wordValidator
                 // Hidden from the player who will guess; the eye shows it to the typist.
                 echoMode: root.view.wordShown ? TextInput.Normal : TextInput.Password
-                // No suggestions, no learning of the secret word, no capital forced in.
-                inputMethodHints: Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase | Qt.ImhPreferLatin | Qt.ImhSensitiveData
                 EnterKey.type: Qt.EnterKeyGo
                 focus: true
-                color: Theme.text
-                selectionColor: Theme.inputBorder
-                selectedTextColor: Theme.inputBackground
-                placeholderTextColor: Theme.dimText
-                font.family: Theme.dr2
                 font.pixelSize: root.box.inputFont
                 font.letterSpacing: root.box.inputFont * (root.view.wordShown ? 0.08 : 0.22)
                 passwordCharacter: "\u2022"
-                verticalAlignment: TextInput.AlignVCenter
                 leftPadding: height * 0.25
                 rightPadding: eye.width + height * 0.2
                 Accessible.name: "Ord"
                 // Qt 6.4 empties the name of a field flagged as a password edit; the field stays a
                 // password field by its echo mode (the word is not spoken), so only the flag is undone.
                 Accessible.onPasswordEditChanged: if (Accessible.passwordEdit) Accessible.passwordEdit = false
-                background: Rectangle {
-                    radius: txti1.height * 0.18
-                    color: Theme.inputBackground
-                    border.color: txti1.activeFocus ? Theme.accent : Theme.inputBorder
-                    border.width: Math.max(1, txti1.height * 0.04)
-                }
                 onTextChanged: root.view.txti1_changeHandler(text)
                 onAccepted: root.view.button1_clickHandler()
 
