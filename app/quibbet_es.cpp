@@ -56,10 +56,20 @@ quibbet_es::~quibbet_es() = default;
 
 void quibbet_es::initialize()
 {
+    initializeFirstScreen();
+    initializeAfterFirstFrame();
+}
+
+void quibbet_es::initializeFirstScreen()
+{
     m_devices.keepAwake.setKeepAwake(true);
-    setUpRatingPrompt();
     m_navigator.push(ScreenName::home);
     m_navigator.processPending();
+}
+
+void quibbet_es::initializeAfterFirstFrame()
+{
+    setUpRatingPrompt();
 }
 
 void quibbet_es::setUpRatingPrompt()

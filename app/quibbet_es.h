@@ -40,8 +40,13 @@ public:
     explicit quibbet_es(Devices devices, QObject *parent = nullptr);
     ~quibbet_es() override;
 
-    // Start-up once the application object exists: awake, rating prompt, first screen.
+    // Start-up once the application object exists: awake, first screen, rating prompt.
     void initialize();
+    // The same in two steps, as the game starts: what the first frame needs (awake, first
+    // screen), and once that frame is out the rest (the rating prompt, which counts the
+    // launch in its file and may show).
+    void initializeFirstScreen();
+    void initializeAfterFirstFrame();
     // Loads the window; false when it could not be shown.
     bool show(QQmlApplicationEngine &engine);
 

@@ -149,7 +149,7 @@ Item {
             Image {
                 objectName: "dash" + (dash.index + 1)
                 anchors.fill: parent
-                source: Theme.picture("board/img")
+                source: Theme.stretchedPicture("board/img")
                 sourceSize.width: Math.round(width * Screen.devicePixelRatio)
                 sourceSize.height: Math.round(height * Screen.devicePixelRatio)
                 fillMode: Image.Stretch
@@ -183,7 +183,7 @@ Item {
                 Accessible.onPressAction: key.clicked()
                 onClicked: root.keyTapped(keyPlace.modelData)
                 contentItem: Image {
-                    source: Theme.picture(root.board.keyPictures[keyPlace.index])
+                    source: Theme.stretchedPicture(root.board.keyPictures[keyPlace.index])
                     sourceSize.width: Math.round(width * Screen.devicePixelRatio)
                     sourceSize.height: Math.round(height * Screen.devicePixelRatio)
                     fillMode: Image.Stretch

@@ -47,12 +47,16 @@ SingleInstance::Claim SingleInstance::claim()
                   qUtf8Printable(m_lockPath));
         return Claim::NotLockable;
     }
+    return Claim::Taken;
+}
+
+void SingleInstance::listen()
+{
     // A socket left by a run that crashed would stop this one from listening.
     QLocalServer::removeServer(m_socketName);
     if (!m_server.listen(m_socketName))
         qCWarning(lcInstance, "a later start cannot reach this run (%s); it will say the game is open instead",
                   qUtf8Printable(m_server.errorString()));
-    return Claim::Taken;
 }
 
 bool SingleInstance::askRunningToShow(int timeoutMs)

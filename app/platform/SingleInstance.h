@@ -26,6 +26,9 @@ public:
     };
     // Takes the folder for this run if no other run has it.
     Claim claim();
+    // Listens for later starts; after claim() gave Taken. A later start waits for the
+    // answer (askRunningToShow), so this may come once the window shows.
+    void listen();
     // From a start that could not claim the folder: asks the run that has it to come to
     // the front; false when none answered within the time.
     bool askRunningToShow(int timeoutMs = 5000);
