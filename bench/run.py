@@ -79,6 +79,7 @@ def main():
     renderers = a.renderers.split(",")
     parts = a.parts.split(",")
     rows = []  # (figure, renderer, game, floor, ratio/difference, target)
+    load_before = os.getloadavg()
     work = tempfile.mkdtemp(prefix="quibbet-bench-")
     try:
         warm = os.path.join(work, "warm")
@@ -195,8 +196,11 @@ def main():
             cpu = next(l.split(":", 1)[1].strip() for l in f if l.startswith("model name"))
     except (OSError, StopIteration):
         pass
+    load_after = os.getloadavg()
     print(f"Machine: {cpu}, {os.cpu_count()} cores, {platform.platform()}; runs pinned to cores {a.cores}; "
-          f"Xvfb; Qt from Debian\n")
+          f"Xvfb; Qt from Debian; load average (1, 5, 15 min) {load_before[0]:.1f}, {load_before[1]:.1f}, "
+          f"{load_before[2]:.1f} at the start and {load_after[0]:.1f}, {load_after[1]:.1f}, {load_after[2]:.1f} "
+          f"at the end\n")
     print("| Figure | Renderer | Game | Floor | Ratio / note | Target |")
     print("|---|---|---|---|---|---|")
     for name, r, g, f, note, target in rows:

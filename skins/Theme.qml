@@ -2,7 +2,7 @@ pragma Singleton
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import Quibbet
+import Quibbet.Style
 
 // The one place for the game's look: colours, the two font faces and the skins' values.
 QtObject {

@@ -1,6 +1,6 @@
 #include "AfterFirstFrame.h"
 
-#include "../Scheduler.h"
+#include "framework/Scheduler.h"
 
 #include <QQuickWindow>
 
