@@ -39,6 +39,12 @@ public:
 
     static const QString providerName;
 
+    // Starts drawing a picture to fit `pixels` on another thread, for a look that will ask
+    // for it at that size (fitted(name, pixels)): the first screen's largest picture is drawn
+    // while its window and look are still being made.
+    static void drawAhead(const QString &name, QSize pixels);
+    static QString fittedId(const QString &name, QSize pixels);
+
 private:
     // Only through create(): Qt would make a default-constructible singleton without it.
     Pictures() = default;

@@ -30,7 +30,7 @@ Item {
             Image {
                 anchors.fill: parent
                 // Asked for once its size is known, with the size in its address (as PictureButton's).
-                source: width > 0 && height > 0 ? Theme.pictureOfSize("test", Qt.size(
+                source: width > 0 && height > 0 ? Theme.pictureOfSize(root.view.titlePicture, Qt.size(
                     Math.round(width * Screen.devicePixelRatio), Math.round(height * Screen.devicePixelRatio))) : ""
                 fillMode: Image.PreserveAspectFit
                 Accessible.ignored: true
