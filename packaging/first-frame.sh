@@ -2,10 +2,13 @@
 # Starts the game as a program, offscreen, and waits for its first frame; then ends it as the
 # system would (SIGTERM) and checks that it quit cleanly and saved its store.
 #
-#   packaging/first-frame.sh [--loaded FILE] PROGRAM
+#   packaging/first-frame.sh [--loaded FILE] [--emulator QEMU] PROGRAM
 #
 # --loaded FILE writes the shared objects the game has loaded at its first frame to FILE,
 # one a line, for a caller that checks where they come from.
+# --emulator QEMU runs a program built for another architecture under qemu's user-mode
+# emulator (qemu-aarch64-static, say), with that architecture's libraries from this machine's
+# multiarch folders (QEMU_LD_PREFIX, / unless set), and allows it FRAME_LIMIT seconds (60).
 #
 # The game runs with a bare environment (no library, plugin or QML paths), from a scratch
 # folder with a scratch home, so a game that finds its QML, pictures or plugins only beside
@@ -13,13 +16,27 @@
 # below is Qt's switch, not one of the game's). Anything the game says on stderr besides that
 # log, and besides the lines of a machine without sound, fails the run, and is shown.
 set -euo pipefail
+usage="usage: first-frame.sh [--loaded FILE] [--emulator QEMU] PROGRAM"
 loaded=
-if [[ ${1:-} == --loaded ]]; then
-  loaded=${2:?usage: first-frame.sh [--loaded FILE] PROGRAM}
+run_with=()
+while [[ ${1:-} == --* ]]; do
+  case $1 in
+    --loaded) loaded=${2:?$usage} ;;
+    --emulator)
+      emulator=$(command -v "${2:?$usage}") || { echo "first-frame: there is no $2 here" >&2; exit 1; }
+      run_with=("$emulator")
+      ;;
+    *) echo "$usage" >&2; exit 2 ;;
+  esac
   shift 2
-fi
-program=$(realpath -e "${1:?usage: first-frame.sh [--loaded FILE] PROGRAM}")
+done
+program=$(realpath -e "${1:?$usage}")
 [[ -x $program ]] || { echo "first-frame: $program is not a program" >&2; exit 1; }
+frame_limit=${FRAME_LIMIT:-60}
+emulated=()
+if ((${#run_with[@]})); then
+  emulated=(QEMU_LD_PREFIX="${QEMU_LD_PREFIX:-/}")
+fi
 
 scratch=$(mktemp -d)
 pid=
@@ -34,8 +51,8 @@ said=$scratch/stderr
 
 started=$(date +%s%N)
 (cd "$scratch/run" && exec env -i PATH=/usr/bin:/bin HOME="$scratch/home" XDG_RUNTIME_DIR="$scratch/runtime" \
-  LANG=C.UTF-8 QT_QPA_PLATFORM=offscreen QT_LOGGING_RULES=qt.scenegraph.time.renderloop.debug=true \
-  "$program" >/dev/null 2>"$said") &
+  LANG=C.UTF-8 QT_QPA_PLATFORM=offscreen QT_LOGGING_RULES=qt.scenegraph.time.renderloop.debug=true "${emulated[@]}" \
+  "${run_with[@]}" "$program" >/dev/null 2>"$said") &
 pid=$!
 
 shown() { echo "--- what the game said:"; cat "$said"; echo "---"; }
@@ -48,8 +65,8 @@ until grep -q "^qt.scenegraph.time.renderloop: Frame rendered" "$said"; do
     shown
     exit 1
   fi
-  if (($(date +%s%N) - started > 60000000000)); then
-    echo "first-frame: $program drew no frame within 60 s"
+  if (($(date +%s%N) - started > frame_limit * 1000000000)); then
+    echo "first-frame: $program drew no frame within $frame_limit s"
     shown
     exit 1
   fi
