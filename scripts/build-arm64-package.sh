@@ -23,9 +23,17 @@ if [[ $(id -u) -ne 0 ]]; then
 fi
 
 mapfile -t wanted < <(grep -v -E '^\s*(#|$)' "$root/deps/debian-packages-arm64.txt")
+native=$(dpkg --print-architecture)
+# A name without an architecture is this machine's package (or one for all architectures): the
+# arm64 one of the same name does not count.
+installed() {
+  local name=${1%%:*} arch=${1#*:}
+  [[ $arch == "$1" ]] && arch=$native
+  dpkg-query -W -f='${Status} ${Architecture}\n' "$name" 2>/dev/null | grep -q -E "^install ok installed ($arch|all)$"
+}
 missing=()
 for p in "${wanted[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+  installed "$p" || missing+=("$p")
 done
 if ((${#missing[@]})); then
   [[ ${as_root[0]:-} != false ]] || fail "installing ${missing[*]} needs root or sudo"
