@@ -60,7 +60,7 @@ pid=$!
 
 shown() { echo "--- what the game said:"; cat "$said"; echo "---"; }
 # The basic render loop says "Frame rendered", the threaded one (on a GPU's surface) "frame rendered".
-until grep -q -E "^qt.scenegraph.time.renderloop: (.* syncAndRender: )?[Ff]rame rendered" "$said"; do
+until grep -s -q -E "^qt.scenegraph.time.renderloop: (.* syncAndRender: )?[Ff]rame rendered" "$said"; do
   if ! kill -0 "$pid" 2>/dev/null; then
     status=0
     wait "$pid" || status=$?
