@@ -69,9 +69,16 @@ if [[ ! -f $host/build.ninja ]]; then
 fi
 cmake --build "$host" --parallel "$jobs" --target quibbet_render_icon >/dev/null
 
+# QUIBBET_WERROR=ON or OFF sets the warnings-as-errors option, as scripts/setup.sh does: the
+# test command turns it on in CI, where the arm64 compiler's warnings count too.
+options=()
+[[ -n ${QUIBBET_WERROR:-} ]] && options+=("-DQUIBBET_WERROR=$QUIBBET_WERROR")
 if [[ ! -f $build/build.ninja ]]; then
   cmake -S "$root" -B "$build" -G Ninja --toolchain "$root/cmake/toolchain-aarch64-linux-gnu.cmake" \
-    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF -DQUIBBET_HOST_RENDER_ICON="$host/packaging/quibbet_render_icon"
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF -DQUIBBET_HOST_RENDER_ICON="$host/packaging/quibbet_render_icon" \
+    "${options[@]}"
+elif ((${#options[@]})); then
+  cmake "${options[@]}" "$build" >/dev/null
 fi
 cmake --build "$build" --parallel "$jobs" --target quibbet quibbet_icons
 built=$SECONDS
