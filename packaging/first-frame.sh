@@ -9,7 +9,8 @@
 # --emulator QEMU runs a program built for another architecture under qemu's user-mode
 # emulator (qemu-aarch64-static, say), with that architecture's libraries from this machine's
 # multiarch folders (QEMU_LD_PREFIX, / unless set), and allows it FRAME_LIMIT seconds (60).
-# --wayland SOCKET shows it on the Wayland compositor listening on SOCKET (a path) instead.
+# --wayland SOCKET shows it on the Wayland compositor listening on SOCKET (a path) instead,
+# with the caller's QT_QUICK_BACKEND.
 #
 # The game runs with a bare environment (no library, plugin or QML paths), from a scratch
 # folder with a scratch home, so a game that finds its QML, pictures or plugins only beside
@@ -28,7 +29,11 @@ while [[ ${1:-} == --* ]]; do
       emulator=$(command -v "${2:?$usage}") || { echo "first-frame: there is no $2 here" >&2; exit 1; }
       run_with=("$emulator")
       ;;
-    --wayland) platform=(QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY="$(realpath -e "${2:?$usage}")") ;;
+    --wayland)
+      platform=(QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY="$(realpath -e "${2:?$usage}")")
+      # The caller's choice of renderer (QT_QUICK_BACKEND=software for a compositor without a GPU).
+      [[ -n ${QT_QUICK_BACKEND:-} ]] && platform+=(QT_QUICK_BACKEND="$QT_QUICK_BACKEND")
+      ;;
     *) echo "$usage" >&2; exit 2 ;;
   esac
   shift 2

@@ -6,8 +6,13 @@
 #     screen; upright, a round is played with a tap, a typed letter and the back key;
 #   - a desktop (1280 x 1024): the phone-shaped window, resized from portrait to landscape.
 #
+# Qt Quick draws with its software renderer into shared-memory buffers, as in the other UI tests:
+# headless weston has no GPU, and Mesa's software OpenGL deadlocks under the checked build's
+# sanitizers.
+#
 #   tst_wayland.sh TEST-PROGRAM GAME-PROGRAM
 set -euo pipefail
+export QT_QUICK_BACKEND=software
 here=$(cd "$(dirname "$0")" && pwd)
 test_program=${1:?usage: tst_wayland.sh TEST-PROGRAM GAME-PROGRAM}
 game_program=${2:?usage: tst_wayland.sh TEST-PROGRAM GAME-PROGRAM}
