@@ -1,9 +1,9 @@
 #include "PlayerSteps.h"
 #include "TestGame.h"
-#include "app/ScreenNames.h"
-#include "views/GameBoard.h"
-#include "views/ListGameScreen.h"
-#include "views/quibbet_esHomeView.h"
+#include "framework/ScreenNames.h"
+#include "views/board/GameBoard.h"
+#include "views/home/quibbet_esHomeView.h"
+#include "views/play/ListGameScreen.h"
 
 #include <QGuiApplication>
 #include <QScreen>
