@@ -1,0 +1,373 @@
+#!/usr/bin/python3
+"""The whole game played with the keyboard alone while a real screen reader reads it.
+
+Starts the real game on the private desktop of a11y_desktop.py (Xvfb, a private session bus and
+the accessibility bus) and Debian's screen reader Orca on the same buses, from fresh preferences.
+Then it plays with key presses only, made by the X server's XTest extension as a keyboard makes
+them (never an accessibility action): a round won and a round lost in "Dyr", a new category with
+a word in the editor, the statistics and the sound switch. After every key it checks both what
+has the keyboard focus over AT-SPI (its name, role and states) and what Orca said: the
+"SPEECH OUTPUT" lines that Orca's debug file gained since the key.
+
+Usage: tst_screenreader.py GAME_EXECUTABLE
+
+The game's store is seeded before it starts so that "Dyr" deals one known word.
+
+Needs Debian's /usr/bin/python3 with python3-gi, gir1.2-atspi-2.0 and python3-xlib, and orca,
+xvfb, dbus-daemon and at-spi2-core.
+"""
+import os
+import re
+import shutil
+import sys
+import time
+
+from a11y_desktop import Atspi, Desktop, Failure, Game, GLib, note, run
+from screen_reader import ORCA, Keyboard, Orca, focused, states_of
+
+OVERALL_LIMIT = 270   # seconds for the whole run; every wait below polls
+SCREEN_LIMIT = 20     # a screen change, with its slide
+KEY_LIMIT = 10        # what one key does on the same screen
+REVEAL_LIMIT = 30     # the lost word's reveal (2.5 s of the game's clock) and the change
+
+# The one word "Dyr" deals, and letters that are not in it.
+WORD = "KATT"
+WRONG = "BCDEFGHIJL"
+NEW_CATEGORY = "Fugler"
+NEW_WORD = "Ugle"
+
+HOME_CONTROLS = {"Spill", "To spillere", "Statistikk", "Egne kategorier", "Innstillinger",
+                 "Besøk oss"}
+BUTTON = {"push button"}
+ROW = {"list item", "push button"}
+INPUT = {"text", "entry"}
+SWITCH = {"check box", "switch", "toggle button"}
+
+# What Orca says for a role, in the English it speaks under the C locale.
+SPOKEN_ROLE = {"push button": "push button", "list item": "list item", "check box": "check box",
+               "toggle button": "toggle button", "switch": "switch", "text": "text",
+               "entry": "text"}
+
+# Parts of the walk that the game cannot be played through yet, each with the reason printed
+# when it is skipped. Every other part must pass.
+NOT_YET = {}
+
+
+def words(text):
+    return " ".join(text.split())
+
+
+def heard_text(text):
+    """A pattern for a text as Orca speaks it: its words, with any blanks or breaks between."""
+    return re.compile(r"(?<!\w)" + r"\s+".join(re.escape(w) for w in text.split()) + r"(?!\w)")
+
+
+class Focus:
+    """What holds the keyboard focus, read once."""
+
+    def __init__(self, acc):
+        self.acc = acc
+        self.name = words(acc.get_name() or "") if acc is not None else ""
+        self.role = acc.get_role_name() if acc is not None else ""
+        self.states = states_of(acc) if acc is not None else set()
+
+    def __str__(self):
+        if self.acc is None:
+            return "nothing"
+        return "%s %r [%s]" % (self.role, self.name, ", ".join(sorted(self.states)))
+
+
+class Walk:
+    def __init__(self, game, orca, keyboard):
+        self.game = game
+        self.orca = orca
+        self.keyboard = keyboard
+        self.where = "the home screen"
+
+    def focus(self):
+        return Focus(focused(self.game.root()))
+
+    def press(self, key, what, name=None, roles=None, states=(), unstates=(), hear=(),
+              hear_focus=True, limit=KEY_LIMIT):
+        """Presses a key and waits until the focus is as wanted and Orca has said everything
+        wanted since the key. name may be a text, a set of texts or a callable on the name;
+        hear holds texts (their words in order) or patterns. With hear_focus, the focused
+        control's name (and for controls, its role) must be among what was said."""
+        self.game.check_running()
+        mark = self.orca.mark()
+        self.keyboard.press(key)
+        end = time.monotonic() + limit
+        while True:
+            self.game.check_running()
+            self.orca.check_running()
+            spoken = self.orca.since(mark)
+            said = " | ".join(spoken)
+            focus = self.focus()
+            problems = self._focus_problems(focus, name, roles, states, unstates)
+            wanted = [h if isinstance(h, re.Pattern) else heard_text(h) for h in hear]
+            if hear_focus and focus.acc is not None and focus.name:
+                wanted.append(heard_text(focus.name))
+                if focus.role in SPOKEN_ROLE and roles is not None:
+                    wanted.append(heard_text(SPOKEN_ROLE[focus.role]))
+            missing = [w.pattern for w in wanted if not any(w.search(s) for s in spoken)
+                       and not w.search(said)]
+            if not problems and not missing:
+                note("ok   %s: %s -> %s; Orca: %s" % (self.where, key, focus, said or "(nothing)"))
+                return focus, spoken
+            if time.monotonic() > end:
+                lines = ["%s, pressing %s to %s:" % (self.where, key, what)]
+                lines += ["  " + p for p in problems]
+                if missing:
+                    lines.append("  Orca did not say %s" % ", ".join(missing))
+                lines.append("  the focus is on %s" % focus)
+                lines.append("  Orca said since the key: %s" % (said or "nothing"))
+                lines.append("what a screen reader sees:\n" + self.game.dump())
+                raise Failure("\n".join(lines))
+            time.sleep(0.05)
+
+    @staticmethod
+    def _focus_problems(focus, name, roles, states, unstates):
+        problems = []
+        if focus.acc is None:
+            return ["nothing has the keyboard focus"]
+        if not focus.name:
+            problems.append("the focused %s has no accessible name" % focus.role)
+        if name is not None:
+            if callable(name):
+                ok = name(focus.name)
+            elif isinstance(name, (set, frozenset)):
+                ok = focus.name in name
+            else:
+                ok = focus.name == name
+            if not ok:
+                problems.append("the focus is not on %s"
+                                % (repr(name) if isinstance(name, str) else "the wanted control"))
+        if roles is not None and focus.role not in roles:
+            problems.append("the focused %r is a %s, not a %s"
+                            % (focus.name, focus.role, " or ".join(sorted(roles))))
+        for state in states:
+            if state not in focus.states:
+                problems.append("the focused %r is not %s" % (focus.name, state))
+        for state in unstates:
+            if state in focus.states:
+                problems.append("the focused %r is still %s" % (focus.name, state))
+        return problems
+
+    def move_to(self, key, target, roles, most=14, states=()):
+        """Presses key (Tab, Down, ...) until the focus is on target; every press must move the
+        focus to a named control, and Orca must say its name."""
+        for _ in range(most):
+            focus, _ = self.press(key, "move the focus on towards %r" % target, roles=None)
+            if focus.name == target:
+                return self.check_focus(target, roles, states)
+        raise Failure("%s: %d presses of %s never brought the focus to %r"
+                      % (self.where, most, key, target))
+
+    def check_focus(self, name, roles, states=()):
+        focus = self.focus()
+        problems = self._focus_problems(focus, name, roles, states, ())
+        if problems:
+            raise Failure("%s: %s" % (self.where, "; ".join(problems)))
+        return focus
+
+    def type_text(self, text, input_name):
+        """Types a text into the focused input, a key for each letter, and checks what the
+        input holds."""
+        for character in text:
+            self.press(character, "type %r" % character, name=input_name, roles=INPUT,
+                       states=("focused",), hear_focus=False)
+        focus = self.focus()
+        try:
+            got = Atspi.Text.get_text(focus.acc, 0, Atspi.Text.get_character_count(focus.acc))
+        except (GLib.Error, TypeError, NotImplementedError) as error:  # no text interface
+            raise Failure("%s: the input %r does not give its text: %s"
+                          % (self.where, input_name, error))
+        if got != text:
+            raise Failure("%s: typing %r into %r left it reading %r" % (self.where, text,
+                                                                       input_name, got))
+
+
+# -- the parts of the walk ------------------------------------------------------------------
+
+def board_speech(row, wrong):
+    return [heard_text(row), heard_text("%d av 10 feil" % wrong)]
+
+
+def spaced(word):
+    return " ".join(word)
+
+
+def round_part(walk):
+    """Home → "Spill" → "Dyr", the word solved, a round lost with ten wrong letters, the lost
+    screen, and home again by "Meny"."""
+    walk.move_to("Tab", "Spill", BUTTON)
+    walk.press("Return", "open the chooser", name=lambda n: bool(n), roles=ROW,
+               limit=SCREEN_LIMIT)
+    walk.where = "the chooser"
+    walk.move_to("Down", "Dyr", ROW)
+    walk.press("Return", "open a round of Dyr", name=lambda n: bool(n), limit=SCREEN_LIMIT,
+               hear=["Dyr"])
+    walk.where = "a round of Dyr"
+
+    # The word, a letter at a time; A first, so that the key that has the focus hides itself.
+    shown = ["_"] * len(WORD)
+    for letter in "AKT":
+        shown = [c if c == letter or s != "_" else s for c, s in zip(WORD, shown)]
+        solved = "_" not in shown
+        focus, _ = walk.press(letter.lower(), "guess %r" % letter, name=lambda n, l=letter: n != l,
+                              hear=board_speech(" ".join(shown), 0) if not solved
+                              else [heard_text(spaced(WORD))], hear_focus=False)
+    note("ok   the word %s was heard solved" % WORD)
+
+    # The next round deals the same word again; ten letters that are not in it lose it.
+    for count, letter in enumerate(WRONG, 1):
+        hear = board_speech(spaced("_" * len(WORD)), count) if count < 10 else \
+            [re.compile(r"(?<!\w)(%s|%s)(?!\w)" % (re.escape(spaced(WORD)), WORD), re.I)]
+        walk.press(letter.lower(), "guess the wrong letter %r" % letter, hear=hear, hear_focus=False,
+                   limit=KEY_LIMIT if count < 10 else REVEAL_LIMIT)
+    walk.where = "the lost screen"
+    wait_for_speech(walk, "the lost screen's texts",
+                    [re.compile(r"Tiden som kreves:\s*\d+ sekunder"),
+                     re.compile(r"Spill vunnet:\s*1\b"), re.compile(r"Record:\s*1\b")],
+                    REVEAL_LIMIT)
+    walk.check_focus(lambda n: n in ("Ny runde", "Meny"), BUTTON)
+    if walk.focus().name != "Meny":
+        walk.move_to("Tab", "Meny", BUTTON)
+    walk.press("Return", "go home", name=HOME_CONTROLS, roles=BUTTON, limit=SCREEN_LIMIT)
+    walk.where = "the home screen"
+
+
+def wait_for_speech(walk, what, patterns, limit, mark=0):
+    """Waits until Orca has said each pattern since mark (the lost screen speaks itself when
+    it appears, with no key pressed)."""
+    end = time.monotonic() + limit
+    while True:
+        spoken = walk.orca.since(mark)
+        missing = [p.pattern for p in patterns if not any(p.search(s) for s in spoken)]
+        if not missing:
+            note("ok   %s: Orca said %s" % (walk.where, what))
+            return
+        if time.monotonic() > end:
+            raise Failure("%s: Orca did not say %s (%s); it said lately: %s"
+                          % (walk.where, what, ", ".join(missing), " | ".join(spoken[-15:])))
+        walk.game.check_running()
+        time.sleep(0.05)
+
+
+def editor_part(walk):
+    """A new category and a word in it, with the keyboard alone."""
+    walk.move_to("Tab", "Egne kategorier", BUTTON)
+    walk.press("Return", "open the category editor", name=lambda n: bool(n), roles=ROW,
+               limit=SCREEN_LIMIT)
+    walk.where = "the category editor"
+    walk.move_to("Down", "Din egen kategori", ROW)
+    walk.press("Return", "open the new category's input", name="Kategorinavn", roles=INPUT,
+               states=("focused",), limit=SCREEN_LIMIT)
+    walk.where = "the new category"
+    walk.type_text(NEW_CATEGORY, "Kategorinavn")
+    walk.move_to("Tab", "Lagre", BUTTON)
+    walk.press("Return", "save the category", name=lambda n: bool(n), roles=ROW,
+               limit=SCREEN_LIMIT)
+    walk.where = "the category editor"
+    walk.move_to("Down", NEW_CATEGORY, ROW)
+    walk.press("Return", "open the category's words", name=lambda n: bool(n), roles=ROW,
+               limit=SCREEN_LIMIT)
+    walk.where = "the word list"
+    if walk.focus().name != "Legg ord":
+        walk.move_to("Up", "Legg ord", ROW)
+    walk.press("Return", "open the new word's input", name="Ord", roles=INPUT,
+               states=("focused",), limit=SCREEN_LIMIT)
+    walk.where = "the new word"
+    walk.type_text(NEW_WORD, "Ord")
+    walk.move_to("Tab", "Lagre", BUTTON)
+    walk.press("Return", "save the word", name=lambda n: bool(n), roles=ROW, limit=SCREEN_LIMIT)
+    walk.where = "the word list"
+    walk.move_to("Down", NEW_WORD, ROW)
+    go_home(walk)
+
+
+def go_home(walk, most=6):
+    """The back key until the home screen has the focus; each screen it leads to is spoken."""
+    for _ in range(most):
+        focus, _ = walk.press("Escape", "go back", name=lambda n: bool(n), limit=SCREEN_LIMIT)
+        if focus.name in HOME_CONTROLS:
+            walk.where = "the home screen"
+            return
+    raise Failure("%s: %d presses of the back key never led home" % (walk.where, most))
+
+
+def statistics_part(walk):
+    walk.move_to("Tab", "Statistikk", BUTTON)
+    walk.where = "the home screen"
+    walk.press("Return", "open the statistics", name=lambda n: bool(n), limit=SCREEN_LIMIT,
+               hear=[re.compile(r"Totalt runder:?\s*2\b"), re.compile(r"Spill vunnet:?\s*1\b"),
+                     re.compile(r"Rapte runder:?\s*1\b")])
+    walk.where = "the statistics"
+    go_home(walk)
+
+
+def settings_part(walk):
+    walk.move_to("Tab", "Innstillinger", BUTTON)
+    walk.press("Return", "open the settings", name="Lyd", roles=SWITCH, states=("checked",),
+               limit=SCREEN_LIMIT)
+    walk.where = "the settings"
+    walk.press("space", "turn the sound off", name="Lyd", roles=SWITCH, unstates=("checked",),
+               hear=[re.compile(r"\b(not checked|unchecked|off|not pressed)\b")],
+               hear_focus=False)
+    walk.press("space", "turn the sound on again", name="Lyd", roles=SWITCH,
+               states=("checked",), hear=[re.compile(r"(?<!not )\b(checked|on|pressed)\b")],
+               hear_focus=False)
+    go_home(walk)
+
+
+PARTS = [("round", round_part), ("editor", editor_part), ("statistics", statistics_part),
+         ("settings", settings_part)]
+
+
+def walk_through(game, orca, keyboard):
+    walk = Walk(game, orca, keyboard)
+    skipped = []
+    for name, part in PARTS:
+        if name in NOT_YET:
+            note("skip %s: %s" % (name, NOT_YET[name]))
+            skipped.append(name)
+            continue
+        part(walk)
+        note("ok   the %s part" % name)
+    if skipped:
+        note("skipped parts: %s" % ", ".join(skipped))
+
+
+def main():
+    if len(sys.argv) != 2:
+        sys.exit(__doc__)
+    executable = os.path.abspath(sys.argv[1])
+    missing = [tool for tool in ("Xvfb", "dbus-daemon") if shutil.which(tool) is None]
+    if not os.access(ORCA, os.X_OK):
+        missing.append("orca")
+    if missing:
+        print("FAIL: missing %s; install the packages of deps/debian-packages.txt"
+              % ", ".join(missing))
+        return 1
+
+    def body(processes, folder, games):
+        desktop = Desktop(processes, folder)
+        game = Game(processes, desktop, executable, folder,
+                    store={"WoerterTiere": [WORD]})
+        games.append(game)
+        orca = Orca(processes, desktop, folder)
+        keyboard = Keyboard(desktop.env["DISPLAY"])
+        end = time.monotonic() + SCREEN_LIMIT
+        while not keyboard.focus_window_of(game.process.pid):
+            if time.monotonic() > end:
+                raise Failure("the game's window never showed on the X server")
+            time.sleep(0.1)
+        wait_for_speech(Walk(game, orca, keyboard), "the game's window",
+                        [heard_text("Quibbet frame")], SCREEN_LIMIT)
+        walk_through(game, orca, keyboard)
+
+    return run("screenreader", OVERALL_LIMIT, body)
+
+
+if __name__ == "__main__":
+    sys.exit(main())
