@@ -56,7 +56,7 @@ Popup {
             }
             Answer { text: dialog.rating.laterLabel; onClicked: dialog.rating.later() }
             Answer { text: dialog.rating.declineLabel; onClicked: dialog.rating.decline() }
-            Answer { text: dialog.rating.rateLabel; onClicked: dialog.rating.rate() }
+            Answer { text: dialog.rating.rateLabel; focus: true; onClicked: dialog.rating.rate() }
         }
     }
 }

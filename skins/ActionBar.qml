@@ -25,6 +25,8 @@ ToolBar {
         picture: bar.backPicture
         accessibleName: "Tilbake"
         skinned: false
+        // Where the focus goes when the bar takes it (a screen with nothing else to press).
+        focus: true
         anchors.left: parent.left
         anchors.leftMargin: bar.height * 0.15
         anchors.verticalCenter: parent.verticalCenter

@@ -19,6 +19,8 @@ Popup {
     anchors.centerIn: parent
     width: Math.min(880 * unit, parent ? parent.width * 0.92 : 880 * unit)
     modal: true
+    // It takes the keys while it shows; its button has the focus.
+    focus: true
     visible: text.length > 0
     closePolicy: Popup.NoAutoClose
     padding: 56 * unit
@@ -43,6 +45,7 @@ Popup {
             Layout.preferredWidth: 260 * notice.unit
             Layout.preferredHeight: 120 * notice.unit
             text: "OK"
+            focus: true
             fontSize: 52 * notice.unit
             onClicked: notice.accepted()
         }

@@ -28,6 +28,18 @@ Item {
     Accessible.role: Accessible.Button
     Accessible.onPressAction: control.clicked()
 
+    // Tab reaches it; Enter and Space press it through the same signal as a tap.
+    activeFocusOnTab: true
+    Keys.onPressed: (event) => {
+        event.accepted = KeyboardFocus.presses(event.key, event.modifiers, event.isAutoRepeat)
+        if (event.accepted)
+            control.clicked()
+    }
+    FocusRing {
+        control: control
+        radius: control.skinned ? 7.5 : 0
+    }
+
     SolidButtonSkin {
         anchors.fill: parent
         visible: control.skinned

@@ -5,7 +5,7 @@ import Quibbet
 
 // The result screen's look: the score of the match in three centred labels, each
 // on its panel, then the new-round and menu buttons.
-Item {
+FocusScope {
     id: root
 
     required property ErgebnisMultiplayerView view
@@ -59,6 +59,7 @@ Item {
             layout: root.view.layout
             picture: "neueRunde"
             text: "Ny runde"
+            focus: true
             onClicked: root.view.checkCorrect2()
         }
     }

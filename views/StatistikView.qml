@@ -19,6 +19,8 @@ Page {
     background: Rectangle { color: Theme.background }
 
     header: ActionBar {
+        // The back button is the screen's only control: it has the focus as the screen comes.
+        focus: true
         title: root.view.title
         metrics: root.view.metrics
         onBackClicked: root.view.backButton_clickHandler()

@@ -5,7 +5,7 @@ import Quibbet
 
 // The lost screen's look: the time, the words solved and the record on one panel,
 // then a new round and the menu. No action bar.
-Item {
+FocusScope {
     id: root
 
     required property VerlorenView view
@@ -63,6 +63,7 @@ Item {
                 layout: root.view.layout
                 picture: "neueRunde"
                 text: "Ny runde"
+                focus: true
                 onClicked: root.view.checkCorrect2()
             }
         }

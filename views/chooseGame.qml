@@ -27,6 +27,7 @@ Page {
         RowList {
             id: myList
             anchors.fill: parent
+            focus: true
             topMargin: root.view.layout.listTopMargin
             model: root.view.myList
             Accessible.name: "Kategorier"

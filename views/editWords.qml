@@ -27,6 +27,7 @@ Page {
         RowList {
             id: myList
             anchors.fill: parent
+            focus: true
             topMargin: root.box.listTopMargin
             model: root.view.myList
             Accessible.name: "Ordliste"
