@@ -400,7 +400,8 @@ class Game:
 
 def run(name, limit, body):
     """Runs body(processes, folder) in a fresh temporary folder within limit seconds, prints PASS
-    or FAIL, ends everything it started and removes the folder. Returns the exit code.
+    or FAIL, ends everything it started and removes the folder (with QUIBBET_A11Y_KEEP set in
+    the environment it keeps it, with the logs). Returns the exit code.
     body puts the Game it starts into the list `games` it is given, to be read on a timeout."""
 
     def out_of_time(*_):
@@ -431,7 +432,10 @@ def run(name, limit, body):
         signal.alarm(0)
         logs = [(label, processes.log(label)) for label in processes.logs_to_show()]
         processes.stop()
-        shutil.rmtree(folder, ignore_errors=True)
+        if os.environ.get("QUIBBET_A11Y_KEEP"):
+            print("the logs are kept in %s" % folder)
+        else:
+            shutil.rmtree(folder, ignore_errors=True)
     for label, log in logs:
         if log:
             print("--- the %s's output (last lines) ---\n%s" % (label, log))

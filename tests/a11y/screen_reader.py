@@ -214,7 +214,8 @@ def states_of(acc):
 
 
 def focused(root):
-    """The showing object of the application that has the keyboard focus, or None."""
+    """The showing object of the application that has the keyboard focus, or None. Qt reports
+    the focus scopes around it as focused too, so it is the innermost one."""
     found = []
 
     def visit(acc, depth):
@@ -223,15 +224,14 @@ def focused(root):
             if depth and not states.contains(Atspi.StateType.SHOWING):
                 return
             if depth and states.contains(Atspi.StateType.FOCUSED):
-                found.append(acc)
-                return
+                found.append((depth, acc))
             children = [acc.get_child_at_index(i) for i in range(acc.get_child_count())]
         except GLib.Error:
             return
         for child in children:
-            if child is not None and depth < 40 and not found:
+            if child is not None and depth < 40:
                 visit(child, depth + 1)
 
     if root is not None:
         visit(root, 0)
-    return found[0] if found else None
+    return max(found, key=lambda hit: hit[0])[1] if found else None

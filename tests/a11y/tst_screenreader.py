@@ -36,6 +36,10 @@ WRONG = "BCDEFGHIJL"
 NEW_CATEGORY = "Fugler"
 NEW_WORD = "Ugle"
 
+LETTERS = [chr(c) for c in range(ord("A"), ord("Z") + 1)] + ["Æ", "Ø", "Å"]
+CATEGORY_TITLES = ["Land", "Dyr", "Kjendiser", "Merker", "Mat", "Byer", "Kjemi", "Sportsmann",
+                   "Tegneserier", "Musikere"]
+EDITOR_ROWS = CATEGORY_TITLES + ["Din egen kategori"]
 HOME_CONTROLS = {"Spill", "To spillere", "Statistikk", "Egne kategorier", "Innstillinger",
                  "Besøk oss"}
 BUTTON = {"push button"}
@@ -43,8 +47,9 @@ ROW = {"list item", "push button"}
 INPUT = {"text", "entry"}
 SWITCH = {"check box", "switch", "toggle button"}
 
-# What Orca says for a role, in the English it speaks under the C locale.
-SPOKEN_ROLE = {"push button": "push button", "list item": "list item", "check box": "check box",
+# What Orca says for a role, in the English it speaks under the C locale. A list's rows are
+# told by the list ("List with 10 items") as the focus enters it, not each by its role.
+SPOKEN_ROLE = {"push button": "push button", "check box": "check box",
                "toggle button": "toggle button", "switch": "switch", "text": "text",
                "entry": "text"}
 
@@ -60,6 +65,13 @@ def words(text):
 def heard_text(text):
     """A pattern for a text as Orca speaks it: its words, with any blanks or breaks between."""
     return re.compile(r"(?<!\w)" + r"\s+".join(re.escape(w) for w in text.split()) + r"(?!\w)")
+
+
+class Other:
+    """Wanted: the focus on any control but this one."""
+
+    def __init__(self, name):
+        self.name = name
 
 
 class Focus:
@@ -95,7 +107,7 @@ class Walk:
         control's name (and for controls, its role) must be among what was said."""
         self.game.check_running()
         mark = self.orca.mark()
-        self.keyboard.press(key)
+        self.keyboard.press(key.split("+")[-1], shift=key.startswith("shift+"))
         end = time.monotonic() + limit
         while True:
             self.game.check_running()
@@ -133,15 +145,14 @@ class Walk:
         if not focus.name:
             problems.append("the focused %s has no accessible name" % focus.role)
         if name is not None:
-            if callable(name):
-                ok = name(focus.name)
+            if isinstance(name, Other):
+                ok, wanted = focus.name != name.name, "another control than %r" % name.name
             elif isinstance(name, (set, frozenset)):
-                ok = focus.name in name
+                ok, wanted = focus.name in name, "one of %s" % ", ".join(sorted(map(repr, name)))
             else:
-                ok = focus.name == name
+                ok, wanted = focus.name == name, repr(name)
             if not ok:
-                problems.append("the focus is not on %s"
-                                % (repr(name) if isinstance(name, str) else "the wanted control"))
+                problems.append("the focus is not on %s" % wanted)
         if roles is not None and focus.role not in roles:
             problems.append("the focused %r is a %s, not a %s"
                             % (focus.name, focus.role, " or ".join(sorted(roles))))
@@ -201,12 +212,15 @@ def round_part(walk):
     """Home → "Spill" → "Dyr", the word solved, a round lost with ten wrong letters, the lost
     screen, and home again by "Meny"."""
     walk.move_to("Tab", "Spill", BUTTON)
-    walk.press("Return", "open the chooser", name=lambda n: bool(n), roles=ROW,
+    # Backwards and forwards again.
+    walk.press("shift+Tab", "move the focus back", name=Other("Spill"), roles=BUTTON)
+    walk.press("Tab", "move the focus forward again", name="Spill", roles=BUTTON)
+    walk.press("Return", "open the chooser", name=set(CATEGORY_TITLES), roles=ROW,
                limit=SCREEN_LIMIT)
     walk.where = "the chooser"
     walk.move_to("Down", "Dyr", ROW)
-    walk.press("Return", "open a round of Dyr", name=lambda n: bool(n), limit=SCREEN_LIMIT,
-               hear=["Dyr"])
+    walk.press("Return", "open a round of Dyr", name=set(LETTERS), roles=BUTTON,
+               limit=SCREEN_LIMIT)
     walk.where = "a round of Dyr"
 
     # The word, a letter at a time; A first, so that the key that has the focus hides itself.
@@ -214,7 +228,7 @@ def round_part(walk):
     for letter in "AKT":
         shown = [c if c == letter or s != "_" else s for c, s in zip(WORD, shown)]
         solved = "_" not in shown
-        focus, _ = walk.press(letter.lower(), "guess %r" % letter, name=lambda n, l=letter: n != l,
+        focus, _ = walk.press(letter.lower(), "guess %r" % letter, name=Other(letter),
                               hear=board_speech(" ".join(shown), 0) if not solved
                               else [heard_text(spaced(WORD))], hear_focus=False)
     note("ok   the word %s was heard solved" % WORD)
@@ -230,7 +244,7 @@ def round_part(walk):
                     [re.compile(r"Tiden som kreves:\s*\d+ sekunder"),
                      re.compile(r"Spill vunnet:\s*1\b"), re.compile(r"Record:\s*1\b")],
                     REVEAL_LIMIT)
-    walk.check_focus(lambda n: n in ("Ny runde", "Meny"), BUTTON)
+    walk.check_focus({"Ny runde", "Meny"}, BUTTON)
     if walk.focus().name != "Meny":
         walk.move_to("Tab", "Meny", BUTTON)
     walk.press("Return", "go home", name=HOME_CONTROLS, roles=BUTTON, limit=SCREEN_LIMIT)
@@ -257,7 +271,7 @@ def wait_for_speech(walk, what, patterns, limit, mark=0):
 def editor_part(walk):
     """A new category and a word in it, with the keyboard alone."""
     walk.move_to("Tab", "Egne kategorier", BUTTON)
-    walk.press("Return", "open the category editor", name=lambda n: bool(n), roles=ROW,
+    walk.press("Return", "open the category editor", name=set(EDITOR_ROWS), roles=ROW,
                limit=SCREEN_LIMIT)
     walk.where = "the category editor"
     walk.move_to("Down", "Din egen kategori", ROW)
@@ -266,11 +280,11 @@ def editor_part(walk):
     walk.where = "the new category"
     walk.type_text(NEW_CATEGORY, "Kategorinavn")
     walk.move_to("Tab", "Lagre", BUTTON)
-    walk.press("Return", "save the category", name=lambda n: bool(n), roles=ROW,
+    walk.press("Return", "save the category", name=set(EDITOR_ROWS + [NEW_CATEGORY]), roles=ROW,
                limit=SCREEN_LIMIT)
     walk.where = "the category editor"
     walk.move_to("Down", NEW_CATEGORY, ROW)
-    walk.press("Return", "open the category's words", name=lambda n: bool(n), roles=ROW,
+    walk.press("Return", "open the category's words", name={"Legg ord", "Eksempel"}, roles=ROW,
                limit=SCREEN_LIMIT)
     walk.where = "the word list"
     if walk.focus().name != "Legg ord":
@@ -280,7 +294,8 @@ def editor_part(walk):
     walk.where = "the new word"
     walk.type_text(NEW_WORD, "Ord")
     walk.move_to("Tab", "Lagre", BUTTON)
-    walk.press("Return", "save the word", name=lambda n: bool(n), roles=ROW, limit=SCREEN_LIMIT)
+    walk.press("Return", "save the word", name={"Legg ord", "Eksempel", NEW_WORD}, roles=ROW,
+               limit=SCREEN_LIMIT)
     walk.where = "the word list"
     walk.move_to("Down", NEW_WORD, ROW)
     go_home(walk)
@@ -289,7 +304,8 @@ def editor_part(walk):
 def go_home(walk, most=6):
     """The back key until the home screen has the focus; each screen it leads to is spoken."""
     for _ in range(most):
-        focus, _ = walk.press("Escape", "go back", name=lambda n: bool(n), limit=SCREEN_LIMIT)
+        focus, _ = walk.press("Escape", "go back", name=Other(walk.focus().name),
+                              limit=SCREEN_LIMIT)
         if focus.name in HOME_CONTROLS:
             walk.where = "the home screen"
             return
@@ -299,7 +315,7 @@ def go_home(walk, most=6):
 def statistics_part(walk):
     walk.move_to("Tab", "Statistikk", BUTTON)
     walk.where = "the home screen"
-    walk.press("Return", "open the statistics", name=lambda n: bool(n), limit=SCREEN_LIMIT,
+    walk.press("Return", "open the statistics", name=Other("Statistikk"), limit=SCREEN_LIMIT,
                hear=[re.compile(r"Totalt runder:?\s*2\b"), re.compile(r"Spill vunnet:?\s*1\b"),
                      re.compile(r"Rapte runder:?\s*1\b")])
     walk.where = "the statistics"
