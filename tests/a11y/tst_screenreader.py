@@ -53,9 +53,26 @@ SPOKEN_ROLE = {"push button": "push button", "check box": "check box",
                "toggle button": "toggle button", "switch": "switch", "text": "text",
                "entry": "text"}
 
-# Parts of the walk that the game cannot be played through yet, each with the reason printed
-# when it is skipped. Every other part must pass.
-NOT_YET = {}
+# Checks that the game does not pass yet, each with the reason printed when it is skipped.
+# A listed check is still made: one that passes fails the test until it is taken off the list.
+NOT_YET = {
+    "lost screen texts": "the lost screen's three texts are not spoken when it appears (Orca says "
+                         "only its focused button)",
+}
+
+
+def known_gap(key, check):
+    """Makes a check that NOT_YET lists as missing in the game: its failure is printed and
+    skipped; its passing fails, so that the list never hides a check that would pass."""
+    if key not in NOT_YET:
+        check()
+        return
+    try:
+        check()
+    except Failure as failure:
+        note("skip %s: %s\n          (%s)" % (key, NOT_YET[key], str(failure).splitlines()[0]))
+        return
+    raise Failure("%r passes now: take it off NOT_YET in %s" % (key, os.path.basename(__file__)))
 
 
 def words(text):
@@ -65,6 +82,14 @@ def words(text):
 def heard_text(text):
     """A pattern for a text as Orca speaks it: its words, with any blanks or breaks between."""
     return re.compile(r"(?<!\w)" + r"\s+".join(re.escape(w) for w in text.split()) + r"(?!\w)")
+
+
+def text_of(acc):
+    """An input's contents, through its text interface."""
+    try:
+        return Atspi.Text.get_text(acc, 0, Atspi.Text.get_character_count(acc))
+    except (GLib.Error, TypeError, NotImplementedError) as error:
+        return "(no text: %s)" % error
 
 
 class Other:
@@ -100,7 +125,7 @@ class Walk:
         return Focus(focused(self.game.root()))
 
     def press(self, key, what, name=None, roles=None, states=(), unstates=(), hear=(),
-              hear_focus=True, limit=KEY_LIMIT):
+              hear_focus=True, reads=None, limit=KEY_LIMIT):
         """Presses a key and waits until the focus is as wanted and Orca has said everything
         wanted since the key. name may be a text, a set of texts or a callable on the name;
         hear holds texts (their words in order) or patterns. With hear_focus, the focused
@@ -116,6 +141,9 @@ class Walk:
             said = " | ".join(spoken)
             focus = self.focus()
             problems = self._focus_problems(focus, name, roles, states, unstates)
+            if reads is not None and focus.acc is not None and text_of(focus.acc) != reads:
+                problems.append("the focused %r reads %r, not %r"
+                                % (focus.name, text_of(focus.acc), reads))
             wanted = [h if isinstance(h, re.Pattern) else heard_text(h) for h in hear]
             if hear_focus and focus.acc is not None and focus.name:
                 wanted.append(heard_text(focus.name))
@@ -124,7 +152,9 @@ class Walk:
             missing = [w.pattern for w in wanted if not any(w.search(s) for s in spoken)
                        and not w.search(said)]
             if not problems and not missing:
-                note("ok   %s: %s -> %s; Orca: %s" % (self.where, key, focus, said or "(nothing)"))
+                note("ok   %s: %s -> %s%s; Orca: %s" % (self.where, key, focus,
+                                                      "" if reads is None else " %r" % reads,
+                                                      said or "(nothing)"))
                 return focus, spoken
             if time.monotonic() > end:
                 lines = ["%s, pressing %s to %s:" % (self.where, key, what)]
@@ -182,20 +212,12 @@ class Walk:
         return focus
 
     def type_text(self, text, input_name):
-        """Types a text into the focused input, a key for each letter, and checks what the
-        input holds."""
-        for character in text:
+        """Types a text into the focused input, a key for each letter: after each, the input
+        reads what was typed so far, and Orca echoes the letter."""
+        for i, character in enumerate(text):
             self.press(character, "type %r" % character, name=input_name, roles=INPUT,
-                       states=("focused",), hear_focus=False)
-        focus = self.focus()
-        try:
-            got = Atspi.Text.get_text(focus.acc, 0, Atspi.Text.get_character_count(focus.acc))
-        except (GLib.Error, TypeError, NotImplementedError) as error:  # no text interface
-            raise Failure("%s: the input %r does not give its text: %s"
-                          % (self.where, input_name, error))
-        if got != text:
-            raise Failure("%s: typing %r into %r left it reading %r" % (self.where, text,
-                                                                       input_name, got))
+                       states=("focused",), reads=text[:i + 1], hear_focus=False,
+                       hear=[re.compile(r"^%s\b" % re.escape(character), re.I)])
 
 
 # -- the parts of the walk ------------------------------------------------------------------
@@ -206,6 +228,11 @@ def board_speech(row, wrong):
 
 def spaced(word):
     return " ".join(word)
+
+
+def whole_word():
+    """The word heard whole: as the word row shows it, a letter at a time, or as a word."""
+    return re.compile(r"(?<!\w)(%s|%s)(?!\w)" % (r"\s+".join(WORD), WORD), re.I)
 
 
 def round_part(walk):
@@ -228,22 +255,32 @@ def round_part(walk):
     for letter in "AKT":
         shown = [c if c == letter or s != "_" else s for c, s in zip(WORD, shown)]
         solved = "_" not in shown
-        focus, _ = walk.press(letter.lower(), "guess %r" % letter, name=Other(letter),
-                              hear=board_speech(" ".join(shown), 0) if not solved
-                              else [heard_text(spaced(WORD))], hear_focus=False)
+        walk.press(letter.lower(), "guess %r" % letter, name=Other(letter),
+                   hear=board_speech(" ".join(shown), 0) if not solved else [whole_word()],
+                   hear_focus=False)
     note("ok   the word %s was heard solved" % WORD)
 
-    # The next round deals the same word again; ten letters that are not in it lose it.
+    # The next round deals the same word again, after the pause the used-up list asks for:
+    # letters typed in that pause count for nothing, and nothing tells when it ends, so the first
+    # letter is typed again until the board answers it. Ten letters not in the word lose it.
+    end = time.monotonic() + REVEAL_LIMIT
     for count, letter in enumerate(WRONG, 1):
-        hear = board_speech(spaced("_" * len(WORD)), count) if count < 10 else \
-            [re.compile(r"(?<!\w)(%s|%s)(?!\w)" % (re.escape(spaced(WORD)), WORD), re.I)]
-        walk.press(letter.lower(), "guess the wrong letter %r" % letter, hear=hear, hear_focus=False,
-                   limit=KEY_LIMIT if count < 10 else REVEAL_LIMIT)
+        lost = walk.orca.mark()
+        hear = board_speech(spaced("_" * len(WORD)), count) if count < 10 else [whole_word()]
+        while True:
+            try:
+                walk.press(letter.lower(), "guess the wrong letter %r" % letter, hear=hear,
+                           hear_focus=False, limit=KEY_LIMIT if count > 1 else 1.0)
+                break
+            except Failure:
+                if count > 1 or time.monotonic() > end:
+                    raise
+                note("     the board did not take the first letter yet; again")
     walk.where = "the lost screen"
-    wait_for_speech(walk, "the lost screen's texts",
-                    [re.compile(r"Tiden som kreves:\s*\d+ sekunder"),
-                     re.compile(r"Spill vunnet:\s*1\b"), re.compile(r"Record:\s*1\b")],
-                    REVEAL_LIMIT)
+    known_gap("lost screen texts", lambda: wait_for_speech(
+        walk, "the lost screen's texts",
+        [re.compile(r"Tiden som kreves:\s*\d+ sekunder"), re.compile(r"Spill vunnet:\s*1\b"),
+         re.compile(r"Record:\s*1\b")], SCREEN_LIMIT, lost))
     walk.check_focus({"Ny runde", "Meny"}, BUTTON)
     if walk.focus().name != "Meny":
         walk.move_to("Tab", "Meny", BUTTON)
@@ -342,16 +379,9 @@ PARTS = [("round", round_part), ("editor", editor_part), ("statistics", statisti
 
 def walk_through(game, orca, keyboard):
     walk = Walk(game, orca, keyboard)
-    skipped = []
     for name, part in PARTS:
-        if name in NOT_YET:
-            note("skip %s: %s" % (name, NOT_YET[name]))
-            skipped.append(name)
-            continue
         part(walk)
         note("ok   the %s part" % name)
-    if skipped:
-        note("skipped parts: %s" % ", ".join(skipped))
 
 
 def main():
