@@ -16,7 +16,7 @@ ListView {
     // stays where it was when Tab comes back.
     activeFocusOnTab: true
     keyNavigationEnabled: true
-    // The view follows the current row, which only the keyboard moves.
-    highlightMoveDuration: 0
+    // The row the arrows move to comes into view; only the keyboard moves it.
+    onCurrentIndexChanged: positionViewAtIndex(currentIndex, ListView.Contain)
     ScrollIndicator.vertical: ScrollIndicator {}
 }
