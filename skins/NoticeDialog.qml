@@ -46,6 +46,7 @@ Popup {
             Layout.preferredHeight: 120 * notice.unit
             text: "OK"
             focus: true
+            Accessible.description: notice.text
             fontSize: 52 * notice.unit
             onClicked: notice.accepted()
         }

@@ -335,6 +335,70 @@ private slots:
         QVERIFY(game->settle());
     }
 
+    // What a screen reader hears as each screen comes: the focused control's name, role
+    // and state, and what the screen shows, from the screen's own texts.
+    void eachScreenIsHeardAsItComes_data()
+    {
+        QTest::addColumn<Steps>("steps");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("role");
+        QTest::addColumn<QString>("description");
+        QTest::newRow("home") << Steps{} << "Spill" << int(QAccessible::Button) << "";
+        QTest::newRow("chooser") << Steps{"Spill"} << "Land" << int(QAccessible::ListItem) << "Land over hele verden";
+        QTest::newRow("game") << Steps{"Spill", "Dyr"} << "A" << int(QAccessible::Button) << "_ _ _ _, 0 av 10 feil";
+        QTest::newRow("after a right letter")
+            << Steps{"Spill", "Dyr", "type:u"} << "A" << int(QAccessible::Button) << "_ U _ _, 0 av 10 feil";
+        QTest::newRow("solved, with the next word") << Steps{"Spill", "Dyr", "type:hund"} << "A"
+                                                    << int(QAccessible::Button) << "Løst: HUND. _ _ _ _, 0 av 10 feil";
+        QTest::newRow("lost screen") << Steps{"Spill", "Dyr", "type:hubcefgijklm", "advance:2500"} << "Ny runde"
+                                     << int(QAccessible::Button)
+                                     << "Tiden som kreves: 2 sekunder. Spill vunnet: 0. Record: 0";
+        QTest::newRow("two-player result")
+            << Steps{"To spillere", "type:katt", "Spill ordet", "type:kat"} << "Ny runde" << int(QAccessible::Button)
+            << "Poeng Spiller 1: 0. Poeng Spiller 2: 1. Totalt runder: 1";
+        QTest::newRow("statistics") << Steps{"Statistikk"} << "Tilbake" << int(QAccessible::Button)
+                                    << "Totalt runder: 0. Spill vunnet: 0. Rapte runder: 0. Ingen runder spilt ennå. "
+                                       "Spill en runde, så vokser søylene!";
+        QTest::newRow("word entry") << Steps{"To spillere"} << "Ord" << int(QAccessible::EditableText) << "";
+        QTest::newRow("settings") << Steps{"Innstillinger"} << "Lyd" << int(QAccessible::CheckBox) << "";
+    }
+    void eachScreenIsHeardAsItComes()
+    {
+        QFETCH(Steps, steps);
+        QFETCH(QString, name);
+        QFETCH(int, role);
+        QFETCH(QString, description);
+        QVERIFY(walk(steps));
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(window()->activeFocusItem());
+        QVERIFY(iface);
+        QCOMPARE(iface->text(QAccessible::Name), name);
+        QCOMPARE(int(iface->role()), role);
+        QCOMPARE(iface->text(QAccessible::Description), description);
+        QVERIFY(iface->state().focused);
+    }
+
+    // After each letter the focused control says the board's new state; the tenth wrong
+    // letter's whole word is heard on the word row, which has the focus then.
+    void eachLetterIsHeardOnTheFocusedControl()
+    {
+        QVERIFY(walk({"Spill", "Dyr"}));
+        const auto description = [this] {
+            QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(window()->activeFocusItem());
+            return iface ? iface->text(QAccessible::Description) : QString();
+        };
+        key(Qt::Key_Return); // A
+        QCOMPARE(focused(), QStringLiteral("B"));
+        QCOMPARE(description(), QStringLiteral("_ _ _ _, 1 av 10 feil"));
+        key(Qt::Key_Tab);
+        QCOMPARE(focused(), QStringLiteral("Tilbake"));
+        game->type(QStringLiteral("n"));
+        QCOMPARE(description(), QStringLiteral("_ _ N _, 1 av 10 feil"));
+        key(Qt::Key_Tab);
+        game->type(QStringLiteral("bcefgijkl"));
+        QCOMPARE(focused(), QStringLiteral("H U N D"));
+        QCOMPARE(description(), QStringLiteral("Ordet var HUND, 10 av 10 feil"));
+    }
+
     // The lists follow the focus: the arrows reach the last row and bring it into view.
     void arrowsReachTheLastRowOfAListAndShowIt()
     {

@@ -60,6 +60,8 @@ FocusScope {
             picture: "neueRunde"
             text: "Ny runde"
             focus: true
+            // Heard with the button as the screen comes.
+            Accessible.description: root.view.spokenSummary
             onClicked: root.view.checkCorrect2()
         }
     }

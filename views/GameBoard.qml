@@ -56,6 +56,8 @@ FocusScope {
             skinned: false
             pictureSize: width
             focus: !root.keyboardShown
+            // Letters typed while it has the focus are heard too.
+            Accessible.description: root.board.spokenState
             onClicked: root.backTapped()
             // On a small phone the picture is smaller than a fingertip; the touch area is not.
             MouseArea {

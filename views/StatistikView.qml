@@ -21,6 +21,7 @@ Page {
     header: ActionBar {
         // The back button is the screen's only control: it has the focus as the screen comes.
         focus: true
+        backDescription: root.view.spokenSummary
         title: root.view.title
         metrics: root.view.metrics
         onBackClicked: root.view.backButton_clickHandler()
