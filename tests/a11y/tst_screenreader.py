@@ -57,16 +57,12 @@ SPOKEN_ROLE = {"push button": "push button", "check box": "check box",
 # Checks that the game does not pass yet, each with the reason printed when it is skipped.
 # A listed check is still made: one that passes fails the test until it is taken off the list.
 NOT_YET = {
-    "lost screen texts": "the lost screen's three texts are not spoken when it appears (Orca says "
-                         "only its focused button)",
     "board speech": "after a letter that leaves the focus where it was, the board's state is not "
                     "spoken (the focused key's description changes, which Orca 43 does not say "
                     "for Qt 6.4)",
     "sound switch speech": "Space changes the sound switch's checked state (read over the bus), "
                            "but Orca says only 'space': the state-change event Qt sends for it "
                            "says checked either way, and Orca speaks nothing",
-    "statistics texts": "the statistics' three columns are not spoken when the screen appears "
-                        "(Orca says only its focused back button)",
 }
 
 
@@ -201,7 +197,8 @@ class Walk:
             problems.append("the focused %s has no accessible name" % focus.role)
         if name is not None:
             if isinstance(name, Other):
-                ok, wanted = focus.name != name.name, "another control than %r" % name.name
+                ok = focus.name != name.name
+                wanted = "another control than %r: the key did not move it" % name.name
             elif isinstance(name, (set, frozenset)):
                 ok, wanted = focus.name in name, "one of %s" % ", ".join(sorted(map(repr, name)))
             else:
@@ -223,7 +220,8 @@ class Walk:
         """Presses key (Tab, Down, ...) until the focus is on target; every press must move the
         focus to a named control, and Orca must say its name."""
         for _ in range(most):
-            focus, _ = self.press(key, "move the focus on towards %r" % target, roles=None)
+            focus, _ = self.press(key, "move the focus on towards %r" % target,
+                                  name=Other(self.focus().name), roles=None)
             if focus.name == target:
                 return self.check_focus(target, roles, states)
         raise Failure("%s: %d presses of %s never brought the focus to %r"
