@@ -36,9 +36,10 @@ Item {
         if (event.accepted)
             control.clicked()
     }
+    // Round around a bare picture (they are all round), the skin's corners otherwise.
     FocusRing {
         control: control
-        radius: control.skinned ? 7.5 : 0
+        radius: control.skinned ? 7.5 : Math.min(control.width, control.height) / 2
     }
 
     SolidButtonSkin {

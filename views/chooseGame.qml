@@ -13,7 +13,11 @@ Page {
 
     background: Rectangle { color: Theme.background }
 
+    // A screen reader names the page by its title as the focus comes into it.
+    Accessible.name: bar.title
+
     header: ActionBar {
+        id: bar
         title: "Selecteer een categorie"
         metrics: root.view.metrics
         onBackClicked: root.view.backButton_clickHandler()

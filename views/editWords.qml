@@ -13,7 +13,11 @@ Page {
 
     background: Rectangle { color: Theme.background }
 
+    // A screen reader names the page by its title as the focus comes into it.
+    Accessible.name: bar.title
+
     header: ActionBar {
+        id: bar
         title: "Ord"
         backPicture: "Back"
         metrics: root.view.metrics

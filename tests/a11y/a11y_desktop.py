@@ -35,6 +35,11 @@ SCREEN_SIZE = "720x1280x24"  # the game's window is 540 x 960
 
 BUTTON_ROLES = {"push button", "toggle button", "check box", "radio button", "menu item", "link",
                 "switch"}
+# A list's rows are list items, pressed by their action, as a screen reader knows them.
+ROW_ROLES = {"list item"}
+PRESSABLE_ROLES = BUTTON_ROLES | ROW_ROLES
+# A switch is a check box (or a switch) whose checked state is the setting.
+SWITCH_ROLES = {"check box", "switch", "toggle button"}
 INPUT_ROLES = {"text", "password text", "entry"}
 PRESS_ACTIONS = ("press", "toggle", "click", "activate")
 
@@ -231,7 +236,7 @@ class Node:
 
     @property
     def pressable(self):
-        return self.role in BUTTON_ROLES or any(a.lower() in PRESS_ACTIONS for a in self.actions)
+        return self.role in PRESSABLE_ROLES or any(a.lower() in PRESS_ACTIONS for a in self.actions)
 
     def description(self):
         try:
@@ -269,7 +274,7 @@ def list_rows(node):
     try:
         for i in range(node.acc.get_child_count()):
             child = node.acc.get_child_at_index(i)
-            if child is not None and child.get_role_name() in BUTTON_ROLES:
+            if child is not None and child.get_role_name() in PRESSABLE_ROLES:
                 rows.append(Node(child, child.get_role_name(), child.get_name() or "", False))
     except GLib.Error:
         pass

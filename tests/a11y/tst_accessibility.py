@@ -22,8 +22,9 @@ import re
 import sys
 from dataclasses import dataclass, field
 
-from a11y_desktop import (BUTTON_ROLES, CHANGE_LIMIT, INPUT_ROLES, PRESS_ACTIONS, Atspi, Desktop,
-                          Failure, GLib, action_names, list_rows, note, run)
+from a11y_desktop import (BUTTON_ROLES, CHANGE_LIMIT, INPUT_ROLES, PRESS_ACTIONS, PRESSABLE_ROLES,
+                          ROW_ROLES, SWITCH_ROLES, Atspi, Desktop, Failure, GLib, action_names,
+                          list_rows, note, run)
 from a11y_desktop import Game as DesktopGame
 
 # Every wait polls; these are only the limits, sized for a slow two-core machine.
@@ -49,7 +50,7 @@ class Screen:
     inputs: list = field(default_factory=list)   # text inputs, by what they ask for
     texts: list = field(default_factory=list)    # what must be read: exact text or text_re
     lists: list = field(default_factory=list)    # scrolling lists, by name
-    switches: dict = field(default_factory=dict)  # name -> the two states its description says
+    switches: list = field(default_factory=list)  # switches, by name: checked or not, nothing said
     later: list = field(default_factory=list)    # buttons of screens still to be built
     via: str = ""                                # the home button that opens it (LATER_SCREENS)
     back: str = "Tilbake"                        # the control that returns home (LATER_SCREENS)
@@ -83,7 +84,7 @@ LATER_SCREENS = [
            rows=CATEGORY_TITLES + ["Din egen kategori"], lists=["Kategoriliste"],
            texts=["Kategorier"]),
     Screen("Einstellungen", via="Innstillinger", buttons=["Tilbake"],
-           switches={"Lyd": ("på", "av")}, texts=["Innstillinger"]),
+           switches=["Lyd"], texts=["Innstillinger"]),
 ]
 
 
@@ -111,7 +112,7 @@ class Game(DesktopGame):
 
     def press(self, screen, name, node=None):
         """Presses a control through its action, as a screen reader does."""
-        node = node or self.find(name, BUTTON_ROLES)
+        node = node or self.find(name, PRESSABLE_ROLES)
         actions = [a.lower() for a in action_names(node.acc)]
         preferred = ("toggle", "press") if node.role in ("check box", "toggle button", "switch") \
             else PRESS_ACTIONS
@@ -180,7 +181,7 @@ def screen_problems(screen, nodes):
         elif row.name not in known:
             problems.append("the row %s is not one of this screen's rows" % row)
     for name in screen.rows:
-        if not any(row.name == name and row.role in BUTTON_ROLES for row in rows):
+        if not any(row.name == name and row.role in ROW_ROLES for row in rows):
             problems.append("no row of the list is named %r" % name)
     inputs = [n for n in nodes if n.role in INPUT_ROLES]
     for n in inputs:
@@ -195,10 +196,16 @@ def screen_problems(screen, nodes):
     for want in screen.texts:
         if not any(reads(want, n.name) for n in nodes):
             problems.append("nothing reads %s" % shown(want))
-    for name, states in screen.switches.items():
+    for name in screen.switches:
         for n in nodes:
-            if n.name == name and n.description() not in states:
-                problems.append("%s says %r, not one of %s" % (n, n.description(), states))
+            if n.name != name:
+                continue
+            # A check box's role says that it has a checked state; the bus has no other word.
+            if n.role not in SWITCH_ROLES:
+                problems.append("%s is no switch with a checked state" % n)
+            if n.description():
+                problems.append("%s says its state in words, %r, beside its checked state"
+                                % (n, n.description()))
     return problems
 
 
@@ -288,15 +295,13 @@ def visit_later_screens(game):
             note("skip %s: no %r on the home screen yet" % (screen.name, screen.via))
             continue
         game.press_to(HOME, screen.via, screen)
-        for name, (first, second) in screen.switches.items():
+        for name in screen.switches:
             for _ in range(2):  # there and back, so the setting ends as it began
-                before = game.find(name, BUTTON_ROLES).description()
+                before = "checked" in game.find(name, SWITCH_ROLES).states()
                 game.press(screen, name)
-                after = second if before == first else first
                 game.wait("%s: pressing %r" % (screen.name, name),
-                          lambda: (game.find(name, BUTTON_ROLES).description() == after,
-                                   "it says %r, not %r" % (game.find(name, BUTTON_ROLES)
-                                                           .description(), after)),
+                          lambda: (("checked" in game.find(name, SWITCH_ROLES).states()) != before,
+                                   "it is still %s" % ("checked" if before else "not checked")),
                           CHANGE_LIMIT)
         game.press_to(screen, screen.back, HOME)
 
@@ -318,7 +323,7 @@ def walk(game):
 
     # The chooser and back.
     game.press_to(HOME, "Spill", CHOOSER)
-    dyr = game.find("Dyr", BUTTON_ROLES)
+    dyr = game.find("Dyr", ROW_ROLES)
     if not dyr.description():
         raise Failure("chooseGame: the row 'Dyr' has no description (its second line)")
     game.press_to(CHOOSER, "Tilbake", HOME)
