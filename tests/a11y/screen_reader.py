@@ -126,8 +126,8 @@ class Orca:
 
     def check_running(self):
         if self.process.poll() is not None:
-            raise Failure("Orca ended with exit code %s\n%s\n--- its debug file's last lines ---\n%s"
-                          % (self.process.returncode, self.processes.log("orca"),
+            raise Failure("Orca ended with exit code %s\n%s\n--- its debug file's last lines "
+                          "---\n%s" % (self.process.returncode, self.processes.log("orca"),
                              "\n".join(self.lines[-30:])))
 
     def wait_for_line(self, what, test, limit):
