@@ -1,7 +1,7 @@
 #include "TestGame.h"
-#include "app/ScreenNames.h"
+#include "framework/ScreenNames.h"
 #include "store/StoreKeys.h"
-#include "views/GameBoard.h"
+#include "views/board/GameBoard.h"
 
 #include <QAccessible>
 #include <QKeyEvent>
