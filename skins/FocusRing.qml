@@ -1,7 +1,7 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import Quibbet
+import Quibbet.Style
 
 // The ring around the control that has the keyboard's focus, drawn only while the
 // player steers with the keyboard (never after a tap). It lies just outside the

@@ -2,7 +2,7 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import QtQuick.Controls.Basic
-import Quibbet
+import Quibbet.Style
 
 // One row of a list: the icon, the title, the second line in the text style
 // "myFontStyle", and the go decorator at the end. A row without an icon starts its

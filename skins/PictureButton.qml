@@ -1,7 +1,7 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import Quibbet
+import Quibbet.Style
 
 // A button showing one of our pictures, with an optional text beside or below it.
 // Its accessible name is its text, or what it does when it shows no text.

@@ -1,7 +1,8 @@
 #include "TestGame.h"
-#include "app/ScreenNames.h"
+#include "framework/RatingPrompt.h"
+#include "framework/ScreenNames.h"
 #include "store/StoreKeys.h"
-#include "views/GameBoard.h"
+#include "views/board/GameBoard.h"
 
 #include <QAccessible>
 #include <QKeyEvent>
@@ -397,6 +398,53 @@ private slots:
         game->type(QStringLiteral("bcefgijkl"));
         QCOMPARE(focused(), QStringLiteral("H U N D"));
         QCOMPARE(description(), QStringLiteral("Ordet var HUND, 10 av 10 feil"));
+    }
+
+    // A notice takes the focus on its button, keeps Tab inside it, closes with Enter
+    // and gives the focus back to the row that opened it.
+    void aNoticeHoldsTheFocusUntilItsButtonCloses()
+    {
+        game->store().write(StoreKey::ownCategoryNames, makeTextList({"Tom"}));
+        game->store().write(StoreKey::ownWordList(QStringLiteral("Tom")), makeTextList({"Abrakadabra"}));
+        QVERIFY(walk({"Spill"}));
+        for (int i = 0; i < 10; ++i)
+            key(Qt::Key_Down);
+        QCOMPARE(focused(), QStringLiteral("Tom"));
+        key(Qt::Key_Return);
+        QVERIFY(game->settle());
+        QCOMPARE(focused(), QStringLiteral("OK"));
+        QAccessibleInterface *ok = QAccessible::queryAccessibleInterface(window()->activeFocusItem());
+        QVERIFY(ok && ok->parent());
+        QCOMPARE(ok->parent()->role(), QAccessible::AlertMessage);
+        QVERIFY(!ok->parent()->text(QAccessible::Name).isEmpty());
+        QCOMPARE(ok->text(QAccessible::Description), ok->parent()->text(QAccessible::Name));
+        QCOMPARE(tabs(2), QStringList({"OK", "OK"}));
+        key(Qt::Key_Return);
+        QVERIFY(game->settle());
+        QCOMPARE(game->navigator().stackNames(), QStringList({ScreenName::chooseGame}));
+        QCOMPARE(focused(), QStringLiteral("Tom"));
+        QVERIFY(ringShown());
+    }
+
+    // The rating dialog comes with the focus on its main answer, which says what it asks;
+    // Esc closes it and the screen has its focus back.
+    void theRatingDialogTakesTheFocusAndGivesItBack()
+    {
+        key(Qt::Key_Tab);
+        QCOMPARE(focused(), QStringLiteral("To spillere"));
+        RatingPrompt &rating = game->app().rating();
+        rating.showDialog();
+        QVERIFY(game->settle());
+        QTRY_COMPARE(focused(), rating.rateLabel());
+        QAccessibleInterface *answer = QAccessible::queryAccessibleInterface(window()->activeFocusItem());
+        QVERIFY(answer);
+        QCOMPARE(answer->text(QAccessible::Description), rating.message());
+        QCOMPARE(tabs(3), QStringList({rating.laterLabel(), rating.declineLabel(), rating.rateLabel()}));
+        key(Qt::Key_Escape);
+        QVERIFY(game->settle());
+        QVERIFY(!rating.dialogVisible());
+        QCOMPARE(focused(), QStringLiteral("To spillere"));
+        QCOMPARE(game->navigator().stackNames(), QStringList({ScreenName::home}));
     }
 
     // The lists follow the focus: the arrows reach the last row and bring it into view.

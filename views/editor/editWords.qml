@@ -1,0 +1,57 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Controls.Basic
+import Quibbet.Style
+import Quibbet.Views
+
+// The word list's look: the action bar, the row for adding a word, then the words.
+Page {
+    id: root
+
+    required property EditWords view
+    readonly property listScreenLayout box: view.layout
+
+    background: Rectangle { color: Theme.background }
+
+    // A screen reader names the page by its title as the focus comes into it.
+    Accessible.name: bar.title
+
+    header: ActionBar {
+        id: bar
+        title: "Ord"
+        backPicture: "Back"
+        height: root.view.metrics.actionBarHeight
+        densityClass: root.view.metrics.densityClass
+        hairline: root.view.metrics.hairline
+        onBackClicked: root.view.backHanlder()
+    }
+
+    Placed {
+        id: vgroup1
+        frame: root.box.list
+
+        RowList {
+            id: myList
+            anchors.fill: parent
+            focus: true
+            topMargin: root.box.listTopMargin
+            model: root.view.myList
+            Accessible.name: "Ordliste"
+
+            delegate: IconItemRenderer {
+                objectName: "editWordsInnerClass0"
+                required property int index
+                required property string deutsch
+                required property bool isAdd
+
+                width: ListView.view.width
+                unit: root.box.rowScale
+                text: deutsch
+                // The row that adds a word stands out from the words.
+                textColor: isAdd ? Theme.accent : Theme.text
+                onClicked: root.view.myList_changeHandler(index)
+            }
+        }
+    }
+}
