@@ -151,6 +151,18 @@ class Orca:
         with self.changed:
             return len(self.spoken)
 
+    def line_mark(self):
+        with self.changed:
+            return len(self.lines)
+
+    def lost_prior_focus(self, mark):
+        """Whether, since the line mark, Orca's speech generator failed on an object that was
+        gone (the control that had the focus before, deleted with its screen)."""
+        with self.changed:
+            lines = self.lines[mark:]
+            return any("speech_generator.py" in line for line in lines) \
+                and any("No such object path" in line for line in lines)
+
     def since(self, mark):
         with self.changed:
             return list(self.spoken[mark:])

@@ -60,6 +60,10 @@ NOT_YET = {
     "board speech": "after a letter that leaves the focus where it was, the board's state is not "
                     "spoken (the focused key's description changes, which Orca 43 does not say "
                     "for Qt 6.4)",
+    "screen change speech": "after a key that changes the screen the new focus is sometimes not "
+                            "spoken: the control that had the focus on the leaving screen is "
+                            "deleted before Orca has read the new one, and Orca 43's speech "
+                            "generator fails on it ('No such object path' in its log)",
     "sound switch speech": "Space changes the sound switch's checked state (read over the bus), "
                            "but Orca says only 'space': the state-change event Qt sends for it "
                            "says checked either way, and Orca speaks nothing",
@@ -67,6 +71,8 @@ NOT_YET = {
 
 
 GAPS_SEEN = set()  # the keys of NOT_YET whose check failed at least once
+# Gaps that hang on timing, which a run may miss: they are not wanted to fail every run.
+TIMING_GAPS = {"screen change speech"}
 
 
 def known_gap(key, check):
@@ -84,7 +90,7 @@ def known_gap(key, check):
 
 
 def check_gaps_listed():
-    passing = sorted(set(NOT_YET) - GAPS_SEEN)
+    passing = sorted(set(NOT_YET) - GAPS_SEEN - TIMING_GAPS)
     if passing:
         raise Failure("these checks listed as missing in the game passed every time: %s; take "
                       "them off NOT_YET in %s" % (", ".join(passing), os.path.basename(__file__)))
@@ -143,25 +149,32 @@ class Walk:
         return Focus(focused(self.game.root()))
 
     def press(self, key, what, name=None, roles=None, states=(), unstates=(), hear=(),
-              hear_focus=True, reads=None, shows=(), limit=KEY_LIMIT):
+              hear_focus=True, reads=None, shows=(), limit=KEY_LIMIT, leaves_screen=False):
         """Presses a key and waits until the focus is as wanted and Orca has said everything
         wanted since the key. name may be a text, a set of texts or a callable on the name;
         hear holds texts (their words in order) or patterns. With hear_focus, the focused
         control's name (and for controls, its role) must be among what was said."""
         self.game.check_running()
-        mark = self.orca.mark()
+        mark, lines = self.orca.mark(), self.orca.line_mark()
         self.keyboard.press(key.split("+")[-1], shift=key.startswith("shift+"))
         end = time.monotonic() + limit
+        excused = False
+        # The focus is read by a walk over the whole tree, which keeps the game's bridge busy
+        # while Orca reads it too: it is read again only when Orca has said something new, or
+        # every quarter of a second.
+        focus, read_at, heard = None, 0.0, -1
         while True:
             self.game.check_running()
             self.orca.check_running()
             spoken = self.orca.since(mark)
             said = " | ".join(spoken)
-            focus = self.focus()
-            problems = self._focus_problems(focus, name, roles, states, unstates)
-            if shows:
-                names = {words(n.name) for n in self.game.nodes()}
-                problems += ["nothing on the screen reads %r" % t for t in shows if t not in names]
+            now = time.monotonic()
+            if focus is None or len(spoken) != heard or now - read_at > 0.25 or now > end:
+                focus, read_at, heard = self.focus(), now, len(spoken)
+                names = {words(n.name) for n in self.game.nodes()} if shows else set()
+                not_shown = ["nothing on the screen reads %r" % t for t in shows
+                             if t not in names]
+            problems = self._focus_problems(focus, name, roles, states, unstates) + not_shown
             if reads is not None and focus.acc is not None and text_of(focus.acc) != reads:
                 problems.append("the focused %r reads %r, not %r"
                                 % (focus.name, text_of(focus.acc), reads))
@@ -172,6 +185,16 @@ class Walk:
                     wanted.append(heard_text(SPOKEN_ROLE[focus.role]))
             missing = [w.pattern for w in wanted if not any(w.search(s) for s in spoken)
                        and not w.search(said)]
+            if not problems and missing and leaves_screen and not excused \
+                    and "screen change speech" in NOT_YET and self.orca.lost_prior_focus(lines):
+                # Orca met the leaving screen's deleted control: give it a moment, then excuse.
+                excused, end = True, min(end, time.monotonic() + 1.0)
+            if not problems and missing and excused and time.monotonic() > end:
+                GAPS_SEEN.add("screen change speech")
+                note("skip screen change speech: %s\n          (%s: %s -> %s; Orca said %s)"
+                     % (NOT_YET["screen change speech"], self.where, key, focus,
+                        said or "nothing"))
+                return focus, spoken
             if not problems and not missing:
                 note("ok   %s: %s -> %s%s; Orca: %s" % (self.where, key, focus,
                                                       "" if reads is None else " %r" % reads,
@@ -226,6 +249,11 @@ class Walk:
                 return self.check_focus(target, roles, states)
         raise Failure("%s: %d presses of %s never brought the focus to %r"
                       % (self.where, most, key, target))
+
+    def open(self, key, what, **wanted):
+        """Presses a key that changes the screen: press() with the time a slide takes, and with
+        the one excuse NOT_YET lists for screen changes."""
+        return self.press(key, what, limit=SCREEN_LIMIT, leaves_screen=True, **wanted)
 
     def wait_focus(self, what, name, roles, limit):
         """Waits, with no key pressed, until the focus is on the named control and Orca has
@@ -285,12 +313,10 @@ def round_part(walk):
     # Backwards and forwards again.
     walk.press("shift+Tab", "move the focus back", name=Other("Spill"), roles=BUTTON)
     walk.press("Tab", "move the focus forward again", name="Spill", roles=BUTTON)
-    walk.press("Return", "open the chooser", name=set(CATEGORY_TITLES), roles=ROW,
-               limit=SCREEN_LIMIT)
+    walk.open("Return", "open the chooser", name=set(CATEGORY_TITLES), roles=ROW)
     walk.where = "the chooser"
     walk.move_to("Down", "Dyr", ROW)
-    walk.press("Return", "open a round of Dyr", name=set(LETTERS), roles=BUTTON,
-               limit=SCREEN_LIMIT)
+    walk.open("Return", "open a round of Dyr", name=set(LETTERS), roles=BUTTON)
     walk.where = "a round of Dyr"
 
     # The word, a letter at a time; A first, so that the key that has the focus hides itself.
@@ -335,7 +361,7 @@ def round_part(walk):
          re.compile(r"Record:\s*1\b")], GAP_LIMIT, lost))
     if walk.focus().name != "Meny":
         walk.move_to("Tab", "Meny", BUTTON)
-    walk.press("Return", "go home", name=HOME_CONTROLS, roles=BUTTON, limit=SCREEN_LIMIT)
+    walk.open("Return", "go home", name=HOME_CONTROLS, roles=BUTTON)
     walk.where = "the home screen"
 
 
@@ -370,31 +396,27 @@ def wait_for_speech(walk, what, patterns, limit, mark=0):
 def editor_part(walk):
     """A new category and a word in it, with the keyboard alone."""
     walk.move_to("Tab", "Egne kategorier", BUTTON)
-    walk.press("Return", "open the category editor", name=set(EDITOR_ROWS), roles=ROW,
-               limit=SCREEN_LIMIT)
+    walk.open("Return", "open the category editor", name=set(EDITOR_ROWS), roles=ROW)
     walk.where = "the category editor"
     walk.move_to("Down", "Din egen kategori", ROW)
-    walk.press("Return", "open the new category's input", name="Kategorinavn", roles=INPUT,
-               states=("focused",), limit=SCREEN_LIMIT)
+    walk.open("Return", "open the new category's input", name="Kategorinavn", roles=INPUT,
+               states=("focused",))
     walk.where = "the new category"
     walk.type_text(NEW_CATEGORY, "Kategorinavn")
     walk.move_to("Tab", "Lagre", BUTTON)
-    walk.press("Return", "save the category", name=set(EDITOR_ROWS + [NEW_CATEGORY]), roles=ROW,
-               limit=SCREEN_LIMIT)
+    walk.open("Return", "save the category", name=set(EDITOR_ROWS + [NEW_CATEGORY]), roles=ROW)
     walk.where = "the category editor"
     walk.move_to("Down", NEW_CATEGORY, ROW)
-    walk.press("Return", "open the category's words", name={"Legg ord", "Eksempel"}, roles=ROW,
-               limit=SCREEN_LIMIT)
+    walk.open("Return", "open the category's words", name={"Legg ord", "Eksempel"}, roles=ROW)
     walk.where = "the word list"
     if walk.focus().name != "Legg ord":
         walk.move_to("Up", "Legg ord", ROW)
-    walk.press("Return", "open the new word's input", name="Ord", roles=INPUT,
-               states=("focused",), limit=SCREEN_LIMIT)
+    walk.open("Return", "open the new word's input", name="Ord", roles=INPUT,
+               states=("focused",))
     walk.where = "the new word"
     walk.type_text(NEW_WORD, "Ord")
     walk.move_to("Tab", "Lagre", BUTTON)
-    walk.press("Return", "save the word", name={"Legg ord", "Eksempel", NEW_WORD}, roles=ROW,
-               limit=SCREEN_LIMIT)
+    walk.open("Return", "save the word", name={"Legg ord", "Eksempel", NEW_WORD}, roles=ROW)
     walk.where = "the word list"
     walk.move_to("Down", NEW_WORD, ROW)
     go_home(walk)
@@ -403,8 +425,7 @@ def editor_part(walk):
 def go_home(walk, most=6):
     """The back key until the home screen has the focus; each screen it leads to is spoken."""
     for _ in range(most):
-        focus, _ = walk.press("Escape", "go back", name=Other(walk.focus().name),
-                              limit=SCREEN_LIMIT)
+        focus, _ = walk.open("Escape", "go back", name=Other(walk.focus().name))
         if focus.name in HOME_CONTROLS:
             walk.where = "the home screen"
             return
@@ -415,7 +436,7 @@ def statistics_part(walk):
     walk.move_to("Tab", "Statistikk", BUTTON)
     walk.where = "the home screen"
     mark = walk.orca.mark()
-    walk.press("Return", "open the statistics", name=Other("Statistikk"), limit=SCREEN_LIMIT,
+    walk.open("Return", "open the statistics", name=Other("Statistikk"),
                shows=["Totalt runder: 2", "Spill vunnet: 1", "Rapte runder: 1"])
     known_gap("statistics texts", lambda: wait_for_speech(
         walk, "the statistics' three columns",
@@ -427,8 +448,7 @@ def statistics_part(walk):
 
 def settings_part(walk):
     walk.move_to("Tab", "Innstillinger", BUTTON)
-    walk.press("Return", "open the settings", name="Lyd", roles=SWITCH, states=("checked",),
-               limit=SCREEN_LIMIT)
+    walk.open("Return", "open the settings", name="Lyd", roles=SWITCH, states=("checked",))
     walk.where = "the settings"
     for turn, (gone, kept, said) in enumerate(
             [(("checked",), (), r"\b(not checked|unchecked|off|not pressed)\b"),
