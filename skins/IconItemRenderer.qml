@@ -32,6 +32,8 @@ ItemDelegate {
     focusPolicy: Qt.NoFocus
     focus: ListView.isCurrentItem
     Accessible.role: Accessible.ListItem
+    // It takes the focus from the arrows, not from Tab; a screen reader is told it can.
+    Accessible.focusable: true
     Accessible.name: text
     Accessible.description: message
     Accessible.onPressAction: row.clicked()

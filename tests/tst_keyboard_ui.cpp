@@ -376,6 +376,7 @@ private slots:
         QCOMPARE(int(iface->role()), role);
         QCOMPARE(iface->text(QAccessible::Description), description);
         QVERIFY(iface->state().focused);
+        QVERIFY(iface->state().focusable);
     }
 
     // After each letter the focused control says the board's new state; the tenth wrong

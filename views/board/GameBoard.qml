@@ -172,6 +172,7 @@ FocusScope {
         Accessible.role: Accessible.StaticText
         Accessible.name: root.board.wordRowText
         Accessible.description: root.board.spokenState
+        Accessible.focusable: true
         FocusRing { control: wordRow }
     }
 
@@ -224,6 +225,8 @@ FocusScope {
                     focusPolicy: Qt.NoFocus
                     focus: keyPlace.index === keyboard.focusedKey
                     Accessible.role: Accessible.Button
+                    // It takes the focus from the arrows, not from Tab; a screen reader is told it can.
+                    Accessible.focusable: true
                     Accessible.name: keyPlace.modelData
                     Accessible.description: root.board.spokenState
                     Accessible.onPressAction: key.clicked()
