@@ -27,6 +27,9 @@ ORCA = "/usr/bin/orca"
 SPEECH_LINE = re.compile(r"SPEECH OUTPUT: '(.*?)'(?: voice=\w+)?(?: ?\{.*\}| ACSS.*)?\s*$",
                          re.DOTALL)
 CONTINUED = " " * 18
+# What Orca logs when an object it reads has been deleted in the application.
+GONE_OBJECT = re.compile(r"atspi_error: (No such object path|Interface \S+ was not found in "
+                         r"object)")
 
 
 class Orca:
@@ -161,7 +164,7 @@ class Orca:
         with self.changed:
             lines = self.lines[mark:]
             return any("speech_generator.py" in line for line in lines) \
-                and any("No such object path" in line for line in lines)
+                and any(GONE_OBJECT.search(line) for line in lines)
 
     def since(self, mark):
         with self.changed:

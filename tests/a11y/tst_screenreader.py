@@ -63,7 +63,8 @@ NOT_YET = {
     "screen change speech": "after a key that changes the screen the new focus is sometimes not "
                             "spoken: the control that had the focus on the leaving screen is "
                             "deleted before Orca has read the new one, and Orca 43's speech "
-                            "generator fails on it ('No such object path' in its log)",
+                            "generator fails on it ('No such object path' or 'Interface … was "
+                            "not found in object' in its log)",
     "sound switch speech": "Space changes the sound switch's checked state (read over the bus), "
                            "but Orca says only 'space': the state-change event Qt sends for it "
                            "says checked either way, and Orca speaks nothing",
