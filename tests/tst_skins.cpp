@@ -62,6 +62,8 @@ private slots:
         QTest::newRow("outer on the background") << QByteArray("focusRing") << QByteArray("background");
         QTest::newRow("outer on a flat button") << QByteArray("focusRing") << QByteArray("chrome");
         QTest::newRow("outer on the action bar") << QByteArray("focusRing") << QByteArray("actionBarChrome");
+        QTest::newRow("outer on a dialog") << QByteArray("focusRing") << QByteArray("dialog");
+        QTest::newRow("outer on an input") << QByteArray("focusRing") << QByteArray("inputBackground");
         QTest::newRow("inner on the outer") << QByteArray("focusRingInner") << QByteArray("focusRing");
         // The keys' pictures are drawn in the gallows' cream.
         QTest::newRow("inner on a letter key") << QByteArray("focusRingInner") << QByteArray("gallowsWood");

@@ -53,37 +53,38 @@ class Screen:
     switches: list = field(default_factory=list)  # switches, by name: checked or not, nothing said
     later: list = field(default_factory=list)    # buttons of screens still to be built
     via: str = ""                                # the home button that opens it (LATER_SCREENS)
+    focus: str = ""                              # the control that has the focus as it comes
     back: str = "Tilbake"                        # the control that returns home (LATER_SCREENS)
 
 
-HOME = Screen("quibbet_esHomeView", buttons=["Spill", "To spillere", "Besøk oss"],
+HOME = Screen("quibbet_esHomeView", buttons=["Spill", "To spillere", "Besøk oss"], focus="Spill",
               later=["Statistikk", "Egne kategorier", "Innstillinger"])
-CHOOSER = Screen("chooseGame", buttons=["Tilbake"], rows=CATEGORY_TITLES, lists=["Kategorier"],
+CHOOSER = Screen("chooseGame", buttons=["Tilbake"], rows=CATEGORY_TITLES, lists=["Kategorier"], focus="Land",
                  texts=["Selecteer een categorie"])
-GAME = Screen("gameView", buttons=["Tilbake"] + LETTERS,
+GAME = Screen("gameView", buttons=["Tilbake"] + LETTERS, focus="A",
               texts=["Dyr", "Rund: 0", text_re(r"Record: \d+"), "0 av 10 feil",
                      text_re(r"_( _)+")])
-LOST = Screen("VerlorenView", buttons=["Ny runde", "Meny"],
+LOST = Screen("VerlorenView", buttons=["Ny runde", "Meny"], focus="Ny runde",
               texts=[text_re(r"Tiden som kreves: \d+ sekunder"), text_re(r"Spill vunnet: \d+"),
                      text_re(r"Record: \d+")])
 WORD_ENTRY = Screen("zweispielerView", buttons=["Tilbake", "Vis ordet", "Spill ordet"],
-                    inputs=["Ord"],
+                    inputs=["Ord"], focus="Ord",
                     texts=["Ordet skrive", "Spiller 1", "maksimalt 10 tegn", "0 av 10 tegn"])
 TWO_PLAYER_ROUND = Screen("MultiplayerView", buttons=["Tilbake"] + LETTERS,
                           texts=["Spiller 2", "Rund: 1", "0 av 10 feil"])
-TWO_PLAYER_RESULT = Screen("ErgebnisMultiplayerView", buttons=["Ny runde", "Meny"],
+TWO_PLAYER_RESULT = Screen("ErgebnisMultiplayerView", buttons=["Ny runde", "Meny"], focus="Ny runde",
                            texts=["Poeng Spiller 1: 0", "Poeng Spiller 2: 1",
                                   "Totalt runder: 1"])
 
 # Screens opened by a home button that may not be there yet; each returns home by `back`.
 LATER_SCREENS = [
-    Screen("StatistikView", via="Statistikk", buttons=["Tilbake"],
+    Screen("StatistikView", via="Statistikk", buttons=["Tilbake"], focus="Tilbake",
            texts=["Statistikk", text_re(r"Totalt runder\b.*"), text_re(r"Spill vunnet\b.*"),
                   text_re(r"Rapte runder\b.*")]),
-    Screen("editKategorien", via="Egne kategorier", buttons=["Tilbake"],
+    Screen("editKategorien", via="Egne kategorier", buttons=["Tilbake"], focus="Land",
            rows=CATEGORY_TITLES + ["Din egen kategori"], lists=["Kategoriliste"],
            texts=["Kategorier"]),
-    Screen("Einstellungen", via="Innstillinger", buttons=["Tilbake"],
+    Screen("Einstellungen", via="Innstillinger", buttons=["Tilbake"], focus="Lyd",
            switches=["Lyd"], texts=["Innstillinger"]),
 ]
 
@@ -212,7 +213,14 @@ def screen_problems(screen, nodes):
 def check_screen(game, screen, when, limit=SCREEN_LIMIT):
     """Waits until the screen is shown as a screen reader should meet it."""
     def probe():
-        problems = screen_problems(screen, game.nodes(with_actions=True))
+        nodes = game.nodes(with_actions=True)
+        problems = screen_problems(screen, nodes)
+        # A screen reader speaks what takes the focus: the screen's first control, as it comes.
+        if screen.focus:
+            focused = [n for n in nodes if "focused" in n.states()]
+            if not any(n.name == screen.focus for n in focused):
+                problems.append("the focus is on %s, not on %r"
+                                % (", ".join(str(n) for n in focused) or "nothing", screen.focus))
         return not problems, "\n  ".join(problems)
     game.wait("%s %s: not as a screen reader should meet it" % (screen.name, when), probe, limit)
     note("ok   %s %s" % (screen.name, when))
