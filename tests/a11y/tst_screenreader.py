@@ -65,6 +65,8 @@ NOT_YET = {
                             "deleted before Orca has read the new one, and Orca 43's speech "
                             "generator fails on it ('No such object path' or 'Interface … was "
                             "not found in object' in its log)",
+    "start speech": "as the game starts the focus is on 'Spill' (read over the bus), but Orca "
+                    "says only 'Quibbet frame.', not the control",
     "sound switch speech": "Space changes the sound switch's checked state (read over the bus), "
                            "but Orca says only 'space': the state-change event Qt sends for it "
                            "says checked either way, and Orca speaks nothing",
@@ -468,6 +470,13 @@ PARTS = [("round", round_part), ("editor", editor_part), ("statistics", statisti
 
 def walk_through(game, orca, keyboard):
     walk = Walk(game, orca, keyboard)
+    # As the window comes, Orca says it, and the home screen's first control has the focus and
+    # is said too.
+    wait_for_speech(walk, "the game's window", [heard_text("Quibbet frame")], SCREEN_LIMIT)
+    walk.check_focus("Spill", BUTTON)
+    known_gap("start speech", lambda: wait_for_speech(
+        walk, "the control that has the focus as the game starts",
+        [heard_text("Spill push button")], GAP_LIMIT))
     for name, part in PARTS:
         part(walk)
         note("ok   the %s part" % name)
@@ -498,8 +507,6 @@ def main():
             if time.monotonic() > end:
                 raise Failure("the game's window never showed on the X server")
             time.sleep(0.1)
-        wait_for_speech(Walk(game, orca, keyboard), "the game's window",
-                        [heard_text("Quibbet frame")], SCREEN_LIMIT)
         walk_through(game, orca, keyboard)
 
     return run("screenreader", OVERALL_LIMIT, body)
