@@ -23,6 +23,8 @@ Page {
         onBackClicked: root.view.backButton_clickHandler()
     }
 
+    // The one control not inside a Placed: the Button is the switch that a tap and a
+    // screen reader meet, and it stands in the body itself, at the layout's rectangle.
     Button {
         id: _btnSoundAnAus
         objectName: "_btnSoundAnAus"
@@ -45,18 +47,19 @@ Page {
         background: Item {}
     }
 
-    Label {
-        x: root.box.caption.x
-        y: root.box.caption.y
-        width: root.box.caption.width
-        height: root.box.caption.height
-        text: root.view.caption
-        color: Theme.text
-        font.family: Theme.dr2
-        font.pixelSize: Math.max(1, root.box.captionFont)
-        horizontalAlignment: Text.AlignHCenter
-        verticalAlignment: Text.AlignVCenter
-        // The switch says its state itself.
-        Accessible.ignored: true
+    Placed {
+        frame: root.box.caption
+        Label {
+            width: parent.width
+            height: parent.height
+            text: root.view.caption
+            color: Theme.text
+            font.family: Theme.dr2
+            font.pixelSize: Math.max(1, root.box.captionFont)
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            // The switch says its state itself.
+            Accessible.ignored: true
+        }
     }
 }
