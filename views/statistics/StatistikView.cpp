@@ -169,6 +169,16 @@ QVariantList StatistikView::medalsACForLook() const
     return list;
 }
 
+QString StatistikView::spokenSummary() const
+{
+    QStringList texts;
+    for (qsizetype i = 0; i < m_columnchart1.columns().size(); ++i)
+        texts.append(m_columnchart1.spoken(i));
+    if (nothingCounted())
+        texts.append(emptyNote());
+    return spokenTogether(texts);
+}
+
 QString StatistikView::emptyNote() const
 {
     return QStringLiteral("Ingen runder spilt ennå.\nSpill en runde, så vokser søylene!");

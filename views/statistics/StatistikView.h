@@ -73,6 +73,9 @@ class StatistikView : public Screen
     Q_PROPERTY(QStringList axisTexts READ axisTexts NOTIFY medalsACChanged)
     Q_PROPERTY(bool nothingCounted READ nothingCounted NOTIFY medalsACChanged)
     Q_PROPERTY(QString emptyNote READ emptyNote CONSTANT)
+    // The three columns (and the note, while nothing is counted) as a screen reader
+    // says them when the screen comes.
+    Q_PROPERTY(QString spokenSummary READ spokenSummary NOTIFY medalsACChanged)
     Q_PROPERTY(StatistikLayout layout READ layout NOTIFY layoutChanged)
 public:
     // The columns in order, with the key each one's count is read from.
@@ -95,6 +98,7 @@ public:
     QStringList axisTexts() const { return m_columnchart1.tickTexts(); }
     bool nothingCounted() const { return m_columnchart1.empty(); }
     QString emptyNote() const;
+    QString spokenSummary() const;
     StatistikLayout layout() const { return m_layout; }
 
 signals:

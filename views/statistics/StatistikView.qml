@@ -19,7 +19,14 @@ Page {
 
     background: Rectangle { color: Theme.background }
 
+    // A screen reader names the page by its title as the focus comes into it.
+    Accessible.name: bar.title
+
     header: ActionBar {
+        id: bar
+        // The back button is the screen's only control: it has the focus as the screen comes.
+        focus: true
+        backDescription: root.view.spokenSummary
         title: root.view.title
         height: root.view.metrics.actionBarHeight
         densityClass: root.view.metrics.densityClass
