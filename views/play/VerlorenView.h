@@ -24,7 +24,9 @@ public:
 
     void setUp() override;
 
+    // "Ny runde": the chooser, for another category.
     Q_INVOKABLE void checkCorrect2();
+    // The menu button: home.
     Q_INVOKABLE void checkCorrect3();
 
     QString lbl2() const { return m_lbl2; }

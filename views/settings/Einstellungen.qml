@@ -27,8 +27,10 @@ Page {
         onBackClicked: root.view.backButton_clickHandler()
     }
 
-    // A check box to a screen reader (a Qt 6.4 control keeps the role of its type), drawn
-    // as the switch; its checked state is the stored setting, which only the handler changes.
+    // The one control not inside a Placed: it stands in the body itself, at the layout's
+    // rectangle. A check box to a screen reader (a Qt 6.4 control keeps the role of its
+    // type), drawn as the switch; its checked state is the stored setting, which only the
+    // handler changes.
     CheckBox {
         id: _btnSoundAnAus
         objectName: "_btnSoundAnAus"
@@ -68,18 +70,19 @@ Page {
         background: Item {}
     }
 
-    Label {
-        x: root.box.caption.x
-        y: root.box.caption.y
-        width: root.box.caption.width
-        height: root.box.caption.height
-        text: root.view.caption
-        color: Theme.text
-        font.family: Theme.dr2
-        font.pixelSize: Math.max(1, root.box.captionFont)
-        horizontalAlignment: Text.AlignHCenter
-        verticalAlignment: Text.AlignVCenter
-        // The switch says its state itself.
-        Accessible.ignored: true
+    Placed {
+        frame: root.box.caption
+        Label {
+            width: parent.width
+            height: parent.height
+            text: root.view.caption
+            color: Theme.text
+            font.family: Theme.dr2
+            font.pixelSize: Math.max(1, root.box.captionFont)
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            // The switch says its state itself.
+            Accessible.ignored: true
+        }
     }
 }

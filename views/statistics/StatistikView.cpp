@@ -46,7 +46,7 @@ StatistikLayout StatistikLayout::forScreen(qreal width, qreal height, const Colu
 {
     StatistikLayout l;
     const QSizeF body = bodyOf(width, height);
-    const qreal u = std::max(0.05, std::min(width / designWidth, height / designHeight));
+    const qreal u = DesignCanvas{designWidth, designHeight}.scaleIn({width, height});
     l.scaleFactor = u;
 
     const qreal margin = 40 * u;

@@ -15,7 +15,6 @@ struct StatistikLayout
 {
     Q_GADGET
     QML_VALUE_TYPE(statistikLayout)
-    Q_PROPERTY(qreal scaleFactor MEMBER scaleFactor CONSTANT)
     // The panel the chart stands on, and the area from the baseline to the top tick.
     Q_PROPERTY(QRectF panel MEMBER panel CONSTANT)
     Q_PROPERTY(QRectF plot MEMBER plot CONSTANT)
