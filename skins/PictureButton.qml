@@ -17,7 +17,7 @@ Item {
     property real fontSize: height * 0.3
     property bool skinned: true
     // Pressed and not yet released or dragged away.
-    readonly property alias down: area.pressed
+    readonly property bool down: tap.pressed
     // A tap: pressed and released on the button, not dragged off it or taken by a scroll.
     signal clicked()
 
@@ -68,9 +68,14 @@ Item {
         }
     }
 
-    MouseArea {
-        id: area
-        anchors.fill: parent
-        onClicked: control.clicked()
+    // Taken as a phone's keyboard takes taps: a pointer handler gives each finger a
+    // touch point of its own, so fingers on two buttons both count, in the order they
+    // lift; a finger that slides off before it lifts does not press, and a scroll may
+    // take it over. Holding long is still a tap.
+    TapHandler {
+        id: tap
+        gesturePolicy: TapHandler.ReleaseWithinBounds
+        longPressThreshold: 3600
+        onTapped: control.clicked()
     }
 }

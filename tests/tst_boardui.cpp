@@ -150,7 +150,7 @@ private slots:
             QVERIFY2(key, qPrintable(letter));
             QCOMPARE(sceneRect(key), layout.keys.at(i));
         }
-        QCOMPARE(sceneRect(find(QStringLiteral("Tilbake"))), layout.backButton);
+        QCOMPARE(sceneRect(find(QStringLiteral("Tilbake"))), layout.backTouchArea);
         for (int n = 1; n <= 11; ++n)
             QCOMPARE(sceneRect(named(QStringLiteral("wort%1").arg(n))), layout.letterSlots.at(n - 1));
         for (int n = 1; n <= 4; ++n)
