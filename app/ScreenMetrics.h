@@ -39,6 +39,8 @@ class ScreenMetrics : public QObject
     Q_PROPERTY(qreal actionBarHeight READ actionBarHeight NOTIFY changed)
     // One real pixel, in the device-independent pixels the looks are drawn in.
     Q_PROPERTY(qreal hairline READ hairline NOTIFY changed)
+    // The smallest touch area a control gets (`fingertip`), for the looks.
+    Q_PROPERTY(qreal fingertip READ fingertipSize CONSTANT)
 public:
     // The smallest height a control a finger must hit gets, in device-independent pixels.
     static constexpr qreal fingertip = 48;
@@ -57,6 +59,7 @@ public:
     bool landscape() const { return m_width > m_height; }
     qreal actionBarHeight() const { return actionBarHeightFor(m_height); }
     qreal hairline() const { return 1 / m_devicePixelRatio; }
+    static constexpr qreal fingertipSize() { return fingertip; }
 
     // Pixels per design unit for a screen designed on this canvas: the largest
     // scale at which the canvas still fits the window.

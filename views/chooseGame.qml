@@ -10,6 +10,7 @@ Page {
     id: root
 
     required property ChooseGame view
+    readonly property listScreenLayout box: view.layout
 
     background: Rectangle { color: Theme.background }
 
@@ -19,15 +20,14 @@ Page {
         onBackClicked: root.view.backButton_clickHandler()
     }
 
-    Item {
+    Placed {
         id: vgroup1
-        anchors.fill: parent
-        anchors.bottomMargin: root.view.layout.bottomMargin
+        frame: root.box.list
 
         RowList {
             id: myList
             anchors.fill: parent
-            topMargin: root.view.layout.listTopMargin
+            topMargin: root.box.listTopMargin
             model: root.view.myList
             Accessible.name: "Kategorier"
 
@@ -39,7 +39,7 @@ Page {
                 required property string highscoreNameDesc
 
                 width: ListView.view.width
-                unit: root.view.layout.rowScale
+                unit: root.box.rowScale
                 iconName: "icons/" + picture
                 text: highscoreName
                 message: highscoreNameDesc
@@ -49,7 +49,7 @@ Page {
     }
 
     NoticeDialog {
-        unit: root.view.layout.rowScale
+        unit: root.box.rowScale
         text: root.view.notice
         onAccepted: root.view.dismissNotice()
     }
