@@ -57,6 +57,6 @@ Window {
     // Made when the prompt asks for it; by address, so its controls load only then.
     Loader {
         active: window.rating.dialogVisible
-        Component.onCompleted: setSource("RatingDialog.qml", { rating: window.rating })
+        Component.onCompleted: setSource("RatingDialog.qml", { rating: window.rating, metrics: window.metrics })
     }
 }

@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
+import Quibbet
 
 // A NoticeDialog made only while it has a text. The dialog is built on the controls
 // library; a screen that otherwise does without it (the home screen, the first thing
@@ -9,15 +10,16 @@ Loader {
     id: notice
 
     property string text
-    property real unit: 1
+    property string detail
+    required property ScreenMetrics metrics
     signal accepted()
 
     active: text.length > 0
     // By address, not by type: naming the type here would load its imports with this file.
-    source: Qt.resolvedUrl("NoticeDialog.qml")
+    Component.onCompleted: setSource(Qt.resolvedUrl("NoticeDialog.qml"), { metrics: notice.metrics })
 
-    Binding { target: notice.item; property: "unit"; value: notice.unit; when: notice.item !== null }
     Binding { target: notice.item; property: "text"; value: notice.text; when: notice.item !== null }
+    Binding { target: notice.item; property: "detail"; value: notice.detail; when: notice.item !== null }
     Connections {
         target: notice.item
         ignoreUnknownSignals: true

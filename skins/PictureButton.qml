@@ -16,6 +16,8 @@ Item {
     property real pictureSize: height * 0.7
     property real fontSize: height * 0.3
     property bool skinned: true
+    // The main answer of a dialog, drawn to stand out from the others.
+    property bool primary: false
     // Pressed and not yet released or dragged away.
     readonly property bool down: tap.pressed
     // A tap: pressed and released on the button, not dragged off it or taken by a scroll.
@@ -31,7 +33,8 @@ Item {
     SolidButtonSkin {
         anchors.fill: parent
         visible: control.skinned
-        backgroundOpacity: control.down ? 1.0 : Theme.chromeOpacity
+        chromeColor: control.primary ? Theme.primaryChrome : Theme.chrome
+        backgroundOpacity: control.down || control.primary ? 1.0 : Theme.chromeOpacity
     }
 
     Grid {
@@ -62,8 +65,9 @@ Item {
             fontSizeMode: control.vertical ? Text.HorizontalFit : Text.FixedSize
             minimumPixelSize: Math.max(1, control.fontSize * 0.5)
             horizontalAlignment: Text.AlignHCenter
-            color: Theme.text
+            color: control.primary ? Theme.primaryText : Theme.text
             font.family: Theme.dr2
+            font.bold: control.primary
             font.pixelSize: Math.max(1, control.fontSize)
         }
     }

@@ -49,7 +49,7 @@ Page {
     }
 
     NoticeDialog {
-        unit: root.box.rowScale
+        metrics: root.view.metrics
         text: root.view.notice
         onAccepted: root.view.dismissNotice()
     }

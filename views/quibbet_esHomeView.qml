@@ -109,7 +109,7 @@ Item {
     }
 
     Notice {
-        unit: root.view.layout.noticeUnit
+        metrics: root.view.metrics
         text: root.view.noticeText
         onAccepted: root.view.noticeAccepted()
     }
