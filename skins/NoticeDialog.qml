@@ -4,19 +4,20 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
-import Quibbet
 
 // A plain notice with one "OK" button; shown while it has a text. It closes only by
 // its button or the back key, so the screen that owns the text decides when it goes.
 // An optional second line in small print (a file's path) breaks only after a "/".
-// Sized from the window's shorter side, so it fits a phone held either way.
+// Its unit comes from the window's shorter side, so it fits a phone held either way.
 Popup {
     id: notice
 
     property string text
     property string detail
-    required property ScreenMetrics metrics
-    readonly property real u: metrics.dialogUnit
+    // The screen's dialog unit and its smallest touch area, in pixels.
+    required property real unit
+    required property real fingertip
+    readonly property real u: unit
     signal accepted()
 
     // The detail with every break taken away but the one after each "/": a word
@@ -69,8 +70,8 @@ Popup {
         }
         PictureButton {
             Layout.alignment: Qt.AlignRight
-            Layout.preferredWidth: Math.max(notice.metrics.fingertip, 48 * notice.u) * 1.8
-            Layout.preferredHeight: Math.max(notice.metrics.fingertip, 48 * notice.u)
+            Layout.preferredWidth: Math.max(notice.fingertip, 48 * notice.u) * 1.8
+            Layout.preferredHeight: Math.max(notice.fingertip, 48 * notice.u)
             text: "OK"
             primary: true
             fontSize: Math.round(17 * notice.u)

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "framework/Screen.h"
+#include "views/shared/CategoryList.h"
+#include "views/shared/ListScreenLayout.h"
+
+// The category chooser: the ten built-in categories and the player's own, each
+// row opening its game screen on top. The only screen that asks for a rating.
+class chooseGame : public Screen
+{
+    Q_OBJECT
+    QML_NAMED_ELEMENT(ChooseGame)
+    QML_UNCREATABLE("Built by the navigator")
+    Q_PROPERTY(CategoryListModel *myList READ myList CONSTANT)
+    // Laid out as the editor's lists are, by the same row rule.
+    Q_PROPERTY(ListScreenLayout layout READ layout NOTIFY layoutChanged)
+    // What the player is told instead of a game that cannot start; empty when nothing.
+    Q_PROPERTY(QString notice READ notice NOTIFY noticeChanged)
+public:
+    chooseGame(Services &services, const QVariant &dataValue);
+
+    void setUp() override;
+    bool backKeyPressed() override;
+
+    void addOwnCategories();
+    void checkRate();
+
+    Q_INVOKABLE void myList_changeHandler(int row);
+    Q_INVOKABLE void backButton_clickHandler();
+    Q_INVOKABLE void dismissNotice();
+
+    CategoryListModel *myList() { return &m_list; }
+    ListScreenLayout layout() const { return m_layout; }
+    QString notice() const { return m_notice; }
+
+    static QString nothingToPlayNotice(const QString &category);
+
+    // The notice for an own category whose name is one of the game's keys.
+
+    static QString reservedNameNotice(const QString &category);
+
+signals:
+    void noticeChanged();
+
+protected:
+    void layOut() override;
+
+private:
+    void setNotice(const QString &notice);
+    bool canBeDealt(const CategoryListEntry &entry) const;
+
+    CategoryListModel m_list;
+    ListScreenLayout m_layout;
+    QString m_notice;
+};

@@ -1,0 +1,60 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Controls.Basic
+import Quibbet.Style
+import Quibbet.Views
+
+// The chooser's look: the action bar, the category rows, and the notice for a
+// category that has nothing to play yet.
+Page {
+    id: root
+
+    required property ChooseGame view
+    readonly property listScreenLayout box: view.layout
+
+    background: Rectangle { color: Theme.background }
+
+    header: ActionBar {
+        title: "Selecteer een categorie"
+        height: root.view.metrics.actionBarHeight
+        densityClass: root.view.metrics.densityClass
+        hairline: root.view.metrics.hairline
+        onBackClicked: root.view.backButton_clickHandler()
+    }
+
+    Placed {
+        id: vgroup1
+        frame: root.box.list
+
+        RowList {
+            id: myList
+            anchors.fill: parent
+            topMargin: root.box.listTopMargin
+            model: root.view.myList
+            Accessible.name: "Kategorier"
+
+            delegate: IconItemRenderer {
+                objectName: "chooseGameInnerClass0"
+                required property int index
+                required property string picture
+                required property string highscoreName
+                required property string highscoreNameDesc
+
+                width: ListView.view.width
+                unit: root.box.rowScale
+                iconName: "icons/" + picture
+                text: highscoreName
+                message: highscoreNameDesc
+                onClicked: root.view.myList_changeHandler(index)
+            }
+        }
+    }
+
+    NoticeDialog {
+        unit: root.view.metrics.dialogUnit
+        fingertip: root.view.metrics.fingertip
+        text: root.view.notice
+        onAccepted: root.view.dismissNotice()
+    }
+}
