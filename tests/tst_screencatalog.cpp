@@ -6,6 +6,7 @@
 #include "store/StoreKeys.h"
 
 #include <QAccessible>
+#include <QProcess>
 #include <QQuickItem>
 #include <QTest>
 
@@ -135,6 +136,11 @@ private slots:
         QFETCH(QSize, size);
         TestGame game;
         QVERIFY(game.start(size));
+        const qreal ratio = qEnvironmentVariableIsSet("QT_SCALE_FACTOR")
+                                ? qEnvironmentVariable("QT_SCALE_FACTOR").toDouble()
+                                : 1.0;
+        QCOMPARE(game.window()->devicePixelRatio(), ratio);
+        QCOMPARE(game.app().metrics().devicePixelRatio(), ratio);
         game.store().write(StoreKey::ownCategoryNames, makeTextList({QStringLiteral("Biler")}));
         game.store().write(QStringLiteral("Biler"), makeTextList({QStringLiteral("volvo")}));
         game.navigator().push(screen, sampleData(screen));
@@ -147,6 +153,30 @@ private slots:
             if (area.width() < 48 - 1e-6 || area.height() < 48 - 1e-6)
                 small.append(QStringLiteral("%1: %2x%3").arg(name).arg(area.width()).arg(area.height()));
         QVERIFY2(small.isEmpty(), qPrintable(small.join(QStringLiteral("; "))));
+    }
+
+    // The same on a phone of device pixel ratio 3, upright and on its side, for the
+    // game screens: their keys' size class follows the real pixels (the other screens
+    // lay out in device-independent pixels alone). The walk above, in a run of its own
+    // at that ratio, as a window's ratio is the process's.
+    void everyControlIsAFingertipAtRatio3()
+    {
+        if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR"))
+            QSKIP("run from the test at ratio 1");
+        QStringList rows;
+        for (const QString &name : {ScreenName::gameView, ScreenName::ownCategoryView, ScreenName::twoPlayerRound})
+            for (const QString size : {"360x780", "640x360"})
+                rows.append(QStringLiteral("everyControlIsAFingertipAtEverySize:%1 %2").arg(name, size));
+        QProcess child;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QStringLiteral("3"));
+        child.setProcessEnvironment(environment);
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.start(QCoreApplication::applicationFilePath(), rows);
+        QVERIFY(child.waitForFinished(240000));
+        const QByteArray output = child.readAll();
+        QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, output.constData());
+        QCOMPARE(output.count("PASS   : ScreenCatalogTest::everyControlIsAFingertipAtEverySize("), rows.size());
     }
 };
 
