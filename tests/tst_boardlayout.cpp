@@ -422,6 +422,26 @@ private slots:
                          qPrintable(parts.at(i).first + " on " + parts.at(j).first));
             }
     }
+
+    // A window with no room, as a window has for a moment while it is made, still
+    // lays out to finite rectangles: nothing divides by a unit of 0.
+    void aWindowWithNoRoomStillLaysOut_data()
+    {
+        QTest::addColumn<QSizeF>("screen");
+        for (const QSizeF size : {QSizeF(0, 0), QSizeF(0, 500), QSizeF(500, 0), QSizeF(1, 1), QSizeF(-5, 300)})
+            QTest::addRow("%gx%g", size.width(), size.height()) << size;
+    }
+    void aWindowWithNoRoomStillLaysOut()
+    {
+        QFETCH(QSizeF, screen);
+        const auto g = BoardLayout::compute(screen.width(), screen.height(), 160);
+        QList<QRectF> rects{g.backButton,  g.backTouchArea, g.categoryLabel, g.roundLabel,
+                            g.recordLabel, g.gallows,       g.wordRow,       g.keyboard};
+        rects << g.keys << g.dashes << g.letterSlots;
+        for (const QRectF &rect : std::as_const(rects))
+            QVERIFY(qIsFinite(rect.x()) && qIsFinite(rect.y()) && qIsFinite(rect.width()) && qIsFinite(rect.height()));
+        QVERIFY(qIsFinite(g.scale) && qIsFinite(g.keyUnit));
+    }
 };
 
 QTEST_GUILESS_MAIN(BoardLayoutTest)

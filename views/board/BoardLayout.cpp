@@ -156,12 +156,14 @@ void BoardLayout::placeHead(qreal unit, qreal columnWidth, qreal spare)
     // and below it, so the header stays at the top and the word row at the bottom.
     // Beside the round and record labels it can grow a little; with more height to
     // spare it goes under them and grows as wide as the board.
+    // A window with no room at all (a unit of 0) has nothing to grow.
     const qreal pictureHeight = gallowsPicture.height() * s;
-    const qreal besideGrowth = std::min(1 + spare / pictureHeight, maxGallowsGrowth);
+    const bool room = s > 0;
+    const qreal besideGrowth = room ? std::min(1 + spare / pictureHeight, maxGallowsGrowth) : 1;
     const qreal labelsHeight = 200 * s; // from the round label's top to below the record label
     const qreal boardWidth = std::min(columnWidth, designWidth * s);
-    const qreal widest = (boardWidth - 60 * s) / (gallowsPicture.width() * s);
-    const qreal underGrowth = std::min(1 + (spare - labelsHeight) / pictureHeight, widest);
+    const qreal widest = room ? (boardWidth - 60 * s) / (gallowsPicture.width() * s) : 1;
+    const qreal underGrowth = room ? std::min(1 + (spare - labelsHeight) / pictureHeight, widest) : 1;
     if (underGrowth <= besideGrowth) {
         const qreal around = (spare - pictureHeight * (besideGrowth - 1)) / 2;
         gallowsTop += around;
