@@ -12,6 +12,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <memory>
+
 using namespace std::chrono_literals;
 
 namespace {
@@ -118,13 +120,14 @@ class RoundUiTest : public QObject
         QVERIFY(game->findAccessible(wrongCount(mistakes)));
     }
 
-    // A touchscreen, as a phone has: fingers that land and lift one by one.
-    QPointingDevice *touchscreen = QTest::createTouchDevice();
+    // A touchscreen, as a phone has: fingers that land and lift one by one. Qt keeps
+    // the devices it knows until they are deleted.
+    std::unique_ptr<QPointingDevice> touchscreen{QTest::createTouchDevice()};
     QPointF keyCentre(const QString &letter) const
     {
         return screen()->layout().keys.at(GameBoard::letters().indexOf(letter)).center();
     }
-    QTest::QTouchEventSequence fingers() { return QTest::touchEvent(game->window(), touchscreen); }
+    QTest::QTouchEventSequence fingers() { return QTest::touchEvent(game->window(), touchscreen.get()); }
     int mistakes() const { return board()->gallowsStage(); }
 
 private slots:
