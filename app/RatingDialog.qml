@@ -63,7 +63,14 @@ Popup {
             }
             Answer { text: dialog.rating.laterLabel; onClicked: dialog.rating.later() }
             Answer { text: dialog.rating.declineLabel; onClicked: dialog.rating.decline() }
-            Answer { text: dialog.rating.rateLabel; primary: true; onClicked: dialog.rating.rate() }
+            // The main answer has the focus, and says what the dialog asks.
+            Answer {
+                text: dialog.rating.rateLabel
+                primary: true
+                focus: true
+                Accessible.description: dialog.rating.message
+                onClicked: dialog.rating.rate()
+            }
         }
     }
 }

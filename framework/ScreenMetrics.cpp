@@ -63,6 +63,11 @@ qreal ScreenMetrics::dialogUnitFor(qreal width, qreal height)
     return std::clamp(std::min(width, height) / 360, 0.75, 1.6);
 }
 
+qreal DesignCanvas::scaleIn(QSizeF area) const
+{
+    return std::max(smallestScale, unitIn(area));
+}
+
 qreal ScreenMetrics::actionBarHeightFor(qreal height)
 {
     return std::clamp(height * 0.075, fingertip, 150.0);

@@ -37,6 +37,12 @@ Popup {
     width: Math.min(parent ? parent.width - 32 * u : 400 * u, 400 * u)
     modal: true
     Overlay.modal: Rectangle { color: Theme.scrim }
+    // It takes the keys while it shows; its button has the focus. Closed, it gives the
+    // focus back to the control that had it.
+    focus: true
+    property Item focusBefore: null
+    onAboutToShow: focusBefore = notice.parent ? notice.parent.Window.activeFocusItem : null
+    onClosed: if (focusBefore) focusBefore.forceActiveFocus()
     visible: text.length > 0
     closePolicy: Popup.NoAutoClose
     padding: 22 * u
@@ -74,6 +80,8 @@ Popup {
             Layout.preferredHeight: Math.max(notice.fingertip, 48 * notice.u)
             text: "OK"
             primary: true
+            focus: true
+            Accessible.description: notice.text
             fontSize: Math.round(17 * notice.u)
             onClicked: notice.accepted()
         }
