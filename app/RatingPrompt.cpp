@@ -2,6 +2,7 @@
 
 #include "Platform.h"
 #include "store/PrivateFiles.h"
+#include "store/StoreLog.h"
 
 #include <QDir>
 #include <QFile>
@@ -172,10 +173,16 @@ void RatingPrompt::promptIfDue()
 
 bool RatingPrompt::load()
 {
-    QFile file(m_stateFile);
-    if (!file.open(QIODevice::ReadOnly))
+    const PrivateFiles::ReadResult found = PrivateFiles::readRegular(m_stateFile);
+    if (found.outcome == PrivateFiles::ReadResult::Unusable) {
+        // Not a file the game can read: counted in memory this run, and left as it is.
+        m_keepFileUntouched = true;
+        qCWarning(lcStore, "cannot use %s: %s; the rating prompt counts without it and leaves it as it is",
+                  qUtf8Printable(m_stateFile), qUtf8Printable(found.why));
+    }
+    if (found.outcome != PrivateFiles::ReadResult::Read)
         return false;
-    const QJsonObject state = QJsonDocument::fromJson(file.readAll()).object();
+    const QJsonObject state = QJsonDocument::fromJson(found.bytes).object();
     // Values of another shape count as zero; this file only ever delays a prompt.
     m_launches = qMax(0, state.value(QStringLiteral("launches")).toInt());
     m_events = qMax(0, state.value(QStringLiteral("events")).toInt());
@@ -187,6 +194,8 @@ bool RatingPrompt::load()
 
 bool RatingPrompt::persist()
 {
+    if (m_keepFileUntouched)
+        return false;
     if (!m_countingSince.isValid())
         m_countingSince = m_clock();
     const QJsonObject state{{QStringLiteral("launches"), m_launches},

@@ -95,6 +95,8 @@ private:
     QString m_applicationId;
     QString m_title, m_message, m_rateLabel, m_declineLabel, m_laterLabel;
     bool m_dialogVisible = false;
+    // The file there is not one the game can use: this run never writes over it.
+    bool m_keepFileUntouched = false;
 
     // Kept in the state file.
     int m_launches = 0;

@@ -5,7 +5,68 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace PrivateFiles {
+
+ReadResult readRegular(const QString &path, Links links)
+{
+    ReadResult result;
+    const auto unusable = [&result](const QString &why) {
+        result.outcome = ReadResult::Unusable;
+        result.why = why;
+        result.bytes.clear();
+        return result;
+    };
+    const int flags = O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY | (links == Links::Refuse ? O_NOFOLLOW : 0);
+    const int fd = ::open(QFile::encodeName(path).constData(), flags);
+    if (fd < 0) {
+        if (errno == ENOENT || errno == ENOTDIR)
+            return result; // Missing
+        if (errno == ELOOP && links == Links::Refuse)
+            return unusable(QStringLiteral("a link, which the game does not follow"));
+        return unusable(QString::fromLocal8Bit(std::strerror(errno)));
+    }
+    struct Closer
+    {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    struct stat status = {};
+    if (::fstat(fd, &status) != 0)
+        return unusable(QString::fromLocal8Bit(std::strerror(errno)));
+    if (!S_ISREG(status.st_mode))
+        return unusable(S_ISDIR(status.st_mode) ? QStringLiteral("a folder, not a file")
+                                                : QStringLiteral("not a regular file"));
+    if (status.st_size > largestFile)
+        return unusable(QStringLiteral("larger than %1 bytes").arg(largestFile));
+    // The size read, not the size told: a file that grows meanwhile is cut off at the limit
+    // and then refused.
+    result.bytes.resize(qsizetype(status.st_size) + 1);
+    qsizetype have = 0;
+    for (;;) {
+        if (have == result.bytes.size()) {
+            if (have > largestFile)
+                return unusable(QStringLiteral("larger than %1 bytes").arg(largestFile));
+            result.bytes.resize(qMin(have * 2 + 1, qsizetype(largestFile) + 1));
+        }
+        const ssize_t n = ::read(fd, result.bytes.data() + have, size_t(result.bytes.size() - have));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return unusable(QString::fromLocal8Bit(std::strerror(errno)));
+        if (n == 0)
+            break;
+        have += n;
+    }
+    result.bytes.truncate(have);
+    result.outcome = ReadResult::Read;
+    return result;
+}
 
 bool makeFolder(const QString &path)
 {

@@ -125,22 +125,21 @@ QStringList PropertyStore::keys() const
 
 void PropertyStore::load()
 {
-    QFile file(m_filePath);
-    if (!file.exists()) {
+    const PrivateFiles::ReadResult found = PrivateFiles::readRegular(m_filePath);
+    if (found.outcome == PrivateFiles::ReadResult::Missing) {
         qCDebug(lcStore, "no store file yet at %s", qUtf8Printable(m_filePath));
         return;
     }
-    const bool opened = file.open(QIODevice::ReadOnly);
-    const QByteArray bytes = opened ? file.readAll() : QByteArray();
-    if (!opened || file.error() != QFileDevice::NoError) {
-        // There, but not readable now (permissions, a storage fault): the game runs on
-        // what it has in memory and leaves the player's file as it is.
+    if (found.outcome == PrivateFiles::ReadResult::Unusable) {
+        // There, but not one the game can read (permissions, a storage fault, a FIFO, a
+        // device, a folder, a file far too large): the game runs on what it has in memory
+        // and leaves what is there as it is.
         m_keepFileUntouched = true;
-        qCWarning(lcStore, "cannot read the store file %s (%s); this run leaves it as it is and saves nothing",
-                  qUtf8Printable(m_filePath), qUtf8Printable(file.errorString()));
+        qCWarning(lcStore, "cannot use %s: %s; this run leaves it as it is and saves nothing",
+                  qUtf8Printable(m_filePath), qUtf8Printable(found.why));
         return;
     }
-    file.close();
+    const QByteArray &bytes = found.bytes;
 
     const auto contents = StoreFile::decode(bytes);
     if (!contents) {

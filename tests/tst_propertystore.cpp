@@ -334,7 +334,7 @@ private slots:
         // A folder where the file should be opens like an unreadable file, even for root.
         QVERIFY(QDir().mkpath(pathIn(dir)));
         writeFile(pathIn(dir) + QStringLiteral("/inside"), "the player's data");
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^cannot read the store file")));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^cannot use .*store\\.json: ")));
         PropertyStore store(pathIn(dir));
         QVERIFY(store.keepsFileUntouched());
         QVERIFY(store.damagedFileKeptAt().isEmpty());
