@@ -4,10 +4,12 @@
 #include <QJsonObject>
 #include <QLockFile>
 #include <QProcess>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <csignal>
+#include <unistd.h>
 
 namespace {
 
@@ -138,13 +140,71 @@ private slots:
         QVERIFY(held.tryLock(0));
 
         QProcess game;
-        startGame(game, data.path());
-        QVERIFY(game.waitForFinished(30000));
+        startGame(game, data.path(), true);
+        // Said on the terminal and, for a start from the menu, in a small window of its own,
+        // which stays until it is closed.
+        QByteArray said;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            (said += game.readAllStandardError()).contains("shows in a window that the game is open"), 30000);
+        QVERIFY(said.contains("quibbet: Quibbet er allerede åpent i et annet vindu.\n"));
+        QCOMPARE(game.state(), QProcess::Running);
+        ::kill(pid_t(game.processId()), SIGTERM);
+        QVERIFY(game.waitForFinished(20000));
         QCOMPARE(game.exitStatus(), QProcess::NormalExit);
         QCOMPARE(game.exitCode(), 1);
-        const QString said = QString::fromUtf8(game.readAllStandardError()).trimmed();
-        QCOMPARE(said, QStringLiteral("quibbet: Quibbet er allerede åpent i et annet vindu."));
         QCOMPARE(launchesIn(data), 0);
+    }
+
+    // A lock the game cannot judge (one written on another machine, as a restored backup or a
+    // home on a network disk brings, or one of another user) whose owner does not answer is
+    // taken over; one that cannot be removed at all lets the game start with a warning.
+    void aLockThatCannotBeJudgedDoesNotKeepTheGameShut_data()
+    {
+        QTest::addColumn<QString>("lock");
+        QTest::newRow("written on another machine") << "other machine";
+        QTest::newRow("of another user") << "other user";
+        QTest::newRow("that cannot be removed") << "unremovable";
+    }
+    void aLockThatCannotBeJudgedDoesNotKeepTheGameShut()
+    {
+        QFETCH(QString, lock);
+        QTemporaryDir data;
+        const QString lockPath = dataFileIn(data, QStringLiteral("quibbet.lock"));
+        QVERIFY(QDir().mkpath(dataFileIn(data, QString())));
+        QProcess owner; // a live process of another user, named in the lock as its owner
+        if (lock == QLatin1String("other machine")) {
+            QFile file(lockPath);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(QByteArray::number(QCoreApplication::applicationPid()) + "\nquibbet\nelsewhere.example\n");
+        } else if (lock == QLatin1String("other user")) {
+            if (::geteuid() != 0)
+                QSKIP("only the superuser can make a file and a process of another user");
+            owner.start(QStringLiteral("setpriv"),
+                        {QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
+                         QStringLiteral("--clear-groups"), QStringLiteral("sleep"), QStringLiteral("60")});
+            QVERIFY(owner.waitForStarted());
+            QFile file(lockPath);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(QByteArray::number(owner.processId()) + "\nsleep\n" + QSysInfo::machineHostName().toUtf8()
+                       + "\n");
+            file.close();
+            QVERIFY(::chown(QFile::encodeName(lockPath).constData(), 65534, 65534) == 0);
+        } else {
+            QVERIFY(QDir().mkpath(lockPath + QStringLiteral("/inside")));
+        }
+
+        QProcess game;
+        startGame(game, data.path());
+        QTRY_COMPARE_WITH_TIMEOUT(launchesIn(data), 1, 15000);
+        QCOMPARE(game.state(), QProcess::Running);
+        QVERIFY(endsNormally(game));
+        const QByteArray said = game.readAllStandardError();
+        if (lock == QLatin1String("unremovable"))
+            QVERIFY2(said.contains("cannot take over the lock file"), said.constData());
+        else
+            QVERIFY2(said.contains("took over the lock file"), said.constData());
+        owner.kill();
+        owner.waitForFinished();
     }
 
     void aDataFolderThatCannotBeUsedStopsNoStart()

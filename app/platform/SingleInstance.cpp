@@ -3,8 +3,12 @@
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFileInfo>
 #include <QLocalSocket>
+#include <QSysInfo>
 #include <QThread>
+
+#include <unistd.h>
 
 Q_LOGGING_CATEGORY(lcInstance, "quibbet.instance", QtWarningMsg)
 
@@ -38,21 +42,60 @@ SingleInstance::SingleInstance(const QString &dataFolder, QObject *parent)
 
 SingleInstance::Claim SingleInstance::claim()
 {
-    if (!m_lock.tryLock(0)) {
-        if (m_lock.error() == QLockFile::LockFailedError) {
-            qCDebug(lcInstance, "the data folder is another run's: %s", qUtf8Printable(m_lockPath));
-            return Claim::HeldByAnother;
-        }
+    if (m_lock.tryLock(0))
+        return Claim::Taken;
+    if (m_lock.error() != QLockFile::LockFailedError) {
         qCWarning(lcInstance, "cannot make the lock file %s; the game runs without knowing of other runs",
                   qUtf8Printable(m_lockPath));
         return Claim::NotLockable;
     }
+    // Qt takes a lock over only when it can see its owner has ended, which it can see on this
+    // machine and for this user alone. A lock it cannot judge would keep the game shut for
+    // good: when nothing answers for it, no run of this player's can be reached, and the
+    // player must be able to play.
+    if (ownerCanBeJudged() || anyoneAnswers()) {
+        qCDebug(lcInstance, "the data folder is another run's: %s", qUtf8Printable(m_lockPath));
+        return Claim::HeldByAnother;
+    }
+    if (m_lock.removeStaleLockFile() && m_lock.tryLock(0)) {
+        qCWarning(lcInstance, "took over the lock file %s, which no run here answers for", qUtf8Printable(m_lockPath));
+        return Claim::Taken;
+    }
+    qCWarning(lcInstance,
+              "cannot take over the lock file %s, which no run here answers for; the game runs without knowing "
+              "of other runs",
+              qUtf8Printable(m_lockPath));
+    return Claim::NotLockable;
+}
+
+void SingleInstance::listen()
+{
     // A socket left by a run that crashed would stop this one from listening.
     QLocalServer::removeServer(m_socketName);
     if (!m_server.listen(m_socketName))
         qCWarning(lcInstance, "a later start cannot reach this run (%s); it will say the game is open instead",
                   qUtf8Printable(m_server.errorString()));
-    return Claim::Taken;
+}
+
+bool SingleInstance::ownerCanBeJudged() const
+{
+    qint64 pid = 0;
+    QString host;
+    QString app;
+    // A lock just being written by a start at the same moment reads empty for an instant.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        if (m_lock.getLockInfo(&pid, &host, &app))
+            return host == QSysInfo::machineHostName() && QFileInfo(m_lockPath).ownerId() == ::geteuid();
+        QThread::msleep(100);
+    }
+    return false;
+}
+
+bool SingleInstance::anyoneAnswers() const
+{
+    QLocalSocket socket;
+    socket.connectToServer(m_socketName);
+    return socket.waitForConnected(1000);
 }
 
 bool SingleInstance::askRunningToShow(int timeoutMs)

@@ -21,11 +21,16 @@ public:
 
     enum class Claim {
         Taken,         // this run has the folder
-        HeldByAnother, // another run has it
-        NotLockable,   // no lock can be made there (the folder is missing or not writable)
+        HeldByAnother, // another run of this user on this machine has it
+        NotLockable,   // no lock can be made or taken there (the folder is missing or not
+                       // writable, or a lock there cannot be removed): the game runs without
     };
-    // Takes the folder for this run if no other run has it.
+    // Takes the folder for this run if no other run has it. A lock whose owner cannot be
+    // judged from here (written on another machine, or by another user) and that nothing
+    // answers for is taken over.
     Claim claim();
+    // Listens for later starts; after claim() gave Taken.
+    void listen();
     // From a start that could not claim the folder: asks the run that has it to come to
     // the front; false when none answered within the time.
     bool askRunningToShow(int timeoutMs = 5000);
@@ -38,6 +43,8 @@ signals:
 
 private:
     void answer();
+    bool ownerCanBeJudged() const;
+    bool anyoneAnswers() const;
 
     QString m_lockPath;
     QString m_socketName;
