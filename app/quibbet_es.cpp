@@ -1,8 +1,8 @@
-#include "quibbet_es.h"
+#include "app/quibbet_es.h"
 
-#include "ScreenCatalog.h"
-#include "ScreenNames.h"
-#include "platform/SingleInstance.h"
+#include "app/ScreenCatalog.h"
+#include "app/platform/SingleInstance.h"
+#include "framework/ScreenNames.h"
 #include "store/PrivateFiles.h"
 
 #include <QFileInfo>
@@ -16,8 +16,8 @@
 #define QUIBBET_STORE_PAGE "https://play.google.com/store/apps/details?id=no.quibbet.game"
 #endif
 
-const QUrl quibbet_es::mainLook(QStringLiteral("qrc:/Quibbet/app/Main.qml"));
-const QUrl quibbet_es::alreadyOpenLook(QStringLiteral("qrc:/Quibbet/app/AlreadyOpen.qml"));
+const QUrl quibbet_es::mainLook(QStringLiteral("qrc:/Quibbet/Main.qml"));
+const QUrl quibbet_es::alreadyOpenLook(QStringLiteral("qrc:/Quibbet/AlreadyOpen.qml"));
 
 QString quibbet_es::alreadyOpenMessage()
 {

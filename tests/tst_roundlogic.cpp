@@ -1,10 +1,10 @@
 #include "RecordingBoard.h"
 #include "StoreContents.h"
 #include "TestServices.h"
-#include "app/ScreenNames.h"
+#include "framework/ScreenNames.h"
 #include "store/PropertyStore.h"
 #include "store/StoreKeys.h"
-#include "views/GameScreenBase.h"
+#include "views/board/GameScreenBase.h"
 
 #include <QLocale>
 #include <QTest>

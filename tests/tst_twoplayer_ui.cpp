@@ -1,7 +1,7 @@
 #include "TestGame.h"
-#include "app/ScreenNames.h"
+#include "framework/ScreenNames.h"
 #include "store/StoreKeys.h"
-#include "views/MultiplayerView.h"
+#include "views/twoplayer/MultiplayerView.h"
 
 #include <QTemporaryDir>
 #include <QTest>

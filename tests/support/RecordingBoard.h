@@ -1,6 +1,6 @@
 #pragma once
 
-#include "views/BoardOperations.h"
+#include "views/board/BoardOperations.h"
 
 #include <QSet>
 #include <QString>
