@@ -171,6 +171,14 @@ void PropertyStore::load()
                   "and the file as found is kept aside at the next save: %s",
                   qUtf8Printable(m_filePath), qUtf8Printable(contents->readInPart.join(QStringLiteral(", "))));
     }
+    if (contents->duplicateKeys) {
+        // The reader kept the last of each: what the others held would be gone for good.
+        m_keepAsideBeforeSave = true;
+        qCWarning(lcStore,
+                  "the store file %s holds keys given more than once; the last of each is read, and the file as "
+                  "found is kept aside at the next save",
+                  qUtf8Printable(m_filePath));
+    }
     if (!m_unreadable.isEmpty())
         qCWarning(lcStore, "the store file %s holds values of a shape the game does not know, kept as found: %s",
                   qUtf8Printable(m_filePath), qUtf8Printable(m_unreadable.keys().join(QStringLiteral(", "))));

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -55,9 +56,68 @@ std::optional<QString> referenceIn(const QJsonValue &json)
     return target.toString();
 }
 
+// The end of the JSON string that starts at the quote at `at`, just past its closing quote.
+qsizetype endOfString(const QByteArray &json, qsizetype at)
+{
+    for (qsizetype i = at + 1; i < json.size(); ++i) {
+        if (json.at(i) == '\\')
+            ++i;
+        else if (json.at(i) == '"')
+            return i + 1;
+    }
+    return json.size();
+}
+
+// The text a JSON string spells; the raw bytes serve where it holds no escape.
+QString spelt(const QByteArray &quoted)
+{
+    if (!quoted.contains('\\'))
+        return QString::fromUtf8(quoted.mid(1, quoted.size() - 2));
+    return QJsonDocument::fromJson('[' + quoted + ']').array().at(0).toString();
+}
+
 } // namespace
 
 namespace StoreFile {
+
+bool hasDuplicateKeys(const QByteArray &json)
+{
+    // A walk over the text's structure alone: each open object's keys so far, and whether
+    // the next string in it is a key.
+    struct Level
+    {
+        bool object;
+        bool expectKey;
+        QSet<QString> keys;
+    };
+    std::vector<Level> levels;
+    for (qsizetype i = 0; i < json.size();) {
+        const char c = json.at(i);
+        if (c == '"') {
+            const qsizetype end = endOfString(json, i);
+            if (!levels.empty() && levels.back().object && levels.back().expectKey) {
+                Level &level = levels.back();
+                level.expectKey = false;
+                const QString key = spelt(json.mid(i, end - i));
+                if (level.keys.contains(key))
+                    return true;
+                level.keys.insert(key);
+            }
+            i = end;
+            continue;
+        }
+        if (c == '{')
+            levels.push_back({true, true, {}});
+        else if (c == '[')
+            levels.push_back({false, false, {}});
+        else if ((c == '}' || c == ']') && !levels.empty())
+            levels.pop_back();
+        else if (c == ',' && !levels.empty() && levels.back().object)
+            levels.back().expectKey = true;
+        ++i;
+    }
+    return false;
+}
 
 std::optional<Contents> decode(const QByteArray &bytes)
 {
@@ -68,6 +128,7 @@ std::optional<Contents> decode(const QByteArray &bytes)
         return std::nullopt;
 
     Contents contents;
+    contents.duplicateKeys = hasDuplicateKeys(bytes);
     const QJsonObject entries = values.toObject();
     QHash<QString, QString> references;
     for (auto it = entries.begin(); it != entries.end(); ++it) {

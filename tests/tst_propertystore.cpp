@@ -264,6 +264,63 @@ private slots:
         QCOMPARE(QDir(dir.filePath(QStringLiteral("data"))).entryList(QDir::Files).size(), 2);
     }
 
+    // The JSON reader keeps the last of keys given twice: the file cannot be read whole, and
+    // before the first save changes it the file as found goes aside.
+    void aFileWithKeysGivenTwiceIsKeptAsideBeforeASave_data()
+    {
+        QTest::addColumn<QByteArray>("found");
+        QTest::addColumn<qint64>("counter");  // as the game reads it: the last one given
+        QTest::addColumn<bool>("otherShape"); // holds a value of a shape the game does not know
+        QTest::newRow("the values twice")
+            << QByteArray("{\"format\":\"quibbet-store\",\"version\":1,\"values\":{\"gespielteRundenInsgesamt\":42,"
+                          "\"ownCategoryNames\":[\"Biler\"]},\"values\":{\"gespielteRundenInsgesamt\":5}}")
+            << qint64(5) << false;
+        QTest::newRow("a value twice") << QByteArray(
+            "{\"format\":\"quibbet-store\",\"version\":1,\"values\":{\"gespielteRundenInsgesamt\":42,"
+            "\"gespielteRundenInsgesamt\":5}}")
+                                       << qint64(5) << false;
+        QTest::newRow("a value twice, once spelt with an escape")
+            << QByteArray("{\"format\":\"quibbet-store\",\"version\":1,\"values\":{\"gespielteRundenInsgesamt\":42,"
+                          "\"gespielteRunden\\u0049nsgesamt\":5}}")
+            << qint64(5) << false;
+        QTest::newRow("a key twice inside a value kept as found")
+            << QByteArray("{\"format\":\"quibbet-store\",\"version\":1,\"values\":{\"gespielteRundenInsgesamt\":5,"
+                          "\"x\":{\"a\":1,\"a\":2}}}")
+            << qint64(5) << true;
+    }
+    void aFileWithKeysGivenTwiceIsKeptAsideBeforeASave()
+    {
+        QFETCH(QByteArray, found);
+        QFETCH(qint64, counter);
+        QFETCH(bool, otherShape);
+        QTemporaryDir dir;
+        writeFile(pathIn(dir), found);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("holds keys given more than once")));
+        if (otherShape)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("of a shape the game does not know")));
+        PropertyStore store(pathIn(dir));
+        QCOMPARE(*store.read(QStringLiteral("gespielteRundenInsgesamt")).toWholeNumber(), counter);
+        QVERIFY(store.damagedFileKeptAt().isEmpty()); // nothing is changed before a save
+
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("as found, .* is kept aside as")));
+        QVERIFY(store.save());
+        QFile aside(store.damagedFileKeptAt());
+        QVERIFY(aside.open(QIODevice::ReadOnly));
+        QCOMPARE(aside.readAll(), found);
+    }
+
+    // Keys that only look alike are no duplicates: nothing goes aside.
+    void keysThatDifferAreNoDuplicates()
+    {
+        QTemporaryDir dir;
+        writeFile(pathIn(dir), "{\"format\":\"quibbet-store\",\"version\":1,\"values\":{\"a\":\"x\",\"A\":\"x\","
+                               "\"b\":[\"a\",\"a\"],\"c\":\"\\\"a\\\":1\",\"ownCategoryNames\":[\"a\"]}}");
+        PropertyStore store(pathIn(dir));
+        QVERIFY(store.save());
+        QVERIFY(store.damagedFileKeptAt().isEmpty());
+        QCOMPARE(QDir(dir.filePath(QStringLiteral("data"))).entryList(QDir::Files).size(), 1);
+    }
+
     // A value the game could not read is kept as found until the game writes the key;
     // then the file as it was goes aside first.
     void writingOverAValueTheGameCouldNotReadKeepsTheFileAside()
