@@ -3,6 +3,7 @@
 #include "framework/Platform.h"
 #include "store/PrivateFiles.h"
 #include "store/StoreLog.h"
+#include "store/StoreWriter.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,6 +19,20 @@ RatingPrompt::RatingPrompt(QString stateFile, QUrl storePage, BrowserOpener &bro
       m_clock(clock ? std::move(clock) : Clock([] { return QDateTime::currentDateTimeUtc(); }))
 {
     load();
+    m_writer = std::make_unique<StoreWriter>([this] {
+        // On the writer's thread: only the log hears of a failure, since this file only
+        // ever delays a prompt.
+        for (const StoreWriteResult &result : m_writer->takeResults())
+            if (!result.succeeded)
+                qCWarning(lcStore, "cannot save %s (%s)", qUtf8Printable(m_stateFile), qUtf8Printable(result.why));
+    });
+}
+
+RatingPrompt::~RatingPrompt() = default;
+
+void RatingPrompt::flush()
+{
+    m_writer->waitUntilIdle();
 }
 
 bool RatingPrompt::isSupported() const
@@ -173,8 +188,12 @@ void RatingPrompt::promptIfDue()
 
 bool RatingPrompt::load()
 {
-    const PrivateFiles::ReadResult found = PrivateFiles::readRegular(m_stateFile);
-    if (found.outcome == PrivateFiles::ReadResult::Unusable) {
+    // A link is never followed: it goes aside at the first write.
+    const PrivateFiles::ReadResult found = PrivateFiles::readRegular(m_stateFile, PrivateFiles::Links::Refuse);
+    if (found.outcome == PrivateFiles::ReadResult::Unusable && QFileInfo(m_stateFile).isSymLink()) {
+        qCWarning(lcStore, "cannot use %s: %s; the rating prompt counts from zero and moves the link aside",
+                  qUtf8Printable(m_stateFile), qUtf8Printable(found.why));
+    } else if (found.outcome == PrivateFiles::ReadResult::Unusable) {
         // Not a file the game can read: counted in memory this run, and left as it is.
         m_keepFileUntouched = true;
         qCWarning(lcStore, "cannot use %s: %s; the rating prompt counts without it and leaves it as it is",
@@ -203,7 +222,10 @@ bool RatingPrompt::persist()
                             {QStringLiteral("countingSince"), m_countingSince.toString(Qt::ISODate)},
                             {QStringLiteral("rated"), m_rated},
                             {QStringLiteral("declined"), m_declined}};
-    if (!PrivateFiles::makeFolder(QFileInfo(m_stateFile).absolutePath()))
-        return false;
-    return PrivateFiles::writeWhole(m_stateFile, QJsonDocument(state).toJson(QJsonDocument::Compact));
+    StoreWrite write;
+    write.path = m_stateFile;
+    write.bytes = QJsonDocument(state).toJson(QJsonDocument::Compact);
+    write.links = PrivateFiles::Links::Refuse;
+    m_writer->submit(std::move(write));
+    return true;
 }

@@ -1,11 +1,13 @@
 #include "store/PrivateFiles.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -89,13 +91,24 @@ bool makeFolder(const QString &path)
     return true;
 }
 
-bool writeWhole(const QString &path, const QByteArray &bytes, QString *why)
+bool writeWhole(const QString &path, const QByteArray &bytes, QString *why, Links links)
 {
     const auto failed = [why](const QString &reason) {
         if (why)
             *why = reason;
         return false;
     };
+    // QSaveFile writes through a link to its target: the link goes aside instead, kept under
+    // a free name beside the file.
+    if (links == Links::Refuse && QFileInfo(path).isSymLink()) {
+        const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss"));
+        QString aside = path + QStringLiteral(".link-") + stamp;
+        for (int n = 2; QFileInfo(aside).exists() || QFileInfo(aside).isSymLink(); ++n)
+            aside = path + QStringLiteral(".link-") + stamp + QLatin1Char('-') + QString::number(n);
+        if (::rename(QFile::encodeName(path).constData(), QFile::encodeName(aside).constData()) != 0)
+            return failed(QStringLiteral("cannot move the link there aside (%1)")
+                              .arg(QString::fromLocal8Bit(std::strerror(errno))));
+    }
     // Unbuffered, so the write below reaches the disk here and its count is the true one:
     // through a buffer, a write cut short by a full disk at the last flush still let
     // commit() put the short file in place of the whole one.

@@ -35,7 +35,9 @@ ReadResult readRegular(const QString &path, Links links = Links::Follow);
 bool makeFolder(const QString &path);
 
 // Replaces the file with these bytes in one step: a crash, a full disk or any other
-// failure leaves the old file exactly as it was. Says why it failed, if asked.
-bool writeWhole(const QString &path, const QByteArray &bytes, QString *why = nullptr);
+// failure leaves the old file exactly as it was. Says why it failed, if asked. Where links
+// are refused, a link in the file's place is moved aside first (its target is left alone),
+// so the file written is always one of the game's own.
+bool writeWhole(const QString &path, const QByteArray &bytes, QString *why = nullptr, Links links = Links::Follow);
 
 } // namespace PrivateFiles

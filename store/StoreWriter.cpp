@@ -103,6 +103,6 @@ StoreWriteResult StoreWriter::perform(const StoreWrite &write)
         result.keptAsideAt = aside;
     }
     m_keepAsideOwed = false;
-    result.succeeded = PrivateFiles::writeWhole(write.path, write.bytes, &result.why);
+    result.succeeded = PrivateFiles::writeWhole(write.path, write.bytes, &result.why, write.links);
     return result;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PrivateFiles.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -24,6 +26,8 @@ struct StoreWrite
     bool keepAsideFirst = false;
     // This run never writes over the file there.
     bool keepFileUntouched = false;
+    // Whether a link in the file's place is written through or moved aside.
+    PrivateFiles::Links links = PrivateFiles::Links::Follow;
 };
 
 struct StoreWriteResult

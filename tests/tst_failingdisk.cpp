@@ -221,14 +221,18 @@ private slots:
     {
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("linkGoesAside"); // the rating prompt follows no link
         for (const char *file : {"store.json", "rating.json"})
             for (const char *kind : {"fifo", "endless device", "file of 17 MiB"})
-                QTest::addRow("%s: %s", file, kind) << QString::fromLatin1(file) << QString::fromLatin1(kind);
+                QTest::addRow("%s: %s", file, kind)
+                    << QString::fromLatin1(file) << QString::fromLatin1(kind)
+                    << (qstrcmp(file, "rating.json") == 0 && qstrcmp(kind, "endless device") == 0);
     }
     void aSpecialFileNeitherHangsNorCrashesTheStart()
     {
         QFETCH(QString, file);
         QFETCH(QString, kind);
+        QFETCH(bool, linkGoesAside);
         QTemporaryDir home;
         const QString folder = home.filePath(QStringLiteral("quibbet"));
         QVERIFY(QDir().mkpath(folder));
@@ -257,10 +261,18 @@ private slots:
         QVERIFY2(ran && says(warning), said.constData());
         QCOMPARE(game.exitStatus(), QProcess::NormalExit);
         QCOMPARE(game.exitCode(), 0);
-        QCOMPARE(kindOf(path), before);
-        // Nothing was kept aside in its place, and the other file is the game's own.
+        // Nothing was kept aside in its place (a link only moved aside), and the other file is
+        // the game's own.
         for (const QString &entry : entriesOf(folder))
             QVERIFY2(!entry.contains(QLatin1String("damaged")), qPrintable(entry));
+        if (!linkGoesAside) {
+            QCOMPARE(kindOf(path), before);
+            return;
+        }
+        const QStringList aside = entriesOf(folder).filter(file + QStringLiteral(".link-"));
+        QCOMPARE(aside.size(), 1);
+        QCOMPARE(kindOf(folder + u'/' + aside.first()), before);
+        QVERIFY(QFileInfo(path).isFile() && !QFileInfo(path).isSymLink());
     }
 
     // In the store itself (the FIFO, which blocked, is the start's case above): such a file is one this run never saves

@@ -128,6 +128,7 @@ private slots:
         }
         TestGame game;
         game.app().initialize();
+        game.app().rating().flush(); // written on a thread of its own
         QCOMPARE(modeOf(folder), 0700);
         QCOMPARE(modeOf(folder + QStringLiteral("/rating.json")), 0600);
         game.app().theDeactivateHandler();
@@ -148,6 +149,7 @@ private slots:
         QCOMPARE(rating.launches(), 1);
         QVERIFY(!rating.dialogVisible());
         // Its counters live in a file of its own, never in the store.
+        rating.flush();
         QVERIFY(QFile::exists(QFileInfo(game.store().filePath()).dir().filePath(QStringLiteral("rating.json"))));
         QVERIFY(!game.store().keys().join(u' ').contains(QStringLiteral("rating"), Qt::CaseInsensitive));
     }
