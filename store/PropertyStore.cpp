@@ -162,6 +162,17 @@ void PropertyStore::load()
     }
     m_values = contents->values;
     m_unreadable = contents->unreadable;
+    if (contents->newerVersion) {
+        // What it holds beyond this version's keys would go with the first save: the game
+        // plays from what it can read and never saves over it.
+        m_madeByNewerVersion = true;
+        m_keepFileUntouched = true;
+        qCWarning(lcStore,
+                  "the store file %s was made by a newer version of the game; this run plays from it and "
+                  "saves nothing over it",
+                  qUtf8Printable(m_filePath));
+        return;
+    }
     if (!contents->readInPart.isEmpty()) {
         // The next save writes these lists without their other entries: the file as
         // found goes aside first.

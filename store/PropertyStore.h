@@ -94,6 +94,9 @@ public:
     // True when the file is there but could not be opened, or was damaged and could not be
     // moved aside: this run never saves over it.
     bool keepsFileUntouched() const { return m_keepFileUntouched; }
+    // True when the file was written by a newer version of the game: played from, never
+    // saved over (keepsFileUntouched() is true too).
+    bool madeByNewerVersion() const { return m_madeByNewerVersion; }
     // Whether the last save failed (the values stay in memory and the next save tries
     // again), and why; what a notice to the player needs.
     bool lastSaveFailed() const { return m_lastSaveFailed; }
@@ -121,6 +124,7 @@ private:
     QJsonObject m_unreadable;
     QString m_damagedKeptAt;
     bool m_keepFileUntouched = false;
+    bool m_madeByNewerVersion = false;
     // The file holds what the next save would drop or change unread: a copy goes aside first.
     bool m_keepAsideBeforeSave = false;
     bool m_lastSaveFailed = false;

@@ -123,11 +123,14 @@ std::optional<Contents> decode(const QByteArray &bytes)
 {
     QJsonParseError error{};
     const QJsonDocument doc = QJsonDocument::fromJson(bytes, &error);
-    const QJsonValue values = doc.object().value(QStringLiteral("values"));
-    if (error.error != QJsonParseError::NoError || !doc.isObject() || !values.isObject())
-        return std::nullopt;
+    const QJsonObject root = doc.object();
+    const QJsonValue values = root.value(QStringLiteral("values"));
+    if (error.error != QJsonParseError::NoError || !doc.isObject() || !values.isObject()
+        || root.value(QStringLiteral("format")) != QJsonValue(QLatin1String(formatName)))
+        return std::nullopt; // another file, or none the game wrote
 
     Contents contents;
+    contents.newerVersion = root.value(QStringLiteral("version")).toDouble() > formatVersion;
     contents.duplicateKeys = hasDuplicateKeys(bytes);
     const QJsonObject entries = values.toObject();
     QHash<QString, QString> references;

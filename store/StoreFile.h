@@ -26,6 +26,8 @@ struct Contents
     // The file gives some key twice in one object: the reader kept the last, so the file
     // was not read whole.
     bool duplicateKeys = false;
+    // Written by a newer version of the game, which may hold what this one cannot know.
+    bool newerVersion = false;
 };
 
 // Whether the JSON text gives a key twice in one of its objects (keys compared as the texts

@@ -164,6 +164,9 @@ private slots:
         QTest::newRow("empty file") << QByteArray();
         QTest::newRow("json array") << QByteArray("[\"soundAn\",\"ja\"]");
         QTest::newRow("object without values") << QByteArray("{\"soundAn\":\"ja\"}");
+        QTest::newRow("another format with values")
+            << QByteArray("{\"format\":\"notes\",\"version\":1,\"values\":{\"soundAn\":\"ja\"}}");
+        QTest::newRow("values without a format") << QByteArray("{\"version\":1,\"values\":{\"soundAn\":\"ja\"}}");
     }
     void damagedFileIsKeptAsideAndTheGameStartsFresh()
     {
@@ -307,6 +310,29 @@ private slots:
         QFile aside(store.damagedFileKeptAt());
         QVERIFY(aside.open(QIODevice::ReadOnly));
         QCOMPARE(aside.readAll(), found);
+    }
+
+    // A store written by a newer version of the game may hold what this one cannot know:
+    // it is read for play, and never saved over (nor moved or copied).
+    void aStoreOfANewerVersionIsLeftAsItIs()
+    {
+        QTemporaryDir dir;
+        const QByteArray found =
+            "{\"format\":\"quibbet-store\",\"version\":2,\"values\":{\"gespielteRundenInsgesamt\":42,"
+            "\"ownCategoryNames\":[\"Biler\"]},\"themes\":{\"dark\":true}}";
+        writeFile(pathIn(dir), found);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("made by a newer version")));
+        PropertyStore store(pathIn(dir));
+        QVERIFY(store.madeByNewerVersion());
+        QVERIFY(store.keepsFileUntouched());
+        QVERIFY(store.damagedFileKeptAt().isEmpty());
+        QCOMPARE(*store.read(QStringLiteral("gespielteRundenInsgesamt")).toWholeNumber(), 42);
+        QCOMPARE(store.raiseCounter(QStringLiteral("gespielteRundenInsgesamt")), 43);
+        QVERIFY(!store.save());
+        QFile file(pathIn(dir));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), found);
+        QCOMPARE(QDir(dir.filePath(QStringLiteral("data"))).entryList(QDir::Files).size(), 1);
     }
 
     // Keys that only look alike are no duplicates: nothing goes aside.
