@@ -149,6 +149,7 @@ void PropertyStore::load()
         QFile damaged(m_filePath);
         if (damaged.rename(aside)) {
             m_damagedKeptAt = aside;
+            m_keptFile = KeptFile::ReplacedByFresh;
             qCWarning(lcStore, "the store file %s is damaged; kept aside as %s, and the game starts afresh",
                       qUtf8Printable(m_filePath), qUtf8Printable(aside));
         } else {
@@ -241,6 +242,7 @@ void PropertyStore::collectResults(bool announce)
     for (const StoreWriteResult &result : m_writer ? m_writer->takeResults() : std::vector<StoreWriteResult>()) {
         if (!result.keptAsideAt.isEmpty()) {
             m_damagedKeptAt = result.keptAsideAt;
+            m_keptFile = KeptFile::CopyKept;
             qCWarning(lcStore,
                       "the store file %s as found, with values the game could not read whole, is kept aside as %s",
                       qUtf8Printable(m_filePath), qUtf8Printable(result.keptAsideAt));

@@ -91,6 +91,10 @@ public:
     // fresh start, or a copy of one with values the game could not read whole, before a
     // save changed them.
     QString damagedFileKeptAt() const { return m_damagedKeptAt; }
+    // What was done with that file: replaced by a fresh store (it was moved aside whole), or
+    // played on from, with a copy kept (values it could not read were replaced).
+    enum class KeptFile { None, ReplacedByFresh, CopyKept };
+    KeptFile keptFile() const { return m_keptFile; }
     // True when the file is there but could not be opened, or was damaged and could not be
     // moved aside: this run never saves over it.
     bool keepsFileUntouched() const { return m_keepFileUntouched; }
@@ -123,6 +127,7 @@ private:
     // Entries of a shape the game does not know, kept as found so that saving never drops them.
     QJsonObject m_unreadable;
     QString m_damagedKeptAt;
+    KeptFile m_keptFile = KeptFile::None;
     bool m_keepFileUntouched = false;
     bool m_madeByNewerVersion = false;
     // The file holds what the next save would drop or change unread: a copy goes aside first.
