@@ -1,5 +1,6 @@
 #include "store/PropertyStore.h"
 
+#include <QDirIterator>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLockFile>
@@ -9,6 +10,7 @@
 #include <QTest>
 
 #include <csignal>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -112,6 +114,65 @@ private slots:
         QVERIFY(endsNormally(first));
         QCOMPARE(PropertyStore(dataFileIn(data, QStringLiteral("store.json"))).keys().size(), 12);
         QVERIFY(!QFile::exists(dataFileIn(data, QStringLiteral("quibbet.lock"))));
+    }
+
+    // The socket a later start asks through lies in a folder only the player can enter, also
+    // where the data folder's path is too long for a socket's address: the runtime folder,
+    // or else a private folder of the game's own in the temporary folder.
+    void theSocketForLaterStartsIsThePlayersAlone_data()
+    {
+        QTest::addColumn<bool>("runtimeFolder"); // XDG_RUNTIME_DIR is set
+        QTest::newRow("in the runtime folder") << true;
+        QTest::newRow("without a runtime folder") << false;
+    }
+    void theSocketForLaterStartsIsThePlayersAlone()
+    {
+        QFETCH(bool, runtimeFolder);
+        QTemporaryDir data;
+        QTemporaryDir runtime;
+        QTemporaryDir temp;
+        const QString dataHome = data.filePath(QString(100, u'd'));
+        QVERIFY(QDir().mkpath(dataHome));
+        QVERIFY(QFile::setPermissions(runtime.path(),
+                                      QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+        QVERIFY(QFile::setPermissions(temp.path(), QFileDevice::Permissions(0x7777))); // as /tmp, open to all
+        QProcessEnvironment env = gameEnvironment(dataHome);
+        env.insert(QStringLiteral("TMPDIR"), temp.path());
+        if (runtimeFolder)
+            env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+        else
+            env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+        QProcess first;
+        first.setProcessEnvironment(env);
+        first.start(QStringLiteral(QUIBBET_EXECUTABLE), {});
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(dataHome + QStringLiteral("/quibbet/rating.json")), 15000);
+
+        // Nothing in a folder that others can enter: every entry of the temporary folder is
+        // a folder of the owner's alone.
+        const QString socketFolder = runtimeFolder ? runtime.path() : temp.path();
+        QStringList sockets;
+        QDirIterator it(socketFolder, QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            struct stat status = {};
+            QCOMPARE(::lstat(QFile::encodeName(path).constData(), &status), 0);
+            if (S_ISSOCK(status.st_mode))
+                sockets.append(path);
+            else if (!runtimeFolder)
+                QCOMPARE(int(status.st_mode & 0777), 0700);
+            QCOMPARE(status.st_uid, ::geteuid());
+        }
+        QCOMPARE(sockets.size(), 1);
+        if (!runtimeFolder)
+            QVERIFY2(QFileInfo(sockets.first()).absolutePath() != temp.path(), qPrintable(sockets.first()));
+
+        QProcess second;
+        second.setProcessEnvironment(env);
+        second.start(QStringLiteral(QUIBBET_EXECUTABLE), {});
+        QVERIFY(second.waitForFinished(20000));
+        QCOMPARE(second.exitCode(), 0); // brought the first to the front
+        QVERIFY(endsNormally(first));
     }
 
     void aStartAfterACrashTakesTheDataFolderOver()

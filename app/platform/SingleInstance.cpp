@@ -3,11 +3,13 @@
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLocalSocket>
 #include <QSysInfo>
 #include <QThread>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 Q_LOGGING_CATEGORY(lcInstance, "quibbet.instance", QtWarningMsg)
@@ -16,15 +18,36 @@ namespace {
 const QByteArray showRequest = "show\n";
 const QByteArray shownAnswer = "shown\n";
 
-// The socket lies in the data folder, which only its owner can enter; a path too long
-// for a socket address falls back to a name in the temporary folder, made from the path.
+// Whether only this user can enter the folder: a folder (not a link to one) of theirs,
+// closed to everyone else.
+bool isPrivateFolder(const QString &path)
+{
+    struct stat status = {};
+    return ::lstat(QFile::encodeName(path).constData(), &status) == 0 && S_ISDIR(status.st_mode)
+           && status.st_uid == ::geteuid() && (status.st_mode & 077) == 0;
+}
+
+// The socket lies in a folder that only its owner can enter, so no other user can take its
+// name: the data folder, where the address fits (a socket's address holds about 100
+// bytes), else the runtime folder, else a folder of the game's own in the temporary
+// folder. No name when none of them can be had.
 QString socketNameFor(const QString &folder)
 {
+    const auto fits = [](const QString &path) { return path.toLocal8Bit().size() < 100; };
     const QString inFolder = folder + QStringLiteral("/quibbet.socket");
-    if (inFolder.toLocal8Bit().size() < 100)
+    if (fits(inFolder))
         return inFolder;
+    // Named after the data folder: runs on other data folders share these folders.
     const QByteArray hash = QCryptographicHash::hash(folder.toUtf8(), QCryptographicHash::Sha256).toHex().left(16);
-    return QStringLiteral("quibbet-") + QString::fromLatin1(hash);
+    const QString name = QStringLiteral("/quibbet-") + QString::fromLatin1(hash) + QStringLiteral(".socket");
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (!runtime.isEmpty() && fits(runtime + name) && isPrivateFolder(runtime))
+        return runtime + name;
+    const QString own = QDir::tempPath() + QStringLiteral("/quibbet-") + QString::number(::geteuid());
+    if (!fits(own + name))
+        return {};
+    ::mkdir(QFile::encodeName(own).constData(), 0700); // there already, perhaps: checked below
+    return isPrivateFolder(own) ? own + name : QString();
 }
 } // namespace
 
@@ -70,6 +93,11 @@ SingleInstance::Claim SingleInstance::claim()
 
 void SingleInstance::listen()
 {
+    if (m_socketName.isEmpty()) {
+        qCWarning(lcInstance, "no folder of this user's alone can hold the socket for later starts; they will say "
+                              "the game is open instead");
+        return;
+    }
     // A socket left by a run that crashed would stop this one from listening.
     QLocalServer::removeServer(m_socketName);
     if (!m_server.listen(m_socketName))
@@ -93,6 +121,8 @@ bool SingleInstance::ownerCanBeJudged() const
 
 bool SingleInstance::anyoneAnswers() const
 {
+    if (m_socketName.isEmpty())
+        return false;
     QLocalSocket socket;
     socket.connectToServer(m_socketName);
     return socket.waitForConnected(1000);
@@ -101,6 +131,8 @@ bool SingleInstance::anyoneAnswers() const
 bool SingleInstance::askRunningToShow(int timeoutMs)
 {
     // Two starts at once: the one that claimed the folder may not be listening yet.
+    if (m_socketName.isEmpty())
+        return false;
     const QDeadlineTimer deadline(timeoutMs);
     QLocalSocket socket;
     for (;;) {

@@ -12,7 +12,8 @@ Q_DECLARE_LOGGING_CATEGORY(lcInstance)
 // One run of the game per data folder: two would each save their own copy of the store
 // and undo each other's games. The run that claims the folder holds a lock file in it (a
 // run that crashed leaves it behind, and the next start takes it over) and listens on a
-// socket beside it, where a later start asks it to come to the front before it ends.
+// socket in a folder only its owner can enter, where a later start asks it to come to the
+// front before it ends.
 class SingleInstance : public QObject
 {
     Q_OBJECT
