@@ -76,11 +76,24 @@ bool makeFolder(const QString &path)
     const QFileDevice::Permissions groupOrOthers = QFileDevice::ReadGroup | QFileDevice::WriteGroup
                                                    | QFileDevice::ExeGroup | QFileDevice::ReadOther
                                                    | QFileDevice::WriteOther | QFileDevice::ExeOther;
-    const QFileInfo info(path);
-    // Made with the owner's rights at once, so it is never open to others even briefly
-    // (another start may make it meanwhile).
-    if (!info.exists() && QDir().mkpath(info.absolutePath()))
-        QDir().mkdir(path, ownerOnly);
+    // Every folder made on the way is made with the owner's rights at once, so it is never
+    // open to others even briefly (another start may make it meanwhile), whatever the
+    // umask; folders already there above it are not the game's to change.
+    QStringList missing;
+    for (QString at = QFileInfo(path).absoluteFilePath(); !QFileInfo(at).exists();) {
+        missing.prepend(at);
+        const QString up = QFileInfo(at).absolutePath();
+        if (up == at)
+            break;
+        at = up;
+    }
+    for (const QString &folder : std::as_const(missing)) {
+        const QByteArray name = QFile::encodeName(folder);
+        if (::mkdir(name.constData(), 0700) == 0)
+            ::chmod(name.constData(), 0700); // the umask may have narrowed it
+        else if (errno != EEXIST)
+            break;
+    }
     if (!QFileInfo(path).isDir())
         return false;
     // Rights as they are now: wider ones (an older version of the game, or another part

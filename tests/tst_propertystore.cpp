@@ -335,6 +335,27 @@ private slots:
         QCOMPARE(QDir(dir.filePath(QStringLiteral("data"))).entryList(QDir::Files).size(), 1);
     }
 
+    // Each folder the store makes on the way to its file is its owner's alone, whatever the
+    // umask (000 would make them open to all).
+    void everyFolderItMakesIsItsOwnersAlone()
+    {
+        QTemporaryDir dir;
+        const QString top = dir.filePath(QStringLiteral("home"));
+        const mode_t before = ::umask(0);
+        {
+            PropertyStore store(top + QStringLiteral("/share/quibbet/store.json"));
+            store.write(QStringLiteral("soundAn"), "ja");
+            QVERIFY(store.save());
+        }
+        ::umask(before);
+        for (const QString &folder : {top, top + QStringLiteral("/share"), top + QStringLiteral("/share/quibbet")}) {
+            struct stat status = {};
+            QCOMPARE(::stat(QFile::encodeName(folder).constData(), &status), 0);
+            QVERIFY2((status.st_mode & 0777) == 0700,
+                     qPrintable(QStringLiteral("%1: %2").arg(folder).arg(status.st_mode & 0777, 0, 8)));
+        }
+    }
+
     // Keys that only look alike are no duplicates: nothing goes aside.
     void keysThatDifferAreNoDuplicates()
     {
