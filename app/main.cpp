@@ -129,5 +129,7 @@ int main(int argc, char *argv[])
     if (!game.show(engine))
         return 1;
     QObject::connect(&instance, &SingleInstance::showRequested, &game, &quibbet_es::bringToFront);
+    if (claim == SingleInstance::Claim::Taken)
+        instance.follow(game.store());
     return app.exec();
 }

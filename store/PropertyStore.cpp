@@ -260,6 +260,8 @@ void PropertyStore::collectResults(bool announce)
             m_toldOfSaveFailure = false; // a later failure is news again
         if (!announce)
             continue;
+        if (result.madeFolder)
+            emit folderRemade();
         emit saved(result.succeeded);
         if (m_lastSaveFailed != failedBefore)
             emit lastSaveFailedChanged();

@@ -116,6 +116,8 @@ signals:
     // After every write of the file, with its result.
     void saved(bool succeeded);
     void lastSaveFailedChanged();
+    // A save had to make the store's folder anew (it was removed while the game ran).
+    void folderRemade();
 
 private:
     void load();

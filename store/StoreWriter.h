@@ -36,6 +36,8 @@ struct StoreWriteResult
     QString why;
     // Where the file as found was copied before this write, if that happened now.
     QString keptAsideAt;
+    // The file's folder was missing, and this write made it.
+    bool madeFolder = false;
 };
 
 // Writes store snapshots on a thread of its own, strictly in order: a newer snapshot

@@ -1,5 +1,7 @@
 #include "StoreContents.h"
 #include "TestGame.h"
+#include "app/platform/SingleInstance.h"
+#include "store/PrivateFiles.h"
 #include "store/StoreKeys.h"
 
 #include <QGuiApplication>
@@ -134,6 +136,31 @@ private slots:
         game.app().theDeactivateHandler();
         QCOMPARE(modeOf(game.store().filePath()), 0600);
         QCOMPARE(modeOf(folder), 0700);
+    }
+
+    // The data folder removed while the game runs: the next save makes it again, and the run
+    // takes its lock again and listens for later starts there, so a later start does not
+    // run beside it.
+    void aRemovedDataFolderIsRemadeWithItsLock()
+    {
+        QTemporaryDir home;
+        const QString folder = home.filePath(QStringLiteral("quibbet"));
+        QVERIFY(PrivateFiles::makeFolder(folder));
+        SingleInstance instance(folder);
+        QCOMPARE(instance.claim(), SingleInstance::Claim::Taken);
+        instance.listen();
+        PropertyStore store(folder + QStringLiteral("/store.json"));
+        instance.follow(store);
+        store.write(StoreKey::soundOn, "ja");
+        QVERIFY(store.save());
+
+        QVERIFY(QDir(folder).removeRecursively());
+        store.write(StoreKey::soundOn, "nein");
+        QVERIFY(store.save());
+        QTRY_VERIFY(QFile::exists(instance.lockPath()));
+        QVERIFY(QFile::exists(folder + QStringLiteral("/quibbet.socket")));
+        SingleInstance later(folder);
+        QCOMPARE(later.claim(), SingleInstance::Claim::HeldByAnother);
     }
 
     void ratingPromptIsSetUpWithItsTexts()

@@ -1,4 +1,5 @@
 #include "app/platform/SingleInstance.h"
+#include "store/PropertyStore.h"
 
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
@@ -103,6 +104,30 @@ void SingleInstance::listen()
     if (!m_server.listen(m_socketName))
         qCWarning(lcInstance, "a later start cannot reach this run (%s); it will say the game is open instead",
                   qUtf8Printable(m_server.errorString()));
+}
+
+void SingleInstance::follow(PropertyStore &store)
+{
+    connect(&store, &PropertyStore::folderRemade, this, &SingleInstance::claimAgain);
+}
+
+void SingleInstance::claimAgain()
+{
+    if (!m_lock.isLocked() || QFileInfo::exists(m_lockPath))
+        return;
+    // Its file is gone with the folder; a stand-in lets the lock let go of it quietly.
+    QFile(m_lockPath).open(QIODevice::WriteOnly);
+    m_lock.unlock();
+    if (!m_lock.tryLock(0)) {
+        qCWarning(lcInstance, "cannot take the lock file %s again; the game runs without knowing of other runs",
+                  qUtf8Printable(m_lockPath));
+        return;
+    }
+    qCWarning(lcInstance, "the data folder was made anew; took its lock file %s again", qUtf8Printable(m_lockPath));
+    if (m_server.isListening() && !QFileInfo::exists(m_server.fullServerName())) {
+        m_server.close();
+        listen();
+    }
 }
 
 bool SingleInstance::ownerCanBeJudged() const

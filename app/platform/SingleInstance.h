@@ -14,6 +14,8 @@ Q_DECLARE_LOGGING_CATEGORY(lcInstance)
 // run that crashed leaves it behind, and the next start takes it over) and listens on a
 // socket in a folder only its owner can enter, where a later start asks it to come to the
 // front before it ends.
+class PropertyStore;
+
 class SingleInstance : public QObject
 {
     Q_OBJECT
@@ -32,6 +34,10 @@ public:
     Claim claim();
     // Listens for later starts; after claim() gave Taken.
     void listen();
+    // Takes the lock again (and listens again) whenever the store has to make the data folder
+    // anew: removed while the game runs, it went with the lock.
+    void follow(PropertyStore &store);
+    void claimAgain();
     // From a start that could not claim the folder: asks the run that has it to come to
     // the front; false when none answered within the time.
     bool askRunningToShow(int timeoutMs = 5000);
