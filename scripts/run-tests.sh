@@ -36,6 +36,8 @@ done
 # Installs the Debian package, starts the installed game and removes it again (root or sudo only).
 echo "== package"
 "$root/scripts/test-package.sh" "$build" || status=1
+# The arm64 package cross-built and started under qemu (in CI, or with QUIBBET_ARM64_TEST=1).
+"$root/scripts/test-arm64.sh" "$build" || status=1
 # The same tests again under the sanitizers, in build-asan.
 "$root/scripts/checked-tests.sh" "$root/build-asan" || status=1
 exit $status

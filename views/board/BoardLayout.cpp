@@ -1,6 +1,7 @@
 #include "views/board/BoardLayout.h"
 
 #include "framework/ScreenMetrics.h"
+#include "rules/WordRules.h"
 
 #include <algorithm>
 
@@ -13,13 +14,14 @@ constexpr qreal labelMargin = 10;    // labels end this far inside the right edg
 
 const std::array<QStringList, 5> &BoardLayout::keyRows()
 {
-    static const std::array<QStringList, 5> rows{
-        QStringList{"A", "B", "C", "D", "E", "F"},
-        QStringList{"G", "H", "I", "J", "K", "L"},
-        QStringList{"M", "N", "O", "P", "Q", "R"},
-        QStringList{"S", "T", "U", "V", "W", "X"},
-        QStringList{"Y", "Z", QStringLiteral("Å"), QStringLiteral("Æ"), QStringLiteral("Ø")},
-    };
+    // Six keys a row, the last row holding the rest.
+    static const std::array<QStringList, 5> rows = [] {
+        std::array<QStringList, 5> filled;
+        const QStringList &letters = WordRules::keyboardLetters();
+        for (qsizetype i = 0; i < letters.size(); ++i)
+            filled.at(std::size_t(i / 6)).append(letters.at(i));
+        return filled;
+    }();
     return rows;
 }
 
