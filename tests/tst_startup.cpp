@@ -5,6 +5,9 @@
 #include "store/StoreKeys.h"
 
 #include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -161,6 +164,30 @@ private slots:
         QVERIFY(QFile::exists(folder + QStringLiteral("/quibbet.socket")));
         SingleInstance later(folder);
         QCOMPARE(later.claim(), SingleInstance::Claim::HeldByAnother);
+    }
+
+    // A start that finds the game open says so in a small window of its own, read as text
+    // by a screen reader, which its OK closes.
+    void alreadyOpenIsShownInAWindowThatOkCloses()
+    {
+        QQmlApplicationEngine engine;
+        QVERIFY(quibbet_es::showAlreadyOpen(engine, quibbet_es::alreadyOpenMessage()));
+        auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().value(0));
+        QVERIFY(window);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QQuickItem *said = nullptr;
+        QQuickItem *ok = nullptr;
+        for (QQuickItem *item : window->contentItem()->childItems()) {
+            if (item->property("text").toString() == QStringLiteral("Quibbet er allerede åpent i et annet vindu."))
+                said = item;
+            else if (item->property("text").toString() == QStringLiteral("OK"))
+                ok = item;
+        }
+        QVERIFY(said && said->isVisible() && said->width() > 0);
+        QVERIFY(ok && ok->isVisible());
+        QTest::mouseClick(window, Qt::LeftButton, {},
+                          ok->mapToScene(QPointF(ok->width() / 2, ok->height() / 2)).toPoint());
+        QTRY_VERIFY(!window->isVisible());
     }
 
     void ratingPromptIsSetUpWithItsTexts()
