@@ -114,7 +114,13 @@ int main(int argc, char *argv[])
     if (claim == SingleInstance::Claim::HeldByAnother) {
         if (instance.askRunningToShow())
             return 0;
-        std::fputs("quibbet: Quibbet er allerede åpent i et annet vindu.\n", stderr);
+        // Said on the terminal and in a small window, for a start from the desktop's menu.
+        const QString alreadyOpen = quibbet_es::alreadyOpenMessage();
+        std::fprintf(stderr, "quibbet: %s\n", alreadyOpen.toLocal8Bit().constData());
+        QQmlApplicationEngine notice;
+        if (!quibbet_es::showAlreadyOpen(notice, alreadyOpen))
+            return 1;
+        app.exec();
         return 1;
     }
 
@@ -130,6 +136,8 @@ int main(int argc, char *argv[])
     if (!game.show(engine))
         return 1;
     QObject::connect(&instance, &SingleInstance::showRequested, &game, &quibbet_es::bringToFront);
+    if (claim == SingleInstance::Claim::Taken)
+        instance.follow(game.store());
     // What the home screen does not draw with waits until it shows: the answer to later
     // starts (which wait for it), the rating prompt's file, the screen saver's bus, the sound
     // server and both sounds (long before a round can play one), and the window's icon (an
@@ -142,6 +150,8 @@ int main(int argc, char *argv[])
         sounds.prepare();
         QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/appicon.svg")));
     };
+    // A start that ends before its first frame still counts its launch, as it always did.
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, &game, &quibbet_es::initializeAfterFirstFrame);
     if (auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst()))
         afterFirstFrame(*window, scheduler, std::chrono::seconds(1), setUpTheRest);
     else

@@ -37,6 +37,12 @@ class quibbet_es : public QObject
     Q_OBJECT
 public:
     static const QUrl mainLook;
+    static const QUrl alreadyOpenLook;
+    // What a start says that finds the game open in another window that does not answer.
+    static QString alreadyOpenMessage();
+    // Shows that message in a small window of its own (no game runs); false when it could
+    // not be shown.
+    static bool showAlreadyOpen(QQmlApplicationEngine &engine, const QString &message);
 
     explicit quibbet_es(Devices devices, QObject *parent = nullptr);
     ~quibbet_es() override;
@@ -47,6 +53,8 @@ public:
     // screen), and once that frame is out the rest (the rating prompt, which counts the
     // launch in its file and may show).
     void initializeFirstScreen();
+    // Once only; a start that ends before its first frame calls it on its way out, so its
+    // launch is still counted.
     void initializeAfterFirstFrame();
     // Loads the window; false when it could not be shown.
     bool show(QQmlApplicationEngine &engine);
@@ -73,4 +81,5 @@ private:
     RatingPrompt m_rating;
     Services m_services;
     QPointer<QWindow> m_window;
+    bool m_startedAfterFirstFrame = false;
 };
