@@ -80,6 +80,9 @@ class GameViewTest : public QObject
         h->store.save();
     }
 
+    // For a test to which the word dealt makes no difference: every draw, however many the
+    // deals take, reads the middle of the list.
+    void anyDrawServes() { h->random.fallback = 0.5; }
     ListGameScreen *openGame(const QString &screen, const QString &data)
     {
         return qobject_cast<ListGameScreen *>(h->open(screen, data));
@@ -175,6 +178,7 @@ private slots:
     }
     void openingShowsTheHeadingRoundZeroAndTheStoredRecord()
     {
+        anyDrawServes();
         QFETCH(QString, screen);
         QFETCH(QString, data);
         QFETCH(StoreValue, record);
@@ -205,6 +209,7 @@ private slots:
     }
     void leavingCountsOneLostRoundAndGoesBackToTheChooser()
     {
+        anyDrawServes();
         QFETCH(QString, category);
         QFETCH(bool, byBackKey);
         QFETCH(StoreValue, countersBefore);
@@ -331,6 +336,7 @@ private slots:
 
     void leavingDuringTheRevealCountsTheLostWordOnce()
     {
+        anyDrawServes();
         writeCounters(3, 1, 2);
         QPointer<ListGameScreen> game = openGame(ScreenName::gameView, tiere);
         QVERIFY(game);
@@ -370,6 +376,7 @@ private slots:
     }
     void wordsLongerThanTenLettersAreRemovedFromTheStoredListAtOpening()
     {
+        anyDrawServes(); // whichever word is drawn, it is one that was kept
         QFETCH(QString, screen);
         QFETCH(QString, data);
         QFETCH(QString, listKey);
@@ -393,6 +400,7 @@ private slots:
 
     void aNewOwnCategoryDealsItsExampleWordAgainAfterThePause()
     {
+        anyDrawServes(); // a one-word list: every draw deals its word
         addOwnCategory(QStringLiteral("Biler"), {QStringLiteral("Eksempel")});
         writeCounters(2, 1, 1);
         QPointer<ListGameScreen> game = openGame(ScreenName::ownCategoryView, QStringLiteral("Biler"));
@@ -570,6 +578,7 @@ private slots:
     // only when the window changes in a way the board can see.
     void theBoardIsLaidOutAfreshWhenTheWindowChanges()
     {
+        anyDrawServes();
         h->metrics.setSize(1080, 1920);
         h->metrics.setDpi(420);
         h->open(ScreenName::chooseGame);

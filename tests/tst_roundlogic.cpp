@@ -1,10 +1,11 @@
+#include "ProbeScreen.h"
 #include "RecordingBoard.h"
 #include "StoreContents.h"
 #include "TestServices.h"
 #include "app/ScreenNames.h"
 #include "store/PropertyStore.h"
 #include "store/StoreKeys.h"
-#include "views/GameScreenBase.h"
+#include "views/gameView.h"
 
 #include <QLocale>
 #include <QTest>
@@ -18,94 +19,35 @@ namespace {
 
 const QString category = QStringLiteral("Tiere");
 
-// A category screen in miniature: the list-based pick and the fills that the
-// category screens make, with what the tests look at made public.
-class ListRoundScreen final : public GameScreenBase
-{
-public:
-    using GameScreenBase::arr3;
-    using GameScreenBase::checkAllNumber;
-    using GameScreenBase::countMistakes;
-    using GameScreenBase::GameScreenBase;
-    using GameScreenBase::gewonneneRunden;
-    using GameScreenBase::zeit;
-    using GameScreenBase::zufall;
-
-    int roundsLost = 0;
-    int timesLeft = 0;
-    int noWordReports = 0;
-
-    void setUp() override
-    {
-        uebersetzungGlobals1 = StoreKey::wordList(uebersetzungDataPrevView);
-        uebersetzungGlobals2 = StoreKey::record(uebersetzungDataPrevView);
-        uebersetzungGlobals3 = StoreKey::usedWords(uebersetzungDataPrevView);
-        const TextList words = store().read(uebersetzungGlobals1).list();
-        deck().useWords(words ? *words : QStringList(), uebersetzungGlobals3);
-        startStopwatch();
-        createZufallsZahl();
-    }
-
-protected:
-    void selectWord(int index) override { selectWordFromList(index); }
-    void onWordSolved() override
-    {
-        ++gewonneneRunden;
-        resetForNextWord();
-        createZufallsZahl();
-    }
-    void onRoundLost() override
-    {
-        ++roundsLost;
-        setResultElement(1, gewonneneRunden);
-    }
-    void loadVerlorenView() override
-    {
-        arr3.append(uebersetzungGlobals2);
-        leaveFor(ScreenName::lost, arr3);
-    }
-    QString onLeaveGame() override
-    {
-        ++timesLeft;
-        return ScreenName::chooseGame;
-    }
-    void onNoWordToDeal() override { ++noWordReports; }
-};
-
-class PlainScreen : public Screen
-{
-public:
-    using Screen::Screen;
-};
-
-// Everything a game screen reaches, with the store in a temporary folder and the clock in hand.
+// The game screen of a built-in category, over a board that counts the word rows it was
+// given, with its neighbours as probes, a store in a temporary folder and the clock in hand.
 struct Rig : TestServices
 {
     RecordingBoard *board = nullptr;
-    ListRoundScreen *screen = nullptr;
+    gameView *screen = nullptr;
 
     Rig() : TestServices(false)
     {
         for (const QString &name : {ScreenName::home, ScreenName::chooseGame, ScreenName::lost})
-            navigator.registerScreen<PlainScreen>(name, QUrl());
+            navigator.registerScreen<ProbeScreen>(name, QUrl());
         navigator.registerScreen(ScreenName::gameView, QUrl(), [this](Services &s, const QVariant &data) {
-            auto recording = std::make_unique<RecordingBoard>();
+            auto recording = std::make_unique<RecordingBoard>(s.scheduler);
             board = recording.get();
-            return std::make_unique<ListRoundScreen>(s, data, std::move(recording));
+            return std::make_unique<gameView>(s, data, std::move(recording));
         });
         store.write(StoreKey::soundOn, StoreKey::soundOnValue);
         navigator.push(ScreenName::home);
         navigator.processPending();
     }
 
-    // Opens the game screen on these words, with the draws lined up.
-    void open(const QStringList &words, const QList<double> &draws = {})
+    // Opens the game screen on these words, with the draws its deals take lined up.
+    void open(const QStringList &words, const QList<double> &draws)
     {
         store.write(StoreKey::wordList(category), makeTextList(words));
         random.upcoming.assign(draws.begin(), draws.end());
         navigator.push(ScreenName::gameView, category);
         navigator.processPending();
-        screen = dynamic_cast<ListRoundScreen *>(navigator.currentScreen());
+        screen = qobject_cast<gameView *>(navigator.currentScreen());
     }
     // Presses the keys of the letters in turn.
     void press(const QString &letters)
@@ -123,6 +65,7 @@ struct Rig : TestServices
         const TextList list = storeOnDisk(store).read(StoreKey::usedWords(category)).list();
         return list ? *list : QStringList{QStringLiteral("(no list)")};
     }
+    qint64 onDisk(const QString &key) { return storeOnDisk(store).read(key).toWholeNumber().value_or(-1); }
 };
 
 // The draw that lands on position i of a list of n words.
@@ -136,6 +79,8 @@ const QStringList animals = {"Katt", "Hund", "Hest",  "Ku",    "Gris", "Sau", "G
 
 } // namespace
 
+// A round on the real category screen: what the player sees on the board, what the store
+// keeps and what is heard, letter by letter and deal by deal.
 class RoundLogicTest : public QObject
 {
     Q_OBJECT
@@ -152,30 +97,29 @@ private slots:
         QTest::addColumn<QStringList>("presses");
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("shown");
-        QTest::addColumn<int>("revealed");
         QTest::addColumn<int>("mistakes");
 
         QTest::newRow("a repeated letter shows all its slots") << "Katt" << QStringList{"T"} << "nb_NO"
-                                                               << "__tt" << 2 << 0;
+                                                               << "__tt" << 0;
         QTest::newRow("three at one press") << "ananas" << QStringList{"A"} << "nb_NO"
-                                            << "A_a_a_" << 3 << 0;
+                                            << "A_a_a_" << 0;
         QTest::newRow("first letter in capitals once found") << "katt" << QStringList{"K"} << "nb_NO"
-                                                             << "K___" << 1 << 0;
+                                                             << "K___" << 0;
         QTest::newRow("first letter unseen until found") << "Katt" << QStringList{"A", "T"} << "nb_NO"
-                                                         << "_att" << 3 << 0;
+                                                         << "_att" << 0;
         QTest::newRow("Å and Æ") << "Blåbær" << QStringList{"Å", "Æ"} << "nb_NO"
-                                 << "__å_æ_" << 2 << 0;
+                                 << "__å_æ_" << 0;
         QTest::newRow("stored capitals Æ and Ø") << "ÆRØ" << QStringList{"Æ", "Ø"} << "nb_NO"
-                                                 << "Æ_ø" << 2 << 0;
+                                                 << "Æ_ø" << 0;
         QTest::newRow("a miss adds a stage") << "Katt" << QStringList{"Q", "Z"} << "nb_NO"
-                                             << "____" << 0 << 2;
+                                             << "____" << 2;
         QTest::newRow("a key counts once per word") << "Katt" << QStringList{"T", "T", "Q", "Q"} << "nb_NO"
-                                                    << "__tt" << 2 << 1;
+                                                    << "__tt" << 1;
         QTest::newRow("texts that are no key are ignored")
             << "Katt" << QStringList{"t", "TT", "", "1", "ß", "É"} << "nb_NO"
-            << "____" << 0 << 0;
+            << "____" << 0;
         QTest::newRow("the locale never changes the folding") << "Is" << QStringList{"I"} << "tr_TR"
-                                                              << "I_" << 1 << 0;
+                                                              << "I_" << 0;
     }
     void lettersRevealEveryMatchingSlotFoldedAlike()
     {
@@ -183,20 +127,24 @@ private slots:
         QFETCH(QStringList, presses);
         QFETCH(QString, locale);
         QFETCH(QString, shown);
-        QFETCH(int, revealed);
         QFETCH(int, mistakes);
 
         const QLocale before;
         QLocale::setDefault(QLocale(locale));
-        rig->open({word});
+        rig->open({word}, {0.0});
         for (const QString &letter : presses)
             rig->screen->pressKey(letter);
         QLocale::setDefault(before);
 
         QCOMPARE(rig->board->shownWord(), shown);
-        QCOMPARE(rig->screen->checkAllNumber, revealed);
-        QCOMPARE(rig->screen->countMistakes, mistakes);
-        QCOMPARE(rig->board->stage, mistakes);
+        QCOMPARE(rig->board->gallowsStage(), mistakes);
+        QCOMPARE(rig->board->wrongCountText(), QStringLiteral("%1 av 10 feil").arg(mistakes));
+        // Each key pressed on the board is gone from it; what is no key changes no key.
+        QStringList pressedKeys;
+        for (const QString &letter : presses)
+            if (GameBoard::letters().contains(letter) && !pressedKeys.contains(letter))
+                pressedKeys.append(letter);
+        QCOMPARE(rig->board->shownKeyCount(), GameBoard::keyCount - int(pressedKeys.size()));
         QCOMPARE(rig->board->rowsBuilt, 1);
         QVERIFY(rig->sounds.played.isEmpty());
     }
@@ -204,20 +152,27 @@ private slots:
     void solvedWordPlaysTheWinSoundAndDealsTheNextAtOnce()
     {
         rig->open({"Katt", "Hund"}, {0.0, 0.99});
-        QCOMPARE(rig->board->row, QStringList({"k", "a", "t", "t"}));
+        QCOMPARE(rig->board->dealtWord(), QStringLiteral("katt"));
+        QCOMPARE(rig->board->categoryText(), QStringLiteral("Dyr"));
+        QCOMPARE(rig->board->roundText(), QStringLiteral("Rund: 0"));
+        QCOMPARE(rig->board->recordText(), QStringLiteral("Record: 0"));
         rig->press("KA");
         QCOMPARE(rig->board->shownWord(), QStringLiteral("Ka__"));
-        QVERIFY(!rig->board->keyShown("A"));
+        QVERIFY(!rig->board->isKeyShown("A"));
+        QVERIFY(rig->sounds.played.isEmpty());
         rig->press("T");
 
         QCOMPARE(rig->sounds.played, QList<GameSound>({GameSound::Win}));
-        QCOMPARE(rig->screen->gewonneneRunden, 1);
-        QCOMPARE(rig->board->calls.mid(rig->board->calls.size() - 4),
-                 QStringList({"showSlot 3", "showSlot 4", "resetForNextWord", "buildWordRow hund"}));
+        QCOMPARE(rig->board->roundText(), QStringLiteral("Rund: 1"));
+        // The next word is on the board at once, hidden, with every key back.
+        QCOMPARE(rig->board->rowsBuilt, 2);
+        QCOMPARE(rig->board->dealtWord(), QStringLiteral("hund"));
         QCOMPARE(rig->board->shownWord(), QStringLiteral("____"));
-        QVERIFY(rig->board->keyShown("A"));
-        QCOMPARE(rig->screen->checkAllNumber, 0);
+        QCOMPARE(rig->board->shownKeyCount(), GameBoard::keyCount);
+        QCOMPARE(rig->board->gallowsStage(), 0);
         QCOMPARE(rig->usedWordsOnDisk(), QStringList({"nix", "katt", "hund"}));
+        QCOMPARE(rig->onDisk(StoreKey::roundsWon), 1);
+        QCOMPARE(rig->onDisk(StoreKey::record(category)), 1);
         rig->press("H"); // the next word is in play at once
         QCOMPARE(rig->board->shownWord(), QStringLiteral("H___"));
     }
@@ -235,23 +190,24 @@ private slots:
     {
         QFETCH(QString, found);
         QFETCH(QString, revealed);
-        rig->open({"Katt"});
+        rig->open({"Katt"}, {0.0});
         rig->press(found + "BCDEFGHIJ");
-        QCOMPARE(rig->board->stage, 9);
-        QCOMPARE(rig->screen->roundsLost, 0);
+        QCOMPARE(rig->board->gallowsStage(), 9);
+        QVERIFY(rig->sounds.played.isEmpty());
+        QCOMPARE(rig->onDisk(StoreKey::roundsLost), -1);
 
         rig->press("L");
-        QCOMPARE(rig->board->stage, 10);
-        QCOMPARE(rig->screen->roundsLost, 1);
+        QCOMPARE(rig->board->gallowsStage(), 10);
         QCOMPARE(rig->sounds.played, QList<GameSound>({GameSound::Lose}));
-        QVERIFY(rig->board->allKeysHidden);
-        QCOMPARE(rig->board->shownSlots.size(), BoardOperations::slotCount);
+        QCOMPARE(rig->onDisk(StoreKey::roundsLost), 1);
+        // The keyboard goes and the whole word shows, the letters not found marked.
+        QCOMPARE(rig->board->shownKeyCount(), 0);
         QCOMPARE(rig->board->shownWord(), revealed);
+        QCOMPARE(rig->board->slotMissed().mid(0, 4).count(true), 4 - found.size());
 
-        const auto calls = rig->board->calls;
+        const QString seen = rig->board->seen();
         rig->press("MN"); // the keyboard is gone: nothing more counts
-        QCOMPARE(rig->board->calls, calls);
-        QCOMPARE(rig->screen->countMistakes, 10);
+        QCOMPARE(rig->board->seen(), seen);
 
         rig->advance(2499ms);
         QCOMPARE(rig->navigator.stackNames(), QStringList({ScreenName::home, ScreenName::gameView}));
@@ -277,12 +233,15 @@ private slots:
     {
         QFETCH(StoreValue, soundAn);
         QFETCH(bool, heard);
-        rig->open({"Ku"});
+        // A one-word list: dealt, drawn again once solved (used: the cycle starts again) and
+        // dealt again after the pause.
+        rig->open({"Ku"}, {0.0, 0.0, 0.0});
         rig->store.write(StoreKey::soundOn, soundAn); // read at the moment of each sound
         rig->press("KU");
-        rig->advance(WordDeck::retryPause); // a one-word list deals it again after the pause
+        rig->advance(WordDeck::retryPause);
+        QCOMPARE(rig->board->rowsBuilt, 2);
         rig->press("BCDEFGHIJL");
-        QCOMPARE(rig->screen->roundsLost, 1);
+        QCOMPARE(rig->onDisk(StoreKey::roundsLost), 1);
         const QList<GameSound> expected = heard ? QList<GameSound>{GameSound::Win, GameSound::Lose}
                                                 : QList<GameSound>{};
         QCOMPARE(rig->sounds.played, expected);
@@ -291,32 +250,30 @@ private slots:
     void drawMapsToTheIndexRoundedHalfUp_data()
     {
         QTest::addColumn<double>("r");
-        QTest::addColumn<int>("index");
         QTest::addColumn<QString>("dealt");
         const double nan = std::numeric_limits<double>::quiet_NaN();
         // Four words: r × 4 rounded half-units upward; 4 reads as the last word.
-        QTest::newRow("0") << 0.0 << 0 << "ape";
-        QTest::newRow("just below 0.5") << std::nextafter(0.125, 0.0) << 0 << "ape";
-        QTest::newRow("0.5 rounds up") << 0.125 << 1 << "bie";
-        QTest::newRow("just below 1.5") << std::nextafter(0.375, 0.0) << 1 << "bie";
-        QTest::newRow("1.5 rounds up") << 0.375 << 2 << "elg";
-        QTest::newRow("2.5 rounds up") << 0.625 << 3 << "rev";
-        QTest::newRow("just below 3.5") << std::nextafter(0.875, 0.0) << 3 << "rev";
-        QTest::newRow("3.5 rounds up to N") << 0.875 << 4 << "rev";
-        QTest::newRow("just below 1") << std::nextafter(1.0, 0.0) << 4 << "rev";
-        QTest::newRow("a source below 0") << -0.3 << 0 << "ape";
-        QTest::newRow("a source at 1") << 1.0 << 4 << "rev";
-        QTest::newRow("a source far above 1") << 7.5 << 4 << "rev";
-        QTest::newRow("a source giving NaN") << nan << 0 << "ape";
+        QTest::newRow("0") << 0.0 << "ape";
+        QTest::newRow("just below 0.5") << std::nextafter(0.125, 0.0) << "ape";
+        QTest::newRow("0.5 rounds up") << 0.125 << "bie";
+        QTest::newRow("just below 1.5") << std::nextafter(0.375, 0.0) << "bie";
+        QTest::newRow("1.5 rounds up") << 0.375 << "elg";
+        QTest::newRow("2.5 rounds up") << 0.625 << "rev";
+        QTest::newRow("just below 3.5") << std::nextafter(0.875, 0.0) << "rev";
+        QTest::newRow("3.5 rounds up to N") << 0.875 << "rev";
+        QTest::newRow("just below 1") << std::nextafter(1.0, 0.0) << "rev";
+        QTest::newRow("a source below 0") << -0.3 << "ape";
+        QTest::newRow("a source at 1") << 1.0 << "rev";
+        QTest::newRow("a source far above 1") << 7.5 << "rev";
+        QTest::newRow("a source giving NaN") << nan << "ape";
     }
     void drawMapsToTheIndexRoundedHalfUp()
     {
         QFETCH(double, r);
-        QFETCH(int, index);
         QFETCH(QString, dealt);
         rig->open({"Ape", "Bie", "Elg", "Rev"}, {r});
-        QCOMPARE(rig->screen->zufall, index);
-        QCOMPARE(rig->board->row.join(QString()), dealt);
+        QCOMPARE(rig->board->dealtWord(), dealt);
+        QCOMPARE(rig->usedWordsOnDisk(), QStringList({"nix", dealt}));
     }
 
     void usedWordListStartsWithTheMarkerAndIsSaved_data()
@@ -337,7 +294,7 @@ private slots:
         QFETCH(QStringList, saved);
         rig->store.write(StoreKey::usedWords(category), stored);
         rig->open({"Katt", "Hund"}, {0.0});
-        QCOMPARE(rig->board->row.join(QString()), QStringLiteral("katt"));
+        QCOMPARE(rig->board->dealtWord(), QStringLiteral("katt"));
         QCOMPARE(rig->usedWordsOnDisk(), saved);
     }
 
@@ -354,11 +311,12 @@ private slots:
         QFETCH(int, count);
         QFETCH(bool, resets);
         rig->store.write(StoreKey::usedWords(category), makeTextList({"nix", "hund"}));
+        // katt; then the used "hund", and "hest": drawn again at once, or after the pause.
         rig->open(animals.mid(0, count), {drawFor(0, count), drawFor(1, count), drawFor(2, count)});
         rig->press("KAT"); // katt solved; the next draw lands on the used "hund"
 
         if (!resets) {
-            QCOMPARE(rig->board->row.join(QString()), QStringLiteral("hest"));
+            QCOMPARE(rig->board->dealtWord(), QStringLiteral("hest"));
             QCOMPARE(rig->usedWordsOnDisk(), QStringList({"nix", "hund", "katt", "hest"}));
             QCOMPARE(rig->scheduler.activeCount(), 1); // the stopwatch alone
             return;
@@ -366,16 +324,16 @@ private slots:
         QCOMPARE(rig->usedWordsOnDisk(), QStringList({"nix"}));
         // In the pause the board keeps the old row, hidden, and keys are not taken.
         QCOMPARE(rig->board->rowsBuilt, 1);
-        QCOMPARE(rig->board->calls.last(), QStringLiteral("resetForNextWord"));
+        QCOMPARE(rig->board->shownWord(), QStringLiteral("____"));
+        const QString seen = rig->board->seen();
         rig->press("E");
-        QVERIFY(rig->board->keyShown("E"));
-        QCOMPARE(rig->board->calls.last(), QStringLiteral("resetForNextWord"));
-        QCOMPARE(rig->screen->countMistakes, 0);
+        QCOMPARE(rig->board->seen(), seen);
 
         rig->advance(WordDeck::retryPause - 1ms);
         QCOMPARE(rig->board->rowsBuilt, 1);
         rig->advance(1ms);
-        QCOMPARE(rig->board->calls.last(), QStringLiteral("buildWordRow hest"));
+        QCOMPARE(rig->board->rowsBuilt, 2);
+        QCOMPARE(rig->board->dealtWord(), QStringLiteral("hest"));
         QCOMPARE(rig->usedWordsOnDisk(), QStringList({"nix", "hest"}));
         rig->press("E");
         QCOMPARE(rig->board->shownWord(), QStringLiteral("_e__"));
@@ -389,7 +347,8 @@ private slots:
         rig->advance(WordDeck::retryPause);
         QCOMPARE(rig->board->rowsBuilt, 0);
         rig->advance(WordDeck::retryPause);
-        QCOMPARE(rig->board->calls, QStringList({"buildWordRow katt"}));
+        QCOMPARE(rig->board->rowsBuilt, 1);
+        QCOMPARE(rig->board->dealtWord(), QStringLiteral("katt"));
         QCOMPARE(rig->usedWordsOnDisk(), QStringList({"nix", "katt"}));
     }
 
@@ -405,37 +364,42 @@ private slots:
     void listWithoutADealableWordIsReportedAndNeverHangs()
     {
         QFETCH(QStringList, words);
-        rig->open(words);
+        rig->open(words, {}); // nothing to deal: nothing is drawn
         QVERIFY(rig->screen->noWordToDeal());
-        QCOMPARE(rig->screen->noWordReports, 1);
         QCOMPARE(rig->board->rowsBuilt, 0);
-        QCOMPARE(rig->scheduler.activeCount(), 1); // no retry pending: the stopwatch alone
-        QCOMPARE(rig->usedWordsOnDisk(), QStringList({"nix"}));
+        QCOMPARE(rig->scheduler.activeCount(), 0); // no retry pending, no stopwatch: the visit never began
+        QCOMPARE(rig->usedWordsOnDisk(), QStringList({"(no list)"}));
+        QCOMPARE(rig->onDisk(StoreKey::roundsPlayed), -1);
 
+        const QString seen = rig->board->seen();
         rig->press("AEIKNX");
         rig->advance(10s);
-        QVERIFY(rig->board->calls.isEmpty());
-        QCOMPARE(rig->screen->noWordReports, 1);
+        QCOMPARE(rig->board->seen(), seen);
+        QCOMPARE(rig->board->rowsBuilt, 0);
         rig->screen->backHanlder(); // the way out stays open
         rig->navigator.processPending();
         QCOMPARE(rig->navigator.stackNames(), QStringList({ScreenName::home, ScreenName::chooseGame}));
+        QCOMPARE(rig->onDisk(StoreKey::roundsLost), -1);
     }
 
     void onlyUsedWordsLeftStartsTheCycleAgainFarFromTheResetPoint()
     {
-        // 40 words of which only "Katt" fits the board: 2 + 12 < 40 would never reset.
-        QStringList words(40, QStringLiteral("Elefantunger"));
+        // 40 words of which only "Katt" fits the board: 2 + 12 < 40 would never reset. (Words
+        // longer than the board would leave the list at opening; these stay in it.)
+        QStringList words(40, QStringLiteral("Lama-ull"));
         words[20] = QStringLiteral("Katt");
         rig->open(words,
                   {drawFor(3, 40), drawFor(7, 40), drawFor(20, 40), drawFor(5, 40), drawFor(20, 40), drawFor(20, 40)});
-        QCOMPARE(rig->board->calls, QStringList({"buildWordRow katt"}));
+        QCOMPARE(rig->board->rowsBuilt, 1);
+        QCOMPARE(rig->board->dealtWord(), QStringLiteral("katt"));
         QCOMPARE(rig->usedWordsOnDisk(), QStringList({"nix", "katt"})); // long words are never added
 
         rig->press("KAT");
         QCOMPARE(rig->usedWordsOnDisk(), QStringList({"nix"}));
         QCOMPARE(rig->board->rowsBuilt, 1);
         rig->advance(WordDeck::retryPause);
-        QCOMPARE(rig->board->calls.last(), QStringLiteral("buildWordRow katt"));
+        QCOMPARE(rig->board->rowsBuilt, 2);
+        QCOMPARE(rig->board->dealtWord(), QStringLiteral("katt"));
         QCOMPARE(rig->usedWordsOnDisk(), QStringList({"nix", "katt"}));
     }
 
@@ -444,8 +408,9 @@ private slots:
         // Every draw lands on the used "elg" while plenty are fresh: the deal gives up drawing.
         rig->store.write(StoreKey::usedWords(category), makeTextList({"nix", "elg"}));
         rig->random.fallback = drawFor(7, int(animals.size()));
-        rig->open(animals);
-        QCOMPARE(rig->board->calls, QStringList({"buildWordRow rev"}));
+        rig->open(animals, {});
+        QCOMPARE(rig->board->rowsBuilt, 1);
+        QCOMPARE(rig->board->dealtWord(), QStringLiteral("rev"));
         QCOMPARE(rig->usedWordsOnDisk(), QStringList({"nix", "elg", "rev"}));
     }
 
@@ -453,21 +418,19 @@ private slots:
     {
         QTest::addColumn<QStringList>("steps");
         QTest::addColumn<QString>("next");
-        QTest::addColumn<int>("timesLeft");
-        QTest::newRow("back button twice") << QStringList{"button", "button"} << ScreenName::chooseGame << 1;
-        QTest::newRow("back button, then back key") << QStringList{"button", "key"} << ScreenName::chooseGame << 1;
-        QTest::newRow("back key, then back button") << QStringList{"key", "button"} << ScreenName::chooseGame << 1;
-        QTest::newRow("back key twice") << QStringList{"key", "key"} << ScreenName::chooseGame << 1;
-        QTest::newRow("back during the reveal") << QStringList{"lose", "button"} << ScreenName::chooseGame << 1;
+        QTest::newRow("back button twice") << QStringList{"button", "button"} << ScreenName::chooseGame;
+        QTest::newRow("back button, then back key") << QStringList{"button", "key"} << ScreenName::chooseGame;
+        QTest::newRow("back key, then back button") << QStringList{"key", "button"} << ScreenName::chooseGame;
+        QTest::newRow("back key twice") << QStringList{"key", "key"} << ScreenName::chooseGame;
+        QTest::newRow("back during the reveal") << QStringList{"lose", "button"} << ScreenName::chooseGame;
         QTest::newRow("back once the hand-over began")
-            << QStringList{"lose", "wait", "button", "key"} << ScreenName::lost << 0;
+            << QStringList{"lose", "wait", "button", "key"} << ScreenName::lost;
     }
     void theFirstWayOutIsTheOnlyOne()
     {
         QFETCH(QStringList, steps);
         QFETCH(QString, next);
-        QFETCH(int, timesLeft);
-        rig->open({"Katt"});
+        rig->open({"Katt"}, {0.0});
         // All steps come before the navigator has carried out the first screen change.
         for (const QString &step : steps) {
             if (step == "button")
@@ -479,12 +442,14 @@ private slots:
             else
                 rig->scheduler.advance(GameScreenBase::revealPause);
         }
-        const auto calls = rig->board->calls;
+        const QString seen = rig->board->seen();
         rig->press("KAT");
-        QCOMPARE(rig->board->calls, calls);
+        QCOMPARE(rig->board->seen(), seen);
         rig->navigator.processPending();
         QCOMPARE(rig->navigator.stackNames(), QStringList({ScreenName::home, next}));
-        QCOMPARE(rig->screen->timesLeft, timesLeft);
+        // The word is counted lost once: by the tenth letter or by the first way out, never twice.
+        QCOMPARE(rig->onDisk(StoreKey::roundsLost), 1);
+        QCOMPARE(rig->onDisk(StoreKey::roundsPlayed), 1);
     }
 
     void timersNeverActAfterTheScreenIsLeft_data()
@@ -497,7 +462,8 @@ private slots:
     void timersNeverActAfterTheScreenIsLeft()
     {
         QFETCH(QString, leftDuring);
-        rig->open({"Ku"});
+        // A one-word list: solved, it is drawn again and the cycle starts over after a pause.
+        rig->open({"Ku"}, leftDuring == "retry" ? QList<double>{0.0, 0.0} : QList<double>{0.0});
         rig->advance(1500ms);
         if (leftDuring == "reveal")
             rig->press("BCDEFGHIJL");
@@ -507,10 +473,11 @@ private slots:
         rig->navigator.processPending();
         QCOMPARE(rig->scheduler.activeCount(), 0);
 
-        const auto calls = rig->board->calls;
+        const QString seen = rig->board->seen();
+        const auto stored = storeContents(rig->store);
         rig->advance(10s);
-        QCOMPARE(rig->screen->zeit, 1);
-        QCOMPARE(rig->board->calls, calls);
+        QCOMPARE(rig->board->seen(), seen);
+        QVERIFY(storeContents(rig->store) == stored);
         QCOMPARE(rig->navigator.stackNames(), QStringList({ScreenName::home, ScreenName::chooseGame}));
     }
 };

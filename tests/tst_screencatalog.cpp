@@ -68,6 +68,7 @@ private slots:
             });
 
         TestGame game;
+        game.random.fallback = 0.5; // the game screens open in their looks: any word serves
         QVERIFY(game.start({540, 960}));
         game.store().write(StoreKey::ownCategoryNames, makeTextList({QStringLiteral("Biler")}));
         game.store().write(QStringLiteral("Biler"), makeTextList({QStringLiteral("volvo")}));

@@ -217,6 +217,7 @@ private slots:
     void leavingTheGameCountsALostRoundAndShowsTheChooser()
     {
         QFETCH(bool, byBackKey);
+        game->random.upcoming.push_back(0.0); // the one word dealt before the player leaves
         openCategory(QStringLiteral("Dyr"), 1);
         checkCountersOnDisk(1, -1, -1);
         if (byBackKey) {
