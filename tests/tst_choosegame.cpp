@@ -5,6 +5,7 @@
 #include "store/StoreKeys.h"
 #include "views/chooseGame.h"
 
+#include <QAbstractItemModelTester>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -43,11 +44,17 @@ class ChooseGameTest : public QObject
     Q_OBJECT
 
     std::unique_ptr<ScreenHarness> h;
+    // Qt's own checks of a list model, over every opened list for the rest of the test.
+    std::unique_ptr<QAbstractItemModelTester> modelCheck;
 
     chooseGame *openChooser(const QStringList &ownNames = {})
     {
         seedWithOwn(h->store, ownNames);
-        return h->openAs<chooseGame>(ScreenName::chooseGame);
+        auto *chooser = h->openAs<chooseGame>(ScreenName::chooseGame);
+        if (chooser)
+            modelCheck = std::make_unique<QAbstractItemModelTester>(
+                chooser->myList(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        return chooser;
     }
 
 private slots:
@@ -57,7 +64,25 @@ private slots:
         h->registerScreen<chooseGame>(ScreenName::chooseGame);
         h->registerProbes(neighbours);
     }
-    void cleanup() { h.reset(); }
+    void cleanup()
+    {
+        modelCheck.reset();
+        h.reset();
+    }
+
+    void rowsBuiltAgainKeepTheModelsRules()
+    {
+        auto *chooser = openChooser({QStringLiteral("Fly")});
+        QVERIFY(chooser);
+        const int builtIn = int(Categories::builtIn().size());
+        QCOMPARE(chooser->myList()->rowCount(), builtIn + 1);
+        // Built again on every set-up, as when the chooser comes back: more rows, then fewer.
+        for (const QStringList &own : {QStringList{"Fly", "Biler", "Båter"}, QStringList{}}) {
+            seedWithOwn(h->store, own);
+            chooser->setUp();
+            QCOMPARE(chooser->myList()->rowCount(), builtIn + int(own.size()));
+        }
+    }
 
     void listsTheBuiltInCategoriesInTableOrderThenTheOwnOnes_data()
     {

@@ -5,6 +5,7 @@
 #include "store/StoreKeys.h"
 #include "views/editKategorien.h"
 
+#include <QAbstractItemModelTester>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTest>
@@ -50,11 +51,17 @@ class EditKategorienTest : public QObject
     Q_OBJECT
 
     std::unique_ptr<ScreenHarness> h;
+    // Qt's own checks of a list model, over every opened list for the rest of the test.
+    std::unique_ptr<QAbstractItemModelTester> modelCheck;
 
     editKategorien *openEditor(const QStringList &ownNames = {})
     {
         seedWithOwn(h->store, ownNames);
-        return h->openAs<editKategorien>(ScreenName::categoryEditor);
+        auto *editor = h->openAs<editKategorien>(ScreenName::categoryEditor);
+        if (editor)
+            modelCheck = std::make_unique<QAbstractItemModelTester>(
+                editor->myList(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        return editor;
     }
     void tap(editKategorien *editor, const QString &title, CategoryListEntry::Kind kind)
     {
@@ -71,7 +78,24 @@ private slots:
         h->registerScreen<editKategorien>(ScreenName::categoryEditor);
         h->registerProbes(neighbours);
     }
-    void cleanup() { h.reset(); }
+    void cleanup()
+    {
+        modelCheck.reset();
+        h.reset();
+    }
+
+    void rowsBuiltAgainKeepTheModelsRules()
+    {
+        auto *editor = openEditor({QStringLiteral("Fly")});
+        QVERIFY(editor);
+        const int rows = editor->myList()->rowCount();
+        // Built again on every set-up, as when the editor comes back: more rows, then fewer.
+        for (const QStringList &own : {QStringList{"Fly", "Biler", "Båter"}, QStringList{}}) {
+            seedWithOwn(h->store, own);
+            editor->setUp();
+            QCOMPARE(editor->myList()->rowCount(), rows - 1 + int(own.size()));
+        }
+    }
 
     void listsTheCategoriesThenTheRowForANewOne_data()
     {

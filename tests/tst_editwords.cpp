@@ -6,6 +6,7 @@
 #include "views/editKategorien.h"
 #include "views/editWords.h"
 
+#include <QAbstractItemModelTester>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -44,7 +45,16 @@ class EditWordsTest : public QObject
         h->store.write(StoreKey::editSelectedListKey, listKey);
         h->store.write(StoreKey::editSelectedList, h->store.read(listKey));
     }
-    editWords *openWords() { return h->openAs<editWords>(ScreenName::editWords); }
+    editWords *openWords()
+    {
+        auto *words = h->openAs<editWords>(ScreenName::editWords);
+        if (words)
+            modelCheck = std::make_unique<QAbstractItemModelTester>(
+                words->myList(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        return words;
+    }
+    // Qt's own checks of a list model, over every opened list for the rest of the test.
+    std::unique_ptr<QAbstractItemModelTester> modelCheck;
 
 private slots:
     void init()
@@ -56,7 +66,29 @@ private slots:
         Categories::seed(h->store);
         h->store.write(StoreKey::ownCategoryNames, makeTextList({QStringLiteral("Biler")}));
     }
-    void cleanup() { h.reset(); }
+    void cleanup()
+    {
+        modelCheck.reset();
+        h.reset();
+    }
+
+    void rowsBuiltAgainKeepTheModelsRules()
+    {
+        h->store.write(QStringLiteral("Biler"), makeTextList({"Volvo"}));
+        select(QStringLiteral("Biler"));
+        auto *words = openWords();
+        QVERIFY(words);
+        QCOMPARE(words->myList()->rowCount(), 2);
+        // Built again on every set-up, as when the list comes back: more rows, then the placeholder.
+        h->store.write(QStringLiteral("Biler"), makeTextList({"Volvo", "Saab", "Fiat"}));
+        select(QStringLiteral("Biler"));
+        words->setUp();
+        QCOMPARE(words->myList()->rowCount(), 4);
+        h->store.write(QStringLiteral("Biler"), StoreValue());
+        select(QStringLiteral("Biler"));
+        words->setUp();
+        QCOMPARE(words->myList()->rowCount(), 2); // the add row and "Eksempel"
+    }
 
     void showsTheAddRowThenTheSelectedWordsAsStored_data()
     {
