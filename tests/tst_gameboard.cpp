@@ -7,6 +7,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 using namespace std::chrono_literals;
 
 namespace {
@@ -32,8 +34,9 @@ private slots:
     {
         Board b;
         QCOMPARE(b.board.keyLetters(),
-                 QStringList({"A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L", "M", "N", "O",
-                              "P", "Q", "R", "S", "T", "U", "V", "W", "X", "Y", "Z", "Å", "Æ", "Ø"}));
+                 QStringList({u"A"_s, u"B"_s, u"C"_s, u"D"_s, u"E"_s, u"F"_s, u"G"_s, u"H"_s, u"I"_s, u"J"_s,
+                              u"K"_s, u"L"_s, u"M"_s, u"N"_s, u"O"_s, u"P"_s, u"Q"_s, u"R"_s, u"S"_s, u"T"_s,
+                              u"U"_s, u"V"_s, u"W"_s, u"X"_s, u"Y"_s, u"Z"_s, u"Å"_s, u"Æ"_s, u"Ø"_s}));
         QCOMPARE(b.board.keyShown(), all(29, true));
         QCOMPARE(b.board.slotShown(), all(11, false));
         QCOMPARE(b.board.dashCount(), 0);
@@ -61,17 +64,17 @@ private slots:
         QTest::addColumn<QString>("word");
         QTest::addColumn<int>("dashes");
         QTest::addColumn<QStringList>("texts");
-        QTest::newRow("first word") << ""
-                                    << "hund" << 4 << QStringList{"h", "u", "n", "d", "", "", "", "", "", "", ""};
+        QTest::newRow("first word") << "" << u"hund"_s << 4 << QStringList{u"h"_s, u"u"_s, u"n"_s, u"d"_s, u""_s, u""_s,
+                                                                           u""_s,  u""_s,  u""_s,  u""_s,  u""_s};
         QTest::newRow("ten letters leave wort11 empty")
-            << ""
-            << "sjiraffene" << 10 << QStringList{"s", "j", "i", "r", "a", "f", "f", "e", "n", "e", ""};
+            << "" << u"sjiraffene"_s << 10
+            << QStringList{u"s"_s, u"j"_s, u"i"_s, u"r"_s, u"a"_s, u"f"_s, u"f"_s, u"e"_s, u"n"_s, u"e"_s, u""_s};
         QTest::newRow("shorter after longer leaves nothing behind")
-            << "elefantene"
-            << "ål" << 2 << QStringList{"å", "l", "", "", "", "", "", "", "", "", ""};
+            << "elefantene" << u"ål"_s << 2
+            << QStringList{u"å"_s, u"l"_s, u""_s, u""_s, u""_s, u""_s, u""_s, u""_s, u""_s, u""_s, u""_s};
         QTest::newRow("a word too long for the board is cut at ten letters")
-            << ""
-            << "kjempelangord" << 10 << QStringList{"k", "j", "e", "m", "p", "e", "l", "a", "n", "g", ""};
+            << "" << u"kjempelangord"_s << 10
+            << QStringList{u"k"_s, u"j"_s, u"e"_s, u"m"_s, u"p"_s, u"e"_s, u"l"_s, u"a"_s, u"n"_s, u"g"_s, u""_s};
     }
     void wordRowHoldsTheLettersHiddenAndLeavesKeysAndGallowsAlone()
     {
@@ -85,7 +88,7 @@ private slots:
             b.board.showSlot(1);
         }
         b.board.showGallowsStage(3);
-        b.board.hideKey("E");
+        b.board.hideKey(u"E"_s);
         QSignalSpy keys(&b.board, &GameBoard::keysChanged);
         QSignalSpy gallows(&b.board, &GameBoard::gallowsStageChanged);
 
@@ -93,17 +96,17 @@ private slots:
         QCOMPARE(b.board.dashCount(), dashes);
         QCOMPARE(b.board.slotTexts(), texts);
         QCOMPARE(b.board.slotShown(), all(11, false));
-        QCOMPARE(b.board.wordRowText(), QStringList(dashes, "_").join(' '));
+        QCOMPARE(b.board.wordRowText(), QStringList(dashes, u"_"_s).join(u' '));
         QCOMPARE(keys.size(), 0);
         QCOMPARE(gallows.size(), 0);
         QCOMPARE(b.board.gallowsStage(), 3);
-        QVERIFY(!b.board.isKeyShown("E"));
+        QVERIFY(!b.board.isKeyShown(u"E"_s));
     }
 
     void foundLettersShowInTheirSlotsAndTheFirstInCapitals()
     {
         Board b;
-        b.board.buildWordRow(lettersOf("hund"));
+        b.board.buildWordRow(lettersOf(u"hund"_s));
         QSignalSpy slotChanges(&b.board, &GameBoard::slotsChanged);
         b.board.showSlot(4);
         QCOMPARE(b.board.wordRowText(), QStringLiteral("_ _ _ D"));
@@ -233,7 +236,7 @@ private slots:
     {
         Board b;
         QSignalSpy keys(&b.board, &GameBoard::keysChanged);
-        for (const QString letter : {"", "1", "ß", "AB", " "})
+        for (const QString &letter : {u""_s, u"1"_s, u"ß"_s, u"AB"_s, u" "_s})
             b.board.hideKey(letter);
         QCOMPARE(keys.size(), 0);
         QCOMPARE(b.board.keyShown(), all(29, true));
@@ -242,10 +245,10 @@ private slots:
     void resetHidesTheSlotsShowsTheKeysAndHoldsStageZero()
     {
         Board b;
-        b.board.buildWordRow(lettersOf("katt"));
+        b.board.buildWordRow(lettersOf(u"katt"_s));
         b.board.showSlot(2);
-        b.board.hideKey("A");
-        b.board.hideKey("Ø");
+        b.board.hideKey(u"A"_s);
+        b.board.hideKey(u"Ø"_s);
         b.board.showGallowsStage(5);
         b.board.resetForNextWord();
         QCOMPARE(b.board.slotShown(), all(11, false));
@@ -260,7 +263,7 @@ private slots:
     void revealShowsTheWholeWordAndHidesTheKeyboard()
     {
         Board b;
-        b.board.buildWordRow(lettersOf("sjiraffene"));
+        b.board.buildWordRow(lettersOf(u"sjiraffene"_s));
         b.board.showSlot(2);
         b.board.reveal();
         QCOMPARE(b.board.keyShown(), all(29, false));
@@ -280,7 +283,7 @@ private slots:
         QCOMPARE(b.board.slotMissed(), all(11, false));
         b.board.showSlot(1);
         b.board.reveal();
-        b.board.buildWordRow(lettersOf("ku"));
+        b.board.buildWordRow(lettersOf(u"ku"_s));
         QCOMPARE(b.board.slotMissed(), all(11, false));
     }
 
@@ -308,7 +311,7 @@ private slots:
         QFETCH(int, modifiers);
         QFETCH(QString, expected);
         Board b;
-        b.board.hideKey("E");
+        b.board.hideKey(u"E"_s);
         QCOMPARE(b.board.letterForKeyText(text, modifiers), expected);
     }
 
@@ -326,11 +329,11 @@ private slots:
         QSignalSpy category(&b.board, &GameBoard::categoryTextChanged);
         QSignalSpy round(&b.board, &GameBoard::roundTextChanged);
         QSignalSpy record(&b.board, &GameBoard::recordTextChanged);
-        b.board.setCategoryText("Dyr");
-        b.board.setCategoryText("Dyr");
-        b.board.setRoundText("Rund: 1");
-        b.board.setRecordText("Rekord: 4");
-        b.board.setRecordText("Rekord: 4");
+        b.board.setCategoryText(u"Dyr"_s);
+        b.board.setCategoryText(u"Dyr"_s);
+        b.board.setRoundText(u"Rund: 1"_s);
+        b.board.setRecordText(u"Rekord: 4"_s);
+        b.board.setRecordText(u"Rekord: 4"_s);
         QCOMPARE(category.size(), 1);
         QCOMPARE(round.size(), 1);
         QCOMPARE(record.size(), 1);

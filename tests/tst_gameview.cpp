@@ -12,6 +12,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 using namespace std::chrono_literals;
 
 namespace {
@@ -235,7 +237,7 @@ private slots:
         QVERIFY(game);
         QCOMPARE(counterOnDisk(StoreKey::roundsPlayed), before + 1);
         const QString dealt = dealtWord(*game);
-        QCOMPARE(listOnDisk(StoreKey::usedWords(own ? category : tiere)), QStringList({"nix", dealt}));
+        QCOMPARE(listOnDisk(StoreKey::usedWords(own ? category : tiere)), QStringList({u"nix"_s, dealt}));
 
         h->scheduler.advance(3500ms);
         // A wrong letter sets the gallows drawing; it must stop with the screen.
@@ -313,7 +315,7 @@ private slots:
             QCOMPARE(game->gameBoard().gallowsStage(), 0);
         }
         QCOMPARE(listOnDisk(StoreKey::usedWords(tiere)),
-                 QStringList({"nix", words.at(0), words.at(1), words.at(2), words.at(3)}));
+                 QStringList({u"nix"_s, words.at(0), words.at(1), words.at(2), words.at(3)}));
 
         h->scheduler.advance(1300ms);
         lose(*game);
@@ -364,15 +366,15 @@ private slots:
         const QString own = ScreenName::ownCategoryView;
         QTest::newRow("built-in, two long ones next to each other")
             << ScreenName::gameView << tiere << "WoerterTiere"
-            << QStringList({"katt", "Sommerfugle", "krokodillen", "hund"}) << QStringList({"katt", "hund"});
+            << QStringList({u"katt"_s, u"Sommerfugle"_s, u"krokodillen"_s, u"hund"_s})
+            << QStringList({u"katt"_s, u"hund"_s});
         QTest::newRow("own, two long ones next to each other, first and last")
-            << own << "Biler"
-            << "Biler" << QStringList({"Lastebilene", "Personbiler", "Volvo", "Saab", "Brannbilene"})
-            << QStringList({"Volvo", "Saab"});
+            << own << "Biler" << u"Biler"_s
+            << QStringList({u"Lastebilene"_s, u"Personbiler"_s, u"Volvo"_s, u"Saab"_s, u"Brannbilene"_s})
+            << QStringList({u"Volvo"_s, u"Saab"_s});
         QTest::newRow("ten letters stay, Norwegian letters count once")
-            << own << "Biler"
-            << "Biler" << QStringList({"Sommerfugl", "Blåbærsyltetøy", "Skjærgård"})
-            << QStringList({"Sommerfugl", "Skjærgård"});
+            << own << "Biler" << u"Biler"_s << QStringList({u"Sommerfugl"_s, u"Blåbærsyltetøy"_s, u"Skjærgård"_s})
+            << QStringList({u"Sommerfugl"_s, u"Skjærgård"_s});
     }
     void wordsLongerThanTenLettersAreRemovedFromTheStoredListAtOpening()
     {
@@ -407,7 +409,7 @@ private slots:
         QVERIFY(game);
         QCOMPARE(dealtWord(*game), QStringLiteral("eksempel"));
         QCOMPARE(game->gameBoard().slotTexts().first(), QStringLiteral("e"));
-        QCOMPARE(listOnDisk(QStringLiteral("succeededBiler")), QStringList({"nix", "eksempel"}));
+        QCOMPARE(listOnDisk(QStringLiteral("succeededBiler")), QStringList({u"nix"_s, u"eksempel"_s}));
         game->pressKey(QStringLiteral("E"));
         QCOMPARE(game->gameBoard().slotTexts().first(), QStringLiteral("E")); // the first letter, found, in capitals
         QCOMPARE(game->gameBoard().wordRowText(), QStringLiteral("E _ _ E _ _ E _"));
@@ -418,16 +420,16 @@ private slots:
         QCOMPARE(won.played, 4);
         QCOMPARE(counterOnDisk(QStringLiteral("aktuellerRekordBiler")), 1);
         // The only word is used up: the list starts again and the word comes back 800 ms later.
-        QCOMPARE(listOnDisk(QStringLiteral("succeededBiler")), QStringList({"nix"}));
+        QCOMPARE(listOnDisk(QStringLiteral("succeededBiler")), QStringList({u"nix"_s}));
         QCOMPARE(game->gameBoard().slotShown(), QList<bool>(11, false));
         h->scheduler.advance(799ms);
         game->pressKey(QStringLiteral("K")); // no word in play during the pause: nothing counts
         QCOMPARE(game->gameBoard().gallowsStage(), 0);
         QVERIFY(game->gameBoard().isKeyShown(QStringLiteral("K")));
-        QCOMPARE(listOnDisk(QStringLiteral("succeededBiler")), QStringList({"nix"}));
+        QCOMPARE(listOnDisk(QStringLiteral("succeededBiler")), QStringList({u"nix"_s}));
         h->scheduler.advance(1ms);
         QCOMPARE(dealtWord(*game), QStringLiteral("eksempel"));
-        QCOMPARE(listOnDisk(QStringLiteral("succeededBiler")), QStringList({"nix", "eksempel"}));
+        QCOMPARE(listOnDisk(QStringLiteral("succeededBiler")), QStringList({u"nix"_s, u"eksempel"_s}));
         QCOMPARE(game->gameBoard().roundText(), QStringLiteral("Rund: 1"));
         solve(*game);
         QCOMPARE(counterOnDisk(QStringLiteral("aktuellerRekordBiler")), 2);
@@ -446,13 +448,13 @@ private slots:
     void anOwnCategoryPlaysUnderKeysFormedFromItsName()
     {
         QFETCH(QString, name);
-        const QStringList words{"Volvo", "Saab", "Tesla"};
+        const QStringList words{u"Volvo"_s, u"Saab"_s, u"Tesla"_s};
         addOwnCategory(name, words);
         for (const BuiltInCategory &category : Categories::builtIn()) {
             if (category.key == name)
                 continue;
             h->store.write(StoreKey::record(category.key), 5);
-            h->store.write(StoreKey::usedWords(category.key), makeTextList({"nix", "hund"}));
+            h->store.write(StoreKey::usedWords(category.key), makeTextList({u"nix"_s, u"hund"_s}));
         }
         h->store.save();
         QHash<QString, QString> builtInBefore;
@@ -469,16 +471,16 @@ private slots:
         QPointer<ListGameScreen> game = openGame(ScreenName::ownCategoryView, name);
         QVERIFY(game);
         QCOMPARE(dealtWord(*game), QStringLiteral("tesla"));
-        QCOMPARE(listOnDisk("succeeded" + name), QStringList({"nix", "tesla"}));
+        QCOMPARE(listOnDisk(u"succeeded"_s + name), QStringList({u"nix"_s, u"tesla"_s}));
         solve(*game);
         QCOMPARE(dealtWord(*game), QStringLiteral("volvo"));
-        QCOMPARE(listOnDisk("succeeded" + name), QStringList({"nix", "tesla", "volvo"}));
-        QCOMPARE(counterOnDisk("aktuellerRekord" + name), 1);
+        QCOMPARE(listOnDisk(u"succeeded"_s + name), QStringList({u"nix"_s, u"tesla"_s, u"volvo"_s}));
+        QCOMPARE(counterOnDisk(u"aktuellerRekord"_s + name), 1);
         lose(*game);
         h->scheduler.advance(2500ms);
         h->settle();
         QCOMPARE(h->stack(), QStringList({ScreenName::lost}));
-        QCOMPARE(h->topData().toList().value(2), QVariant("aktuellerRekord" + name));
+        QCOMPARE(h->topData().toList().value(2), QVariant(u"aktuellerRekord"_s + name));
         QCOMPARE(listOnDisk(name), words);
 
         for (auto it = builtInBefore.cbegin(); it != builtInBefore.cend(); ++it)
@@ -488,7 +490,7 @@ private slots:
         for (const QString &key : keysBefore)
             added.removeOne(key);
         for (const QString &key : std::as_const(added))
-            QVERIFY2(key == "aktuellerRekord" + name || key == "succeeded" + name || key == StoreKey::roundsPlayed
+            QVERIFY2(key == u"aktuellerRekord"_s + name || key == u"succeeded"_s + name || key == StoreKey::roundsPlayed
                          || key == StoreKey::roundsWon || key == StoreKey::roundsLost,
                      qPrintable(key));
     }
@@ -502,12 +504,13 @@ private slots:
         const QString own = ScreenName::ownCategoryView;
         QTest::newRow("own, empty") << own << "Tom" << StoreValue(makeTextList()) << StoreValue(makeTextList());
         QTest::newRow("own, only long words, which go")
-            << own << "Tom" << StoreValue(makeTextList({"Abrakadabra", "Sommerfuglene"})) << StoreValue(makeTextList());
-        QTest::newRow("own, only markers")
-            << own << "Tom" << StoreValue(makeTextList({"nix", "NIX"})) << StoreValue(makeTextList({"nix", "NIX"}));
+            << own << u"Tom"_s << StoreValue(makeTextList({u"Abrakadabra"_s, u"Sommerfuglene"_s}))
+            << StoreValue(makeTextList());
+        QTest::newRow("own, only markers") << own << u"Tom"_s << StoreValue(makeTextList({u"nix"_s, u"NIX"_s}))
+                                           << StoreValue(makeTextList({u"nix"_s, u"NIX"_s}));
         QTest::newRow("own, letters the keyboard lacks")
-            << own << "Tom" << StoreValue(makeTextList({"Café", "R2D2", "Jo-jo"}))
-            << StoreValue(makeTextList({"Café", "R2D2", "Jo-jo"}));
+            << own << u"Tom"_s << StoreValue(makeTextList({u"Café"_s, u"R2D2"_s, u"Jo-jo"_s}))
+            << StoreValue(makeTextList({u"Café"_s, u"R2D2"_s, u"Jo-jo"_s}));
         QTest::newRow("own, missing") << own << "Tom" << StoreValue() << StoreValue();
         QTest::newRow("own, a text") << own << "Tom" << StoreValue("Eksempel") << StoreValue("Eksempel");
         QTest::newRow("built-in, emptied")
@@ -519,7 +522,7 @@ private slots:
         QFETCH(QString, listKey);
         QFETCH(StoreValue, stored);
         QFETCH(StoreValue, keptOnDisk);
-        h->store.write(StoreKey::ownCategoryNames, makeTextList({"Tom"}));
+        h->store.write(StoreKey::ownCategoryNames, makeTextList({u"Tom"_s}));
         h->store.write(listKey, stored);
         writeCounters(3, 2, 1);
         const QString data = screen == ScreenName::gameView ? tiere : QStringLiteral("Tom");
@@ -560,7 +563,7 @@ private slots:
         QFETCH(QString, name);
         // Words over ten letters would be trimmed from a list the game played.
         h->store.write(StoreKey::ownCategoryNames, makeTextList({name, QStringLiteral("Sommerfuglene")}));
-        h->store.write(QStringLiteral("succeededTiere"), makeTextList({"nix", "krokodille"}));
+        h->store.write(QStringLiteral("succeededTiere"), makeTextList({u"nix"_s, u"krokodille"_s}));
         h->store.read(QStringLiteral("WoerterTiere")).list()->append(QStringLiteral("Sommerfuglene"));
         h->store.save();
         const StoreValue before = h->store.read(name);

@@ -14,6 +14,8 @@
 
 #include <utility>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 const char *const buttonNames[] = {"Spill", "To spillere", "Statistikk", "Egne kategorier", "Innstillinger"};
 
@@ -58,7 +60,7 @@ private slots:
         QVERIFY(game.tap(QStringLiteral("Besøk oss")));
         QCOMPARE(game.browser.opened, QList<QUrl>({quibbet_esHomeView::socialPage}));
         QCOMPARE(game.browser.opened.first().scheme(), QStringLiteral("https"));
-        QCOMPARE(game.navigator().stackNames(), QStringList({"quibbet_esHomeView"}));
+        QCOMPARE(game.navigator().stackNames(), QStringList({u"quibbet_esHomeView"_s}));
     }
 
     void buttonsOfScreensNotInTheGameAreHidden()
@@ -101,7 +103,7 @@ private slots:
         QCOMPARE(game.navigator().stackNames(), QStringList({screen}));
         // And back home by its back button, at the same depth.
         QVERIFY(game.tap(QStringLiteral("Tilbake")));
-        QCOMPARE(game.navigator().stackNames(), QStringList({"quibbet_esHomeView"}));
+        QCOMPARE(game.navigator().stackNames(), QStringList({u"quibbet_esHomeView"_s}));
     }
 
     void twoPlayerButtonStartsANewMatch()
@@ -138,7 +140,7 @@ private slots:
         home->button2_clickHandler();
         home->button6_clickHandler();
         QVERIFY(game.settle());
-        QCOMPARE(game.navigator().stackNames(), QStringList({"chooseGame"}));
+        QCOMPARE(game.navigator().stackNames(), QStringList({u"chooseGame"_s}));
         QCOMPARE(game.store().read(StoreKey::twoPlayerRounds), StoreValue(qint64(5)));
         QCOMPARE(game.store().read(StoreKey::twoPlayerWins1), StoreValue(qint64(3)));
         QCOMPARE(game.store().read(StoreKey::twoPlayerTypist), StoreValue(qint64(1)));

@@ -13,6 +13,8 @@
 #include <cmath>
 #include <limits>
 
+using namespace Qt::StringLiterals;
+
 using namespace std::chrono_literals;
 
 namespace {
@@ -74,8 +76,8 @@ double drawFor(int i, int n)
     return double(i) / n;
 }
 
-const QStringList animals = {"Katt", "Hund", "Hest",  "Ku",    "Gris", "Sau", "Geit",  "Elg",
-                             "Rev",  "Ulv",  "Bjørn", "Gaupe", "Hare", "Mus", "Rotte", "Ugle"};
+const QStringList animals = {u"Katt"_s, u"Hund"_s, u"Hest"_s,  u"Ku"_s,    u"Gris"_s, u"Sau"_s, u"Geit"_s,  u"Elg"_s,
+                             u"Rev"_s,  u"Ulv"_s,  u"Bjørn"_s, u"Gaupe"_s, u"Hare"_s, u"Mus"_s, u"Rotte"_s, u"Ugle"_s};
 
 } // namespace
 
@@ -99,27 +101,22 @@ private slots:
         QTest::addColumn<QString>("shown");
         QTest::addColumn<int>("mistakes");
 
-        QTest::newRow("a repeated letter shows all its slots") << "Katt" << QStringList{"T"} << "nb_NO"
-                                                               << "__tt" << 0;
-        QTest::newRow("three at one press") << "ananas" << QStringList{"A"} << "nb_NO"
-                                            << "A_a_a_" << 0;
-        QTest::newRow("first letter in capitals once found") << "katt" << QStringList{"K"} << "nb_NO"
-                                                             << "K___" << 0;
-        QTest::newRow("first letter unseen until found") << "Katt" << QStringList{"A", "T"} << "nb_NO"
-                                                         << "_att" << 0;
-        QTest::newRow("Å and Æ") << "Blåbær" << QStringList{"Å", "Æ"} << "nb_NO"
-                                 << "__å_æ_" << 0;
-        QTest::newRow("stored capitals Æ and Ø") << "ÆRØ" << QStringList{"Æ", "Ø"} << "nb_NO"
-                                                 << "Æ_ø" << 0;
-        QTest::newRow("a miss adds a stage") << "Katt" << QStringList{"Q", "Z"} << "nb_NO"
-                                             << "____" << 2;
-        QTest::newRow("a key counts once per word") << "Katt" << QStringList{"T", "T", "Q", "Q"} << "nb_NO"
-                                                    << "__tt" << 1;
+        QTest::newRow("a repeated letter shows all its slots")
+            << u"Katt"_s << QStringList{u"T"_s} << u"nb_NO"_s << "__tt" << 0;
+        QTest::newRow("three at one press") << u"ananas"_s << QStringList{u"A"_s} << u"nb_NO"_s << "A_a_a_" << 0;
+        QTest::newRow("first letter in capitals once found")
+            << u"katt"_s << QStringList{u"K"_s} << u"nb_NO"_s << "K___" << 0;
+        QTest::newRow("first letter unseen until found")
+            << u"Katt"_s << QStringList{u"A"_s, u"T"_s} << u"nb_NO"_s << "_att" << 0;
+        QTest::newRow("Å and Æ") << u"Blåbær"_s << QStringList{u"Å"_s, u"Æ"_s} << u"nb_NO"_s << "__å_æ_" << 0;
+        QTest::newRow("stored capitals Æ and Ø") << u"ÆRØ"_s << QStringList{u"Æ"_s, u"Ø"_s} << u"nb_NO"_s << "Æ_ø" << 0;
+        QTest::newRow("a miss adds a stage") << u"Katt"_s << QStringList{u"Q"_s, u"Z"_s} << u"nb_NO"_s << "____" << 2;
+        QTest::newRow("a key counts once per word")
+            << u"Katt"_s << QStringList{u"T"_s, u"T"_s, u"Q"_s, u"Q"_s} << u"nb_NO"_s << "__tt" << 1;
         QTest::newRow("texts that are no key are ignored")
-            << "Katt" << QStringList{"t", "TT", "", "1", "ß", "É"} << "nb_NO"
-            << "____" << 0;
-        QTest::newRow("the locale never changes the folding") << "Is" << QStringList{"I"} << "tr_TR"
-                                                              << "I_" << 0;
+            << u"Katt"_s << QStringList{u"t"_s, u"TT"_s, u""_s, u"1"_s, u"ß"_s, u"É"_s} << u"nb_NO"_s << "____" << 0;
+        QTest::newRow("the locale never changes the folding")
+            << u"Is"_s << QStringList{u"I"_s} << u"tr_TR"_s << "I_" << 0;
     }
     void lettersRevealEveryMatchingSlotFoldedAlike()
     {
@@ -151,16 +148,16 @@ private slots:
 
     void solvedWordPlaysTheWinSoundAndDealsTheNextAtOnce()
     {
-        rig->open({"Katt", "Hund"}, {0.0, 0.99});
+        rig->open({u"Katt"_s, u"Hund"_s}, {0.0, 0.99});
         QCOMPARE(rig->board->dealtWord(), QStringLiteral("katt"));
         QCOMPARE(rig->board->categoryText(), QStringLiteral("Dyr"));
         QCOMPARE(rig->board->roundText(), QStringLiteral("Rund: 0"));
         QCOMPARE(rig->board->recordText(), QStringLiteral("Record: 0"));
-        rig->press("KA");
+        rig->press(u"KA"_s);
         QCOMPARE(rig->board->shownWord(), QStringLiteral("Ka__"));
-        QVERIFY(!rig->board->isKeyShown("A"));
+        QVERIFY(!rig->board->isKeyShown(u"A"_s));
         QVERIFY(rig->sounds.played.isEmpty());
-        rig->press("T");
+        rig->press(u"T"_s);
 
         QCOMPARE(rig->sounds.played, QList<GameSound>({GameSound::Win}));
         QCOMPARE(rig->board->roundText(), QStringLiteral("Rund: 1"));
@@ -170,10 +167,10 @@ private slots:
         QCOMPARE(rig->board->shownWord(), QStringLiteral("____"));
         QCOMPARE(rig->board->shownKeyCount(), GameBoard::keyCount);
         QCOMPARE(rig->board->gallowsStage(), 0);
-        QCOMPARE(rig->usedWordsOnDisk(), QStringList({"nix", "katt", "hund"}));
+        QCOMPARE(rig->usedWordsOnDisk(), QStringList({u"nix"_s, u"katt"_s, u"hund"_s}));
         QCOMPARE(rig->onDisk(StoreKey::roundsWon), 1);
         QCOMPARE(rig->onDisk(StoreKey::record(category)), 1);
-        rig->press("H"); // the next word is in play at once
+        rig->press(u"H"_s); // the next word is in play at once
         QCOMPARE(rig->board->shownWord(), QStringLiteral("H___"));
     }
 
@@ -190,13 +187,13 @@ private slots:
     {
         QFETCH(QString, found);
         QFETCH(QString, revealed);
-        rig->open({"Katt"}, {0.0});
-        rig->press(found + "BCDEFGHIJ");
+        rig->open({u"Katt"_s}, {0.0});
+        rig->press(found + u"BCDEFGHIJ"_s);
         QCOMPARE(rig->board->gallowsStage(), 9);
         QVERIFY(rig->sounds.played.isEmpty());
         QCOMPARE(rig->onDisk(StoreKey::roundsLost), -1);
 
-        rig->press("L");
+        rig->press(u"L"_s);
         QCOMPARE(rig->board->gallowsStage(), 10);
         QCOMPARE(rig->sounds.played, QList<GameSound>({GameSound::Lose}));
         QCOMPARE(rig->onDisk(StoreKey::roundsLost), 1);
@@ -206,7 +203,7 @@ private slots:
         QCOMPARE(rig->board->slotMissed().mid(0, 4).count(true), 4 - found.size());
 
         const QString seen = rig->board->seen();
-        rig->press("MN"); // the keyboard is gone: nothing more counts
+        rig->press(u"MN"_s); // the keyboard is gone: nothing more counts
         QCOMPARE(rig->board->seen(), seen);
 
         rig->advance(2499ms);
@@ -235,12 +232,12 @@ private slots:
         QFETCH(bool, heard);
         // A one-word list: dealt, drawn again once solved (used: the cycle starts again) and
         // dealt again after the pause.
-        rig->open({"Ku"}, {0.0, 0.0, 0.0});
+        rig->open({u"Ku"_s}, {0.0, 0.0, 0.0});
         rig->store.write(StoreKey::soundOn, soundAn); // read at the moment of each sound
-        rig->press("KU");
+        rig->press(u"KU"_s);
         rig->advance(WordDeck::retryPause);
         QCOMPARE(rig->board->rowsBuilt, 2);
-        rig->press("BCDEFGHIJL");
+        rig->press(u"BCDEFGHIJL"_s);
         QCOMPARE(rig->onDisk(StoreKey::roundsLost), 1);
         const QList<GameSound> expected = heard ? QList<GameSound>{GameSound::Win, GameSound::Lose}
                                                 : QList<GameSound>{};
@@ -271,29 +268,29 @@ private slots:
     {
         QFETCH(double, r);
         QFETCH(QString, dealt);
-        rig->open({"Ape", "Bie", "Elg", "Rev"}, {r});
+        rig->open({u"Ape"_s, u"Bie"_s, u"Elg"_s, u"Rev"_s}, {r});
         QCOMPARE(rig->board->dealtWord(), dealt);
-        QCOMPARE(rig->usedWordsOnDisk(), QStringList({"nix", dealt}));
+        QCOMPARE(rig->usedWordsOnDisk(), QStringList({u"nix"_s, dealt}));
     }
 
     void usedWordListStartsWithTheMarkerAndIsSaved_data()
     {
         QTest::addColumn<StoreValue>("stored");
         QTest::addColumn<QStringList>("saved");
-        QTest::newRow("first play") << StoreValue() << QStringList{"nix", "katt"};
-        QTest::newRow("not a list") << StoreValue("tull") << QStringList{"nix", "katt"};
-        QTest::newRow("an empty list") << StoreValue(makeTextList()) << QStringList{"nix", "katt"};
+        QTest::newRow("first play") << StoreValue() << QStringList{u"nix"_s, u"katt"_s};
+        QTest::newRow("not a list") << StoreValue(u"tull"_s) << QStringList{u"nix"_s, u"katt"_s};
+        QTest::newRow("an empty list") << StoreValue(makeTextList()) << QStringList{u"nix"_s, u"katt"_s};
         QTest::newRow("a list that lost its marker")
-            << StoreValue(makeTextList({"hund"})) << QStringList{"nix", "hund", "katt"};
-        QTest::newRow("a list in use") << StoreValue(makeTextList({"nix", "hund"}))
-                                       << QStringList{"nix", "hund", "katt"};
+            << StoreValue(makeTextList({u"hund"_s})) << QStringList{u"nix"_s, u"hund"_s, u"katt"_s};
+        QTest::newRow("a list in use") << StoreValue(makeTextList({u"nix"_s, u"hund"_s}))
+                                       << QStringList{u"nix"_s, u"hund"_s, u"katt"_s};
     }
     void usedWordListStartsWithTheMarkerAndIsSaved()
     {
         QFETCH(StoreValue, stored);
         QFETCH(QStringList, saved);
         rig->store.write(StoreKey::usedWords(category), stored);
-        rig->open({"Katt", "Hund"}, {0.0});
+        rig->open({u"Katt"_s, u"Hund"_s}, {0.0});
         QCOMPARE(rig->board->dealtWord(), QStringLiteral("katt"));
         QCOMPARE(rig->usedWordsOnDisk(), saved);
     }
@@ -310,23 +307,23 @@ private slots:
     {
         QFETCH(int, count);
         QFETCH(bool, resets);
-        rig->store.write(StoreKey::usedWords(category), makeTextList({"nix", "hund"}));
+        rig->store.write(StoreKey::usedWords(category), makeTextList({u"nix"_s, u"hund"_s}));
         // katt; then the used "hund", and "hest": drawn again at once, or after the pause.
         rig->open(animals.mid(0, count), {drawFor(0, count), drawFor(1, count), drawFor(2, count)});
-        rig->press("KAT"); // katt solved; the next draw lands on the used "hund"
+        rig->press(u"KAT"_s); // katt solved; the next draw lands on the used u"hund"_s
 
         if (!resets) {
             QCOMPARE(rig->board->dealtWord(), QStringLiteral("hest"));
-            QCOMPARE(rig->usedWordsOnDisk(), QStringList({"nix", "hund", "katt", "hest"}));
+            QCOMPARE(rig->usedWordsOnDisk(), QStringList({u"nix"_s, u"hund"_s, u"katt"_s, u"hest"_s}));
             QCOMPARE(rig->scheduler.activeCount(), 1); // the stopwatch alone
             return;
         }
-        QCOMPARE(rig->usedWordsOnDisk(), QStringList({"nix"}));
+        QCOMPARE(rig->usedWordsOnDisk(), QStringList({u"nix"_s}));
         // In the pause the board keeps the old row, hidden, and keys are not taken.
         QCOMPARE(rig->board->rowsBuilt, 1);
         QCOMPARE(rig->board->shownWord(), QStringLiteral("____"));
         const QString seen = rig->board->seen();
-        rig->press("E");
+        rig->press(u"E"_s);
         QCOMPARE(rig->board->seen(), seen);
 
         rig->advance(WordDeck::retryPause - 1ms);
@@ -334,32 +331,32 @@ private slots:
         rig->advance(1ms);
         QCOMPARE(rig->board->rowsBuilt, 2);
         QCOMPARE(rig->board->dealtWord(), QStringLiteral("hest"));
-        QCOMPARE(rig->usedWordsOnDisk(), QStringList({"nix", "hest"}));
-        rig->press("E");
+        QCOMPARE(rig->usedWordsOnDisk(), QStringList({u"nix"_s, u"hest"_s}));
+        rig->press(u"E"_s);
         QCOMPARE(rig->board->shownWord(), QStringLiteral("_e__"));
     }
 
     void wordsReadingNixAreNeverDealt()
     {
         // "Nix" and "NIX" are the marker: each hit counts as a used word (here: the reset point).
-        rig->open({"Nix", "Katt", "NIX"}, {0.0, 0.99, 0.4});
+        rig->open({u"Nix"_s, u"Katt"_s, u"NIX"_s}, {0.0, 0.99, 0.4});
         QCOMPARE(rig->board->rowsBuilt, 0);
         rig->advance(WordDeck::retryPause);
         QCOMPARE(rig->board->rowsBuilt, 0);
         rig->advance(WordDeck::retryPause);
         QCOMPARE(rig->board->rowsBuilt, 1);
         QCOMPARE(rig->board->dealtWord(), QStringLiteral("katt"));
-        QCOMPARE(rig->usedWordsOnDisk(), QStringList({"nix", "katt"}));
+        QCOMPARE(rig->usedWordsOnDisk(), QStringList({u"nix"_s, u"katt"_s}));
     }
 
     void listWithoutADealableWordIsReportedAndNeverHangs_data()
     {
         QTest::addColumn<QStringList>("words");
         QTest::newRow("empty") << QStringList{};
-        QTest::newRow("only words of more than 10 letters") << QStringList{"Elefantunge", "Sommerfuglen"};
-        QTest::newRow("only the marker, in any case") << QStringList{"nix", "NIX", "Nix"};
-        QTest::newRow("the marker and a long word") << QStringList{"Nix", "Flodhesteunge"};
-        QTest::newRow("nothing the keyboard can spell") << QStringList{"", "Lama-ull", "Café", "12"};
+        QTest::newRow("only words of more than 10 letters") << QStringList{u"Elefantunge"_s, u"Sommerfuglen"_s};
+        QTest::newRow("only the marker, in any case") << QStringList{u"nix"_s, u"NIX"_s, u"Nix"_s};
+        QTest::newRow("the marker and a long word") << QStringList{u"Nix"_s, u"Flodhesteunge"_s};
+        QTest::newRow("nothing the keyboard can spell") << QStringList{u""_s, u"Lama-ull"_s, u"Café"_s, u"12"_s};
     }
     void listWithoutADealableWordIsReportedAndNeverHangs()
     {
@@ -368,11 +365,11 @@ private slots:
         QVERIFY(rig->screen->noWordToDeal());
         QCOMPARE(rig->board->rowsBuilt, 0);
         QCOMPARE(rig->scheduler.activeCount(), 0); // no retry pending, no stopwatch: the visit never began
-        QCOMPARE(rig->usedWordsOnDisk(), QStringList({"(no list)"}));
+        QCOMPARE(rig->usedWordsOnDisk(), QStringList({u"(no list)"_s}));
         QCOMPARE(rig->onDisk(StoreKey::roundsPlayed), -1);
 
         const QString seen = rig->board->seen();
-        rig->press("AEIKNX");
+        rig->press(u"AEIKNX"_s);
         rig->advance(10s);
         QCOMPARE(rig->board->seen(), seen);
         QCOMPARE(rig->board->rowsBuilt, 0);
@@ -392,58 +389,58 @@ private slots:
                   {drawFor(3, 40), drawFor(7, 40), drawFor(20, 40), drawFor(5, 40), drawFor(20, 40), drawFor(20, 40)});
         QCOMPARE(rig->board->rowsBuilt, 1);
         QCOMPARE(rig->board->dealtWord(), QStringLiteral("katt"));
-        QCOMPARE(rig->usedWordsOnDisk(), QStringList({"nix", "katt"})); // long words are never added
+        QCOMPARE(rig->usedWordsOnDisk(), QStringList({u"nix"_s, u"katt"_s})); // long words are never added
 
-        rig->press("KAT");
-        QCOMPARE(rig->usedWordsOnDisk(), QStringList({"nix"}));
+        rig->press(u"KAT"_s);
+        QCOMPARE(rig->usedWordsOnDisk(), QStringList({u"nix"_s}));
         QCOMPARE(rig->board->rowsBuilt, 1);
         rig->advance(WordDeck::retryPause);
         QCOMPARE(rig->board->rowsBuilt, 2);
         QCOMPARE(rig->board->dealtWord(), QStringLiteral("katt"));
-        QCOMPARE(rig->usedWordsOnDisk(), QStringList({"nix", "katt"}));
+        QCOMPARE(rig->usedWordsOnDisk(), QStringList({u"nix"_s, u"katt"_s}));
     }
 
     void stuckRandomSourceStillDealsTheNextFreshWord()
     {
         // Every draw lands on the used "elg" while plenty are fresh: the deal gives up drawing.
-        rig->store.write(StoreKey::usedWords(category), makeTextList({"nix", "elg"}));
+        rig->store.write(StoreKey::usedWords(category), makeTextList({u"nix"_s, u"elg"_s}));
         rig->random.fallback = drawFor(7, int(animals.size()));
         rig->open(animals, {});
         QCOMPARE(rig->board->rowsBuilt, 1);
         QCOMPARE(rig->board->dealtWord(), QStringLiteral("rev"));
-        QCOMPARE(rig->usedWordsOnDisk(), QStringList({"nix", "elg", "rev"}));
+        QCOMPARE(rig->usedWordsOnDisk(), QStringList({u"nix"_s, u"elg"_s, u"rev"_s}));
     }
 
     void theFirstWayOutIsTheOnlyOne_data()
     {
         QTest::addColumn<QStringList>("steps");
         QTest::addColumn<QString>("next");
-        QTest::newRow("back button twice") << QStringList{"button", "button"} << ScreenName::chooseGame;
-        QTest::newRow("back button, then back key") << QStringList{"button", "key"} << ScreenName::chooseGame;
-        QTest::newRow("back key, then back button") << QStringList{"key", "button"} << ScreenName::chooseGame;
-        QTest::newRow("back key twice") << QStringList{"key", "key"} << ScreenName::chooseGame;
-        QTest::newRow("back during the reveal") << QStringList{"lose", "button"} << ScreenName::chooseGame;
+        QTest::newRow("back button twice") << QStringList{u"button"_s, u"button"_s} << ScreenName::chooseGame;
+        QTest::newRow("back button, then back key") << QStringList{u"button"_s, u"key"_s} << ScreenName::chooseGame;
+        QTest::newRow("back key, then back button") << QStringList{u"key"_s, u"button"_s} << ScreenName::chooseGame;
+        QTest::newRow("back key twice") << QStringList{u"key"_s, u"key"_s} << ScreenName::chooseGame;
+        QTest::newRow("back during the reveal") << QStringList{u"lose"_s, u"button"_s} << ScreenName::chooseGame;
         QTest::newRow("back once the hand-over began")
-            << QStringList{"lose", "wait", "button", "key"} << ScreenName::lost;
+            << QStringList{u"lose"_s, u"wait"_s, u"button"_s, u"key"_s} << ScreenName::lost;
     }
     void theFirstWayOutIsTheOnlyOne()
     {
         QFETCH(QStringList, steps);
         QFETCH(QString, next);
-        rig->open({"Katt"}, {0.0});
+        rig->open({u"Katt"_s}, {0.0});
         // All steps come before the navigator has carried out the first screen change.
         for (const QString &step : steps) {
-            if (step == "button")
+            if (step == u"button"_s)
                 rig->screen->backHanlder();
-            else if (step == "key")
+            else if (step == u"key"_s)
                 rig->navigator.backKey();
-            else if (step == "lose")
-                rig->press("BCDEFGHIJL");
+            else if (step == u"lose"_s)
+                rig->press(u"BCDEFGHIJL"_s);
             else
                 rig->scheduler.advance(GameScreenBase::revealPause);
         }
         const QString seen = rig->board->seen();
-        rig->press("KAT");
+        rig->press(u"KAT"_s);
         QCOMPARE(rig->board->seen(), seen);
         rig->navigator.processPending();
         QCOMPARE(rig->navigator.stackNames(), QStringList({ScreenName::home, next}));
@@ -463,12 +460,12 @@ private slots:
     {
         QFETCH(QString, leftDuring);
         // A one-word list: solved, it is drawn again and the cycle starts over after a pause.
-        rig->open({"Ku"}, leftDuring == "retry" ? QList<double>{0.0, 0.0} : QList<double>{0.0});
+        rig->open({u"Ku"_s}, leftDuring == u"retry"_s ? QList<double>{0.0, 0.0} : QList<double>{0.0});
         rig->advance(1500ms);
-        if (leftDuring == "reveal")
-            rig->press("BCDEFGHIJL");
-        if (leftDuring == "retry")
-            rig->press("KU"); // a one-word list: the next deal waits 800 ms
+        if (leftDuring == u"reveal"_s)
+            rig->press(u"BCDEFGHIJL"_s);
+        if (leftDuring == u"retry"_s)
+            rig->press(u"KU"_s); // a one-word list: the next deal waits 800 ms
         rig->screen->backHanlder();
         rig->navigator.processPending();
         QCOMPARE(rig->scheduler.activeCount(), 0);

@@ -6,13 +6,15 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 using namespace PlayerSteps;
 
 namespace {
 // An own category made in the editor before this start of the game; tenWrongLetters
 // lose its words too, and the two-player words.
 const QString ownName = QStringLiteral("Biler");
-const QStringList cars{"Volvo", "Saab"};
+const QStringList cars{u"Volvo"_s, u"Saab"_s};
 } // namespace
 
 // The sound switch in whole games, played in the real window like a person plays

@@ -13,7 +13,8 @@
 namespace PlayerSteps {
 
 // The animals these games deal, in list order: a draw of i / count deals word i.
-inline const QStringList animals{"hund", "katt", "elg", "ulv"};
+inline const QStringList animals{QStringLiteral("hund"), QStringLiteral("katt"), QStringLiteral("elg"),
+                                 QStringLiteral("ulv")};
 // Letters in none of the animals: ten of them lose any of them.
 inline const QString tenWrongLetters = QStringLiteral("CFIJMPQRWX");
 
