@@ -1,8 +1,8 @@
-#include "app/Scheduler.h"
 #include "app/platform/KeepAwakeService.h"
 #include "app/platform/QtPlatform.h"
 #include "app/platform/SingleInstance.h"
 #include "app/quibbet_es.h"
+#include "framework/Scheduler.h"
 #include "store/PrivateFiles.h"
 
 #include <QFileInfo>

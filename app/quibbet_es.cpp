@@ -1,8 +1,8 @@
-#include "quibbet_es.h"
+#include "app/quibbet_es.h"
 
-#include "ScreenCatalog.h"
-#include "ScreenNames.h"
-#include "platform/SingleInstance.h"
+#include "app/ScreenCatalog.h"
+#include "app/platform/SingleInstance.h"
+#include "framework/ScreenNames.h"
 #include "store/PrivateFiles.h"
 
 #include <QFileInfo>
@@ -16,7 +16,7 @@
 #define QUIBBET_STORE_PAGE "https://play.google.com/store/apps/details?id=no.quibbet.game"
 #endif
 
-const QUrl quibbet_es::mainLook(QStringLiteral("qrc:/Quibbet/app/Main.qml"));
+const QUrl quibbet_es::mainLook(QStringLiteral("qrc:/Quibbet/Main.qml"));
 
 namespace {
 QString besideStore(const PropertyStore &store, const QString &name)

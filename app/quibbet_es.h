@@ -1,10 +1,11 @@
 #pragma once
 
-#include "Platform.h"
-#include "RatingPrompt.h"
-#include "ScreenMetrics.h"
-#include "ScreenNavigator.h"
-#include "Services.h"
+#include "framework/Platform.h"
+#include "framework/RatingPrompt.h"
+#include "framework/ScreenMetrics.h"
+#include "framework/ScreenNavigator.h"
+#include "framework/Services.h"
+#include "rules/RandomSource.h"
 #include "store/PropertyStore.h"
 
 #include <QObject>

@@ -2,12 +2,12 @@
 #include "Modes.h"
 #include "Probe.h"
 
-#include "app/Scheduler.h"
-#include "app/ScreenNames.h"
 #include "app/platform/KeepAwakeService.h"
 #include "app/platform/QtPlatform.h"
 #include "app/quibbet_es.h"
-#include "views/GameBoard.h"
+#include "framework/Scheduler.h"
+#include "framework/ScreenNames.h"
+#include "views/board/GameBoard.h"
 
 #include <QGuiApplication>
 #include <QPointer>

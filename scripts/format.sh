@@ -26,7 +26,7 @@ if ! "$format" --version | grep -q 'version 14\.'; then
   exit 1
 fi
 
-mapfile -t sources < <(find app store views skins tests tools bench -type f \( -name '*.h' -o -name '*.cpp' \) | sort)
+mapfile -t sources < <(find app framework rules store views skins tests tools bench -type f \( -name '*.h' -o -name '*.cpp' \) | sort)
 if [[ $mode == format ]]; then
   "$format" -i --style=file "${sources[@]}"
 elif ! "$format" --dry-run --Werror --style=file "${sources[@]}"; then

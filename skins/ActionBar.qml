@@ -2,22 +2,24 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import QtQuick.Controls.Basic
-import Quibbet
+import Quibbet.Style
 
 // The bar at the top of the list and input screens: a back button and the title.
 ToolBar {
     id: bar
 
-    required property ScreenMetrics metrics
+    // The window's density class and one real pixel in its units, for the skin's strips;
+    // the screen gives the bar its height.
+    required property int densityClass
+    required property real hairline
     property string title
     // The back button's picture under assets/, without its extension.
     property string backPicture: "buttons/Back"
     signal backClicked()
 
-    height: metrics.actionBarHeight
     background: SolidActionBarSkin {
-        densityClass: bar.metrics.densityClass
-        hairline: bar.metrics.hairline
+        densityClass: bar.densityClass
+        hairline: bar.hairline
     }
 
     PictureButton {

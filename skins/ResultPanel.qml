@@ -1,7 +1,7 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import Quibbet
+import Quibbet.Style
 
 // The rounded panel a result screen's labels stand on.
 Rectangle {

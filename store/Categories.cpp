@@ -1,7 +1,7 @@
-#include "Categories.h"
+#include "store/Categories.h"
 
-#include "PropertyStore.h"
-#include "StoreKeys.h"
+#include "store/PropertyStore.h"
+#include "store/StoreKeys.h"
 
 #include <QFile>
 #include <QRegularExpression>

@@ -1,4 +1,4 @@
-#include "PrivateFiles.h"
+#include "store/PrivateFiles.h"
 
 #include <QDir>
 #include <QFile>

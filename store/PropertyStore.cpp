@@ -1,9 +1,9 @@
-#include "PropertyStore.h"
+#include "store/PropertyStore.h"
 
-#include "PrivateFiles.h"
-#include "StoreFile.h"
-#include "StoreLog.h"
-#include "StoreWriter.h"
+#include "store/PrivateFiles.h"
+#include "store/StoreFile.h"
+#include "store/StoreLog.h"
+#include "store/StoreWriter.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PropertyStore.h"
+#include "store/PropertyStore.h"
 
 #include <QByteArray>
 #include <QHash>

@@ -1,6 +1,6 @@
-#include "StoreWriter.h"
+#include "store/StoreWriter.h"
 
-#include "PrivateFiles.h"
+#include "store/PrivateFiles.h"
 
 #include <QDateTime>
 #include <QFile>

@@ -1,12 +1,12 @@
 #include "EditorStore.h"
 #include "InputScreenFixture.h"
 #include "StoreContents.h"
-#include "app/ScreenNames.h"
+#include "framework/ScreenNames.h"
 #include "store/Categories.h"
 #include "store/StoreKeys.h"
-#include "views/CategoryList.h"
-#include "views/InputScreen.h"
-#include "views/addNewCategory.h"
+#include "views/editor/InputScreen.h"
+#include "views/editor/addNewCategory.h"
+#include "views/shared/CategoryList.h"
 
 #include <QQuickItem>
 #include <QSignalSpy>

@@ -1,5 +1,5 @@
-#include "app/ScreenMetrics.h"
-#include "views/BoardLayout.h"
+#include "framework/ScreenMetrics.h"
+#include "views/board/BoardLayout.h"
 
 #include <QTest>
 

@@ -1,8 +1,8 @@
 #include "Letters.h"
 #include "ManualScheduler.h"
 #include "TestGame.h"
-#include "app/ScreenMetrics.h"
-#include "views/GameBoard.h"
+#include "framework/ScreenMetrics.h"
+#include "views/board/GameBoard.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -29,7 +29,7 @@ Item {
     required property boardLayout layout
     property int backKeys: 0
     // Inside a screen's look, a focus scope that the window's screen stack gives the
-    // focus as it shows the screen (views/GameScreenLook.qml and app/ScreenStack.qml).
+    // focus as it shows the screen (views/board/GameScreenLook.qml and app/ScreenStack.qml).
     Component {
         id: look
         FocusScope {

@@ -1,9 +1,9 @@
 #include "ScreenHarness.h"
 #include "StoreContents.h"
-#include "app/ScreenNames.h"
+#include "framework/ScreenNames.h"
 #include "store/Categories.h"
 #include "store/StoreKeys.h"
-#include "views/chooseGame.h"
+#include "views/play/chooseGame.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>

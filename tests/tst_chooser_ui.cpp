@@ -1,7 +1,7 @@
 #include "TestGame.h"
-#include "app/ScreenNames.h"
+#include "framework/ScreenNames.h"
 #include "store/StoreKeys.h"
-#include "views/chooseGame.h"
+#include "views/play/chooseGame.h"
 
 #include <QAccessible>
 #include <QQuickItem>

@@ -1,13 +1,13 @@
 #include "StoreContents.h"
 #include "TestGame.h"
-#include "app/ScreenNames.h"
+#include "framework/ScreenNames.h"
 #include "store/Categories.h"
 #include "store/StoreKeys.h"
-#include "views/CategoryList.h"
-#include "views/GameBoard.h"
-#include "views/ListGameScreen.h"
-#include "views/WordInputScreen.h"
-#include "views/editWords.h"
+#include "views/board/GameBoard.h"
+#include "views/editor/WordInputScreen.h"
+#include "views/editor/editWords.h"
+#include "views/play/ListGameScreen.h"
+#include "views/shared/CategoryList.h"
 
 #include <QAccessible>
 #include <QFile>

@@ -1,10 +1,10 @@
 #include "EditorStore.h"
 #include "InputScreenFixture.h"
 #include "StoreContents.h"
-#include "app/ScreenNames.h"
+#include "framework/ScreenNames.h"
 #include "store/Categories.h"
 #include "store/StoreKeys.h"
-#include "views/editTheWord.h"
+#include "views/editor/editTheWord.h"
 
 #include <QQuickItem>
 #include <QSignalSpy>

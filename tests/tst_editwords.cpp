@@ -1,10 +1,10 @@
 #include "ScreenHarness.h"
 #include "StoreContents.h"
-#include "app/ScreenNames.h"
+#include "framework/ScreenNames.h"
 #include "store/Categories.h"
 #include "store/StoreKeys.h"
-#include "views/editKategorien.h"
-#include "views/editWords.h"
+#include "views/editor/editKategorien.h"
+#include "views/editor/editWords.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>

@@ -1,10 +1,10 @@
 #include "ScreenHarness.h"
 #include "StoreContents.h"
 #include "TestGame.h"
-#include "app/ScreenNames.h"
+#include "framework/ScreenNames.h"
 #include "store/StoreKeys.h"
-#include "views/Einstellungen.h"
-#include "views/SoundSwitchClip.h"
+#include "views/settings/Einstellungen.h"
+#include "views/settings/SoundSwitchClip.h"
 
 #include <QAccessible>
 #include <QGuiApplication>

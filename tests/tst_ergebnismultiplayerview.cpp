@@ -1,10 +1,10 @@
 #include "ProbeScreen.h"
 #include "StoreContents.h"
 #include "TestGame.h"
-#include "app/ScreenNames.h"
+#include "framework/ScreenNames.h"
 #include "store/StoreKeys.h"
-#include "views/ErgebnisMultiplayerView.h"
-#include "views/zweispielerView.h"
+#include "views/twoplayer/ErgebnisMultiplayerView.h"
+#include "views/twoplayer/zweispielerView.h"
 
 #include <QQuickItem>
 #include <QSignalSpy>

@@ -1,7 +1,7 @@
 #include "Letters.h"
 #include "ManualScheduler.h"
-#include "app/ScreenMetrics.h"
-#include "views/GameBoard.h"
+#include "framework/ScreenMetrics.h"
+#include "views/board/GameBoard.h"
 
 #include <QFile>
 #include <QSignalSpy>

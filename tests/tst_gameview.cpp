@@ -1,12 +1,12 @@
 #include "ScreenHarness.h"
 #include "StoreContents.h"
-#include "app/ScreenNames.h"
+#include "framework/ScreenNames.h"
 #include "store/Categories.h"
 #include "store/StoreKeys.h"
-#include "views/GameBoard.h"
-#include "views/chooseGame.h"
-#include "views/gameView.h"
-#include "views/ownCategoryView.h"
+#include "views/board/GameBoard.h"
+#include "views/play/chooseGame.h"
+#include "views/play/gameView.h"
+#include "views/play/ownCategoryView.h"
 
 #include <QPointer>
 #include <QSignalSpy>

@@ -1,9 +1,9 @@
 #include "ScreenHarness.h"
 #include "TestGame.h"
-#include "app/ScreenNames.h"
+#include "framework/ScreenNames.h"
 #include "store/PropertyStore.h"
 #include "store/StoreKeys.h"
-#include "views/quibbet_esHomeView.h"
+#include "views/home/quibbet_esHomeView.h"
 
 #include <QDir>
 #include <QFile>

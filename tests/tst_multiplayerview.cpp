@@ -1,12 +1,12 @@
 #include "ScreenHarness.h"
 #include "StoreContents.h"
-#include "app/ScreenNames.h"
+#include "framework/ScreenNames.h"
 #include "store/StoreKeys.h"
-#include "views/ErgebnisMultiplayerView.h"
-#include "views/GameBoard.h"
-#include "views/MultiplayerView.h"
-#include "views/quibbet_esHomeView.h"
-#include "views/zweispielerView.h"
+#include "views/board/GameBoard.h"
+#include "views/home/quibbet_esHomeView.h"
+#include "views/twoplayer/ErgebnisMultiplayerView.h"
+#include "views/twoplayer/MultiplayerView.h"
+#include "views/twoplayer/zweispielerView.h"
 
 #include <QFile>
 #include <QPointer>

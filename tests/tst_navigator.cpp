@@ -1,5 +1,5 @@
 #include "TestServices.h"
-#include "app/ScreenNavigator.h"
+#include "framework/ScreenNavigator.h"
 #include "store/PropertyStore.h"
 
 #include <QSignalSpy>

@@ -1,5 +1,5 @@
 #include "Fakes.h"
-#include "app/RatingPrompt.h"
+#include "framework/RatingPrompt.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>

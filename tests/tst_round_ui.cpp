@@ -1,9 +1,9 @@
 #include "PlayerSteps.h"
 #include "TestGame.h"
-#include "app/ScreenNames.h"
+#include "framework/ScreenNames.h"
 #include "store/StoreKeys.h"
-#include "views/GameBoard.h"
-#include "views/ListGameScreen.h"
+#include "views/board/GameBoard.h"
+#include "views/play/ListGameScreen.h"
 
 #include <QAccessible>
 #include <QColor>

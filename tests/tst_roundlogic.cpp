@@ -2,10 +2,10 @@
 #include "RecordingBoard.h"
 #include "StoreContents.h"
 #include "TestServices.h"
-#include "app/ScreenNames.h"
+#include "framework/ScreenNames.h"
 #include "store/PropertyStore.h"
 #include "store/StoreKeys.h"
-#include "views/gameView.h"
+#include "views/play/gameView.h"
 
 #include <QLocale>
 #include <QTest>

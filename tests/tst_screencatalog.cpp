@@ -1,7 +1,7 @@
 #include "TestGame.h"
 #include "app/ScreenCatalog.h"
-#include "app/ScreenNames.h"
-#include "app/ScreenNavigator.h"
+#include "framework/ScreenNames.h"
+#include "framework/ScreenNavigator.h"
 #include "store/PropertyStore.h"
 #include "store/StoreKeys.h"
 

@@ -1,4 +1,4 @@
-#include "app/ScreenMetrics.h"
+#include "framework/ScreenMetrics.h"
 
 #include <QTest>
 

@@ -1,6 +1,6 @@
 #include "TestGame.h"
-#include "app/ScreenNames.h"
-#include "app/ScreenNavigator.h"
+#include "framework/ScreenNames.h"
+#include "framework/ScreenNavigator.h"
 
 #include <QPointer>
 #include <QQuickItem>

@@ -1,10 +1,10 @@
 #include "PlayerSteps.h"
 #include "StoreContents.h"
 #include "TestGame.h"
-#include "app/ScreenNames.h"
+#include "framework/ScreenNames.h"
 #include "store/StoreKeys.h"
-#include "views/GameBoard.h"
-#include "views/ListGameScreen.h"
+#include "views/board/GameBoard.h"
+#include "views/play/ListGameScreen.h"
 
 #include <QQuickItem>
 #include <QTemporaryDir>

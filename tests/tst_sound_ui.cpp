@@ -1,6 +1,6 @@
 #include "PlayerSteps.h"
 #include "TestGame.h"
-#include "app/ScreenNames.h"
+#include "framework/ScreenNames.h"
 #include "store/StoreKeys.h"
 
 #include <QTemporaryDir>

@@ -1,10 +1,10 @@
 #include "ScreenHarness.h"
 #include "StoreContents.h"
 #include "TestGame.h"
-#include "app/ScreenNames.h"
+#include "framework/ScreenNames.h"
 #include "store/StoreKeys.h"
-#include "views/ColumnChart.h"
-#include "views/StatistikView.h"
+#include "views/statistics/ColumnChart.h"
+#include "views/statistics/StatistikView.h"
 
 #include <QQuickItem>
 #include <QSignalSpy>

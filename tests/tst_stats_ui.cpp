@@ -1,7 +1,7 @@
 #include "PlayerSteps.h"
 #include "TestGame.h"
-#include "app/ScreenNames.h"
-#include "views/GameScreenBase.h"
+#include "framework/ScreenNames.h"
+#include "views/board/GameScreenBase.h"
 
 #include <QTemporaryDir>
 #include <QTest>

@@ -1,8 +1,8 @@
 #include "PlayerSteps.h"
 #include "TestGame.h"
-#include "app/ScreenNames.h"
+#include "framework/ScreenNames.h"
 #include "store/StoreKeys.h"
-#include "views/MultiplayerView.h"
+#include "views/twoplayer/MultiplayerView.h"
 
 #include <QTemporaryDir>
 #include <QTest>

@@ -1,7 +1,7 @@
 #include "ScreenHarness.h"
 #include "StoreContents.h"
-#include "app/ScreenNames.h"
-#include "views/VerlorenView.h"
+#include "framework/ScreenNames.h"
+#include "views/play/VerlorenView.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -1,7 +1,7 @@
 #include "Fakes.h"
 #include "StoreContents.h"
+#include "rules/WordDeck.h"
 #include "store/PropertyStore.h"
-#include "views/WordDeck.h"
 
 #include <QSet>
 #include <QTemporaryDir>

@@ -1,4 +1,4 @@
-#include "store/WordRules.h"
+#include "rules/WordRules.h"
 
 #include <QTest>
 

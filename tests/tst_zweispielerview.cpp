@@ -1,10 +1,10 @@
 #include "ProbeScreen.h"
 #include "StoreContents.h"
 #include "TestGame.h"
-#include "app/ScreenNames.h"
+#include "framework/ScreenNames.h"
+#include "rules/InputRestriction.h"
 #include "store/StoreKeys.h"
-#include "views/InputRestriction.h"
-#include "views/zweispielerView.h"
+#include "views/twoplayer/zweispielerView.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -1,4 +1,4 @@
-#include "KeepAwakeService.h"
+#include "app/platform/KeepAwakeService.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "../Platform.h"
+#include "framework/Platform.h"
 
 #include <QtGlobal>
 

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "../Platform.h"
+#include "framework/Platform.h"
+#include "rules/RandomSource.h"
 
 #include <QObject>
 #include <QSoundEffect>

@@ -1,12 +1,13 @@
 #include "ScreenHarness.h"
-#include "app/Platform.h"
-#include "app/ScreenNames.h"
+#include "framework/Platform.h"
+#include "framework/ScreenNames.h"
+#include "rules/RandomSource.h"
+#include "rules/WordDeck.h"
 #include "store/Categories.h"
 #include "store/PropertyStore.h"
 #include "store/StoreKeys.h"
-#include "views/GameBoard.h"
-#include "views/WordDeck.h"
-#include "views/gameView.h"
+#include "views/board/GameBoard.h"
+#include "views/play/gameView.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -6,7 +6,7 @@
 //
 // Input: one byte picks the restriction, one the cursor (from -16 on), the rest is the
 // text as UTF-16 in little-endian order.
-#include "views/InputRestriction.h"
+#include "rules/InputRestriction.h"
 #include "FuzzCheck.h"
 
 #include <algorithm>

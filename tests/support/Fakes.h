@@ -1,6 +1,7 @@
 #pragma once
 
-#include "app/Platform.h"
+#include "framework/Platform.h"
+#include "rules/RandomSource.h"
 
 #include <QList>
 #include <QTest>

@@ -4,7 +4,7 @@
 #include "ScreenHarness.h"
 #include "StoreContents.h"
 #include "TestGame.h"
-#include "views/InputScreen.h"
+#include "views/editor/InputScreen.h"
 
 #include <QFile>
 #include <QTemporaryDir>

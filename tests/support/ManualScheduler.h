@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Scheduler.h"
+#include "framework/Scheduler.h"
 
 #include <cstdint>
 #include <list>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/Screen.h"
-#include "app/ScreenNavigator.h"
+#include "framework/Screen.h"
+#include "framework/ScreenNavigator.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "views/GameBoard.h"
+#include "views/board/GameBoard.h"
 
 #include <QString>
 #include <QStringList>

@@ -2,10 +2,10 @@
 
 #include "Fakes.h"
 #include "ManualScheduler.h"
-#include "app/RatingPrompt.h"
-#include "app/ScreenMetrics.h"
-#include "app/ScreenNavigator.h"
-#include "app/Services.h"
+#include "framework/RatingPrompt.h"
+#include "framework/ScreenMetrics.h"
+#include "framework/ScreenNavigator.h"
+#include "framework/Services.h"
 #include "store/PropertyStore.h"
 
 #include <QFile>

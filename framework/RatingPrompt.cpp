@@ -1,0 +1,200 @@
+#include "framework/RatingPrompt.h"
+
+#include "framework/Platform.h"
+#include "store/PrivateFiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+RatingPrompt::RatingPrompt(QString stateFile, QUrl storePage, BrowserOpener &browser, Clock clock, QObject *parent)
+    : QObject(parent),
+      m_stateFile(std::move(stateFile)),
+      m_storePage(std::move(storePage)),
+      m_browser(browser),
+      m_clock(clock ? std::move(clock) : Clock([] { return QDateTime::currentDateTimeUtc(); }))
+{
+    load();
+}
+
+bool RatingPrompt::isSupported() const
+{
+    return m_storePage.isValid() && m_storePage.scheme() == QLatin1String("https");
+}
+
+bool RatingPrompt::setEventsUntilPrompt(int events)
+{
+    if (events < 1)
+        return false;
+    m_eventsUntilPrompt = events;
+    return true;
+}
+
+bool RatingPrompt::setApplicationId(const QString &id)
+{
+    if (id.isEmpty())
+        return false;
+    m_applicationId = id;
+    return true;
+}
+
+void RatingPrompt::setDebugMode(bool on)
+{
+    m_debug = on;
+}
+
+void RatingPrompt::setAutoPrompt(bool on)
+{
+    m_autoPrompt = on;
+}
+
+void RatingPrompt::setDialogTitle(const QString &title)
+{
+    m_title = title;
+    emit textsChanged();
+}
+
+void RatingPrompt::setDialogMessage(const QString &message)
+{
+    m_message = message;
+    emit textsChanged();
+}
+
+void RatingPrompt::setButtonLabels(const QString &rate, const QString &decline, const QString &later)
+{
+    m_rateLabel = rate;
+    m_declineLabel = decline;
+    m_laterLabel = later;
+    emit textsChanged();
+}
+
+bool RatingPrompt::reportLaunch()
+{
+    if (!isSupported())
+        return false;
+    ++m_launches;
+    const bool stored = persist();
+    promptIfDue();
+    return stored;
+}
+
+bool RatingPrompt::reportSignificantEvent(AutoPrompt when)
+{
+    if (!isSupported())
+        return false;
+    ++m_events;
+    const bool stored = persist();
+    if (when == AutoPrompt::Now)
+        promptIfDue();
+    return stored;
+}
+
+bool RatingPrompt::conditionsMet() const
+{
+    if (!isSupported() || m_rated || m_declined)
+        return false;
+    if (m_debug)
+        return true;
+    const qint64 days = m_countingSince.isValid() ? m_countingSince.daysTo(m_clock()) : 0;
+    return m_events >= m_eventsUntilPrompt && m_launches >= launchesUntilPrompt && days >= daysUntilPrompt;
+}
+
+void RatingPrompt::showDialog()
+{
+    if (m_dialogVisible || !isSupported())
+        return;
+    m_dialogVisible = true;
+    emit dialogVisibleChanged();
+    emit dialogDisplayed();
+}
+
+void RatingPrompt::rate()
+{
+    if (!m_dialogVisible)
+        return;
+    closeDialog();
+    m_rated = true;
+    persist();
+    m_browser.open(m_storePage);
+    emit rateChosen();
+}
+
+void RatingPrompt::decline()
+{
+    if (!m_dialogVisible)
+        return;
+    closeDialog();
+    m_declined = true;
+    persist();
+    emit declineChosen();
+}
+
+void RatingPrompt::later()
+{
+    if (!m_dialogVisible)
+        return;
+    closeDialog();
+    restartCounting();
+    emit laterChosen();
+}
+
+void RatingPrompt::cancel()
+{
+    if (!m_dialogVisible)
+        return;
+    closeDialog();
+    // Dismissing the dialog is taken as "not now": ask again after a while.
+    restartCounting();
+    emit dialogCancelled();
+}
+
+void RatingPrompt::restartCounting()
+{
+    m_events = 0;
+    m_launches = 0;
+    m_countingSince = m_clock();
+    persist();
+}
+
+void RatingPrompt::closeDialog()
+{
+    m_dialogVisible = false;
+    emit dialogVisibleChanged();
+}
+
+void RatingPrompt::promptIfDue()
+{
+    if (m_autoPrompt && conditionsMet())
+        showDialog();
+}
+
+bool RatingPrompt::load()
+{
+    QFile file(m_stateFile);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QJsonObject state = QJsonDocument::fromJson(file.readAll()).object();
+    // Values of another shape count as zero; this file only ever delays a prompt.
+    m_launches = qMax(0, state.value(QStringLiteral("launches")).toInt());
+    m_events = qMax(0, state.value(QStringLiteral("events")).toInt());
+    m_countingSince = QDateTime::fromString(state.value(QStringLiteral("countingSince")).toString(), Qt::ISODate);
+    m_rated = state.value(QStringLiteral("rated")).toBool();
+    m_declined = state.value(QStringLiteral("declined")).toBool();
+    return true;
+}
+
+bool RatingPrompt::persist()
+{
+    if (!m_countingSince.isValid())
+        m_countingSince = m_clock();
+    const QJsonObject state{{QStringLiteral("launches"), m_launches},
+                            {QStringLiteral("events"), m_events},
+                            {QStringLiteral("countingSince"), m_countingSince.toString(Qt::ISODate)},
+                            {QStringLiteral("rated"), m_rated},
+                            {QStringLiteral("declined"), m_declined}};
+    if (!PrivateFiles::makeFolder(QFileInfo(m_stateFile).absolutePath()))
+        return false;
+    return PrivateFiles::writeWhole(m_stateFile, QJsonDocument(state).toJson(QJsonDocument::Compact));
+}

@@ -1,0 +1,112 @@
+#pragma once
+
+#include "framework/Scheduler.h"
+#include "framework/ScreenMetrics.h"
+#include "framework/Services.h"
+
+#include <QObject>
+#include <QVariant>
+#include <QtQml/qqmlregistration.h>
+
+#include <memory>
+#include <vector>
+
+class PropertyStore;
+
+// The slide a screen change is drawn with.
+enum class Slide { Forward, Back };
+
+// Base of every screen: the behaviour behind one QML look. The navigator builds
+// it with its data value, calls start() once it is on top, and leave() when it is
+// popped or covered; from then on its timers are stopped and taps are ignored.
+//
+// A screen that places its controls itself keeps one layout value (a gadget of
+// rectangles and font sizes, compared with ==) and exposes it as its `layout`
+// property with the NOTIFY signal layoutChanged(); it computes it in layOut(),
+// which runs before setUp() and again whenever the window's size changes.
+class Screen : public QObject
+{
+    Q_OBJECT
+    // Anonymous: looks name the concrete screen types, and a type called Screen
+    // would hide QtQuick's Screen from QML's tools.
+    QML_ANONYMOUS
+    Q_PROPERTY(ScreenMetrics *metrics READ metrics CONSTANT)
+    // The look has come fully into view: its slide, if any, has ended.
+    Q_PROPERTY(bool arrived READ hasArrived NOTIFY arrivedChanged)
+public:
+    Screen(Services &services, QVariant dataValue, QObject *parent = nullptr);
+    ~Screen() override;
+
+    // Lays the screen out and sets it up; the navigator calls it once the screen is on top.
+    void start();
+    // The screen's initialize handler: reads the store and its data value.
+    virtual void setUp() {}
+    // True when the screen handles the device's back key itself.
+    virtual bool backKeyPressed() { return false; }
+
+    void leave();
+    bool isLeft() const { return m_left; }
+
+    // The window calls it once the screen's look stands in place; a left screen stays away.
+    Q_INVOKABLE void markArrived();
+    bool hasArrived() const { return m_arrived; }
+
+protected:
+    // Called once when the screen is left, for parts of it that keep time of their own.
+    virtual void onLeft() {}
+
+public:
+    QVariant dataValue() const { return m_dataValue; }
+    ScreenMetrics *metrics() const;
+
+signals:
+    // The screen's layout value changed: the window was resized or turned.
+    void layoutChanged();
+    void arrivedChanged();
+
+protected:
+    // Computes the layout for the current metrics and hands it to setLayout().
+    virtual void layOut() {}
+    // Keeps the new layout and tells the look, only when it differs from the old one.
+    template<typename Layout>
+    void setLayout(Layout &current, const Layout &next)
+    {
+        if (current == next)
+            return;
+        current = next;
+        emit layoutChanged();
+    }
+
+    Services &services() const { return m_services; }
+    PropertyStore &store() const;
+
+    // A screen changes screens once: further requests, such as a second quick tap, do nothing.
+    // This screen pops itself and the next one is pushed: the stack keeps its depth.
+    // Both answer whether the change was asked for.
+    bool replaceWith(const QString &screen, const QVariant &data = {}, Slide slide = Slide::Forward);
+    // The next screen goes on top; this one stays beneath it.
+    bool pushOnTop(const QString &screen, const QVariant &data = {});
+    // True once this screen has asked for its screen change.
+    bool changingScreens() const { return m_wayOutTaken; }
+
+    // Timers owned by the screen: they stop when it is left and never call into a left screen.
+    ScheduledTask *startSingleShot(std::chrono::milliseconds delay, std::function<void()> callback);
+    ScheduledTask *startRepeating(std::chrono::milliseconds interval, std::function<void()> callback);
+
+    // A phone keyboard still composing a word hands its last letters to the input
+    // now, so a tap on a save or play button reads the whole text.
+    static void commitComposingText();
+
+    // Taps arriving after the screen was left (during its slide out) change nothing.
+    bool acceptsInput() const { return !m_left; }
+
+private:
+    bool takeTheOneWayOut();
+
+    Services &m_services;
+    QVariant m_dataValue;
+    bool m_left = false;
+    bool m_arrived = false;
+    bool m_wayOutTaken = false;
+    std::vector<std::unique_ptr<ScheduledTask>> m_tasks;
+};

@@ -1,6 +1,0 @@
-pragma ComponentBehavior: Bound
-
-import Quibbet
-
-// The new-category screen: the name input, the save picture and the notice.
-InputScreenLook {}

@@ -1,6 +1,0 @@
-pragma ComponentBehavior: Bound
-
-import Quibbet
-
-// The new-word screen: the word input with its limit, the save picture and the notice.
-InputScreenLook {}

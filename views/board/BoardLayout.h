@@ -1,0 +1,104 @@
+#pragma once
+
+#include "rules/WordRules.h"
+
+#include <QList>
+#include <QObject>
+#include <QPointF>
+#include <QRectF>
+#include <QStringList>
+#include <QtQml/qqmlregistration.h>
+
+#include <array>
+
+class ScreenMetrics;
+
+// Where everything on the game board stands, in pixels of the window. The board
+// is designed 1300 units high and, at most, 9:16 wide; a unit is the scale factor
+// s. The board stands in the middle of the window; its rectangles are in window
+// coordinates, so a look places each item straight from them. The game screens
+// keep it as their layout value.
+struct BoardLayout
+{
+    Q_GADGET
+    QML_VALUE_TYPE(boardLayout)
+    Q_PROPERTY(qreal scale MEMBER scale CONSTANT)
+    Q_PROPERTY(KeySize keySize MEMBER keySize CONSTANT)
+    Q_PROPERTY(qreal gallowsTop MEMBER gallowsTop CONSTANT)
+    Q_PROPERTY(qreal letterLine MEMBER letterLine CONSTANT)
+    Q_PROPERTY(qreal dashTop MEMBER dashTop CONSTANT)
+    Q_PROPERTY(QRectF backButton MEMBER backButton CONSTANT)
+    Q_PROPERTY(QRectF categoryLabel MEMBER categoryLabel CONSTANT)
+    Q_PROPERTY(qreal categoryFontSize MEMBER categoryFontSize CONSTANT)
+    Q_PROPERTY(QRectF roundLabel MEMBER roundLabel CONSTANT)
+    Q_PROPERTY(QRectF recordLabel MEMBER recordLabel CONSTANT)
+    Q_PROPERTY(qreal labelFontSize MEMBER labelFontSize CONSTANT)
+    Q_PROPERTY(QRectF gallows MEMBER gallows CONSTANT)
+    Q_PROPERTY(QList<QRectF> dashes MEMBER dashes CONSTANT)
+    Q_PROPERTY(QList<QRectF> letterSlots MEMBER letterSlots CONSTANT)
+    Q_PROPERTY(qreal slotFontSize MEMBER slotFontSize CONSTANT)
+    Q_PROPERTY(qreal slotRightPadding MEMBER slotRightPadding CONSTANT)
+    Q_PROPERTY(QRectF wordRow MEMBER wordRow CONSTANT)
+    Q_PROPERTY(QList<QRectF> keys MEMBER keys CONSTANT)
+    Q_PROPERTY(QRectF keyboard MEMBER keyboard CONSTANT)
+public:
+    // The keys' size classes, tried in this order; the first that fits applies to all keys.
+    enum class KeySize { SmallScreen, TallLowDensity, Other };
+    Q_ENUM(KeySize)
+
+    static constexpr int keyCount = 29;
+    static constexpr int maxLetters = int(WordRules::maxLetters); // the longest word ever dealt
+    static constexpr int slotCount = maxLetters + 1;
+    static constexpr qreal designHeight = 1300;
+    // Screens narrower than 9:16 are laid out as the 9:16 board that fits their
+    // width, so the keyboard and a ten-letter word stay on screen; wider ones show
+    // the 9:16 board of their height.
+    static constexpr qreal narrowestAspect = 9.0 / 16.0;
+
+    // Native sizes of the pictures, before scaling.
+    static constexpr QSizeF keyPicture{55, 55};
+    static constexpr QSizeF dashPicture{64, 10};
+    static constexpr QSizeF backPicture{140, 140};
+    static constexpr QSizeF gallowsPicture{250, 230};
+
+    // The five rows of the keyboard, left to right.
+    static const std::array<QStringList, 5> &keyRows();
+
+    // The whole board for a window of this size (device-independent pixels) and
+    // density (dots per inch in the same pixels) on a screen with this pixel ratio.
+    static BoardLayout compute(qreal width, qreal height, qreal dpi, qreal devicePixelRatio = 1);
+    // The board for the window these metrics describe.
+    static BoardLayout forScreen(const ScreenMetrics &metrics);
+    // The keys' size class of a screen with this many real pixels and real dots per inch.
+    static KeySize keySizeFor(qreal physicalHeight, qreal physicalDpi);
+
+    qreal scale = 0;
+    // Where the board's design point (0, 0) stands in the window.
+    QPointF origin;
+    KeySize keySize = KeySize::Other;
+    qreal keyScaleX = 0;
+    qreal keyScaleY = 0;
+    qreal gallowsTop = 0;
+    qreal letterLine = 0;
+    qreal dashTop = 0;
+    QRectF backButton;
+    QRectF categoryLabel;
+    qreal categoryFontSize = 0;
+    QRectF roundLabel;
+    QRectF recordLabel;
+    qreal labelFontSize = 0;
+    QRectF gallows;
+    QList<QRectF> dashes;      // one per possible letter, left to right
+    QList<QRectF> letterSlots; // wort1 … wort11
+    qreal slotFontSize = 0;
+    // A slot starts 8 units right of its dash; this padding centres its letter on the dash.
+    qreal slotRightPadding = 0;
+    QRectF wordRow;     // the slots of the longest word over their dashes
+    QList<QRectF> keys; // in keyboard order, A … Z, Å, Æ, Ø
+    QRectF keyboard;
+
+    friend bool operator==(const BoardLayout &, const BoardLayout &) = default;
+
+private:
+    void translate(QPointF by);
+};

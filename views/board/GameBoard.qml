@@ -1,0 +1,197 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Controls.Basic
+import Quibbet.Style
+import Quibbet.Views
+
+// The board every game screen shows: back button and labels, the gallows, the word
+// row and the 29-key keyboard, each where the board's layout puts it. Taps and typed
+// letters are reported; what they do is the round logic's business.
+Item {
+    id: root
+
+    required property GameBoardModel board
+    // Where everything stands: the screen's layout.
+    required property boardLayout layout
+
+    // About 9 mm at the screen's density: the smallest target a finger hits reliably.
+    readonly property real minimumTouchSize: Math.max(44, Screen.pixelDensity * 9)
+
+    // Off where there is nothing to guess, so no key invites a tap that cannot count.
+    property bool keyboardShown: true
+
+    signal keyTapped(string letter)
+    signal backTapped()
+
+    // Typing a letter presses its key, while that key is on the board; every other
+    // key passes on (Esc and Back stay the window's back key). The screen's look
+    // gives the board the focus as it comes on top.
+    focus: true
+    Keys.onPressed: (event) => {
+        const letter = root.board.letterForKeyText(event.text, event.modifiers)
+        event.accepted = letter.length > 0
+        if (event.accepted)
+            root.keyTapped(letter)
+    }
+
+    component BoardLabel: Label {
+        color: Theme.text
+        font.family: Theme.offTheDrugs
+        font.weight: Font.Bold
+        verticalAlignment: Text.AlignVCenter
+        elide: Text.ElideRight
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: Math.round(Math.max(1, font.pixelSize * 0.6))
+    }
+
+    // Back button and category label.
+    Placed {
+        frame: root.layout.backButton
+        PictureButton {
+            anchors.fill: parent
+            picture: "board/backBtn"
+            accessibleName: "Tilbake"
+            skinned: false
+            pictureSize: width
+            onClicked: root.backTapped()
+            // On a small phone the picture is smaller than a fingertip; the touch area is not.
+            MouseArea {
+                anchors.centerIn: parent
+                width: Math.max(parent.width, root.minimumTouchSize)
+                height: Math.max(parent.height, root.minimumTouchSize)
+                z: -1
+                onClicked: root.backTapped()
+            }
+        }
+    }
+    Placed {
+        frame: root.layout.categoryLabel
+        BoardLabel {
+            objectName: "categoryLbl"
+            width: parent.width
+            height: parent.height
+            text: root.board.categoryText
+            font.pixelSize: Math.round(Math.max(1, root.layout.categoryFontSize))
+            font.underline: true
+        }
+    }
+
+    // The letters of the word, each over its dash; found ones are shown, and the
+    // reveal of a lost word shows the rest in the figure's coral.
+    Repeater {
+        model: root.board.slotTexts.length
+        Placed {
+            id: slot
+            required property int index
+            frame: root.layout.letterSlots[index]
+            Text {
+                objectName: "wort" + (slot.index + 1)
+                width: parent.width
+                height: parent.height
+                visible: root.board.slotShown[slot.index]
+                text: root.board.slotTexts[slot.index]
+                color: root.board.slotMissed[slot.index] ? Theme.missedLetter : Theme.text
+                font.family: Theme.offTheDrugs
+                font.weight: Font.Bold
+                font.pixelSize: Math.round(Math.max(1, root.layout.slotFontSize))
+                rightPadding: root.layout.slotRightPadding
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignBottom
+                Accessible.ignored: true
+            }
+        }
+    }
+
+    // The gallows with the round and record labels beside it.
+    Placed {
+        frame: root.layout.gallows
+        Gallows {
+            objectName: "morvelAni"
+            width: parent.width
+            height: parent.height
+            gallowsClip: root.board.gallows
+            visible: root.board.gallowsShown
+        }
+    }
+    Placed {
+        frame: root.layout.gallows
+        Accessible.role: Accessible.StaticText
+        Accessible.name: root.board.wrongCountText
+    }
+    Placed {
+        frame: root.layout.roundLabel
+        BoardLabel {
+            objectName: "roundLbl"
+            width: parent.width
+            height: parent.height
+            text: root.board.roundText
+            font.pixelSize: Math.round(Math.max(1, root.layout.labelFontSize))
+        }
+    }
+    Placed {
+        frame: root.layout.recordLabel
+        BoardLabel {
+            objectName: "recordLbl"
+            width: parent.width
+            height: parent.height
+            text: root.board.recordText
+            font.pixelSize: Math.round(Math.max(1, root.layout.labelFontSize))
+        }
+    }
+
+    // One dash per letter of the word; the row is read out as a whole.
+    Repeater {
+        model: root.board.dashCount
+        Placed {
+            id: dash
+            required property int index
+            frame: root.layout.dashes[index]
+            Image {
+                objectName: "dash" + (dash.index + 1)
+                anchors.fill: parent
+                source: Theme.picture("board/img")
+                sourceSize.width: Math.round(width * Screen.devicePixelRatio)
+                sourceSize.height: Math.round(height * Screen.devicePixelRatio)
+                fillMode: Image.Stretch
+                Accessible.ignored: true
+            }
+        }
+    }
+    Placed {
+        objectName: "wordRow"
+        frame: root.layout.wordRow
+        Accessible.role: Accessible.StaticText
+        Accessible.name: root.board.wordRowText
+    }
+
+    // The keyboard: a key shows while its letter is still to be tried.
+    Repeater {
+        model: root.board.keyLetters
+        Placed {
+            id: keyPlace
+            required property int index
+            required property string modelData
+            frame: root.layout.keys[index]
+            AbstractButton {
+                id: key
+                anchors.fill: parent
+                visible: root.keyboardShown && root.board.keyShown[keyPlace.index]
+                text: keyPlace.modelData
+                focusPolicy: Qt.NoFocus
+                Accessible.role: Accessible.Button
+                Accessible.name: keyPlace.modelData
+                Accessible.onPressAction: key.clicked()
+                onClicked: root.keyTapped(keyPlace.modelData)
+                contentItem: Image {
+                    source: Theme.picture(root.board.keyPictures[keyPlace.index])
+                    sourceSize.width: Math.round(width * Screen.devicePixelRatio)
+                    sourceSize.height: Math.round(height * Screen.devicePixelRatio)
+                    fillMode: Image.Stretch
+                    scale: key.down ? 0.92 : 1
+                }
+                background: null
+            }
+        }
+    }
+}

@@ -1,0 +1,176 @@
+#include "views/editor/InputScreen.h"
+
+#include "framework/ScreenMetrics.h"
+#include "rules/WordRules.h"
+
+#include <algorithm>
+
+namespace {
+// Positions in design units, across and down the 800-by-600 column.
+constexpr qreal rowLeft = 155;
+constexpr qreal rowTop = 60;
+constexpr qreal rowHeight = 110;
+constexpr qreal saveGap = 30;
+constexpr qreal rowWidth = InputLayout::inputWidth + saveGap + rowHeight;
+constexpr qreal limitTop = 180;
+constexpr qreal limitHeight = 50;
+constexpr qreal noticeGap = 20;
+constexpr qreal noticeHeight = 200;
+// The least height, in pixels, that a finger hits reliably.
+
+QRectF scaled(qreal left, qreal x, qreal y, qreal w, qreal h, qreal s)
+{
+    return QRectF(left + x * s, y * s, w * s, h * s);
+}
+} // namespace
+
+InputLayout InputLayout::forScreen(const ScreenMetrics &metrics, bool withLimit)
+{
+    InputLayout l;
+    // An on-screen keyboard takes about the lower half of a phone or a tablet, upright
+    // or turned. Where the upper half leaves the row less than a fingertip tall (a phone
+    // on its side, whose keyboard covers nearly all of it anyway), the whole height is
+    // the best there is.
+    const qreal bar = metrics.actionBarHeight();
+    const qreal upperHalf = metrics.height() / 2 - bar;
+    const qreal free = upperHalf / designHeight * rowHeight >= ScreenMetrics::fingertip ? upperHalf
+                                                                                        : metrics.height() - bar;
+    const qreal s = std::max(0.05, std::min(metrics.unit(DesignCanvas::ofWidth(designWidth)), free / designHeight));
+    const qreal left = (metrics.width() - designWidth * s) / 2;
+    l.scaleFaktor = s;
+    l.input = scaled(left, rowLeft, rowTop, inputWidth, rowHeight, s);
+    l.saveButton = scaled(left, rowLeft + inputWidth + saveGap, rowTop, rowHeight, rowHeight, s);
+    l.limit = withLimit ? scaled(left, rowLeft, limitTop, rowWidth, limitHeight, s) : QRectF();
+    const qreal noticeTop = (withLimit ? limitTop + limitHeight : rowTop + rowHeight) + noticeGap;
+    l.notice = scaled(left, rowLeft, noticeTop, rowWidth, noticeHeight, s);
+    l.inputFont = 48 * s;
+    l.noteFont = 32 * s;
+    l.noticeFont = 38 * s;
+    return l;
+}
+
+FilledInputValidator::FilledInputValidator(InputRestriction restriction, QObject *parent)
+    : InputRestrictionValidator(std::move(restriction), parent)
+{
+}
+
+QValidator::State FilledInputValidator::validate(QString &input, int &pos) const
+{
+    if (!m_filledIn.isEmpty() && input == m_filledIn)
+        return Acceptable;
+    return InputRestrictionValidator::validate(input, pos);
+}
+
+void FilledInputValidator::fixup(QString &input) const
+{
+    if (m_filledIn.isEmpty() || input != m_filledIn)
+        InputRestrictionValidator::fixup(input);
+}
+
+InputScreen::InputScreen(Services &services, const QVariant &dataValue, const QString &allowedCharacters)
+    : Screen(services, dataValue), m_restriction(allowedCharacters, capacity), m_validator(m_restriction)
+{
+}
+
+void InputScreen::input_changeHandler(const QString &text)
+{
+    if (!acceptsInput() || changingScreens())
+        return;
+    const QString kept = !m_filledIn.isEmpty() && text == m_filledIn ? text : m_restriction.applied(text);
+    if (kept == m_text && kept == text)
+        return;
+    m_text = kept;
+    // Also when only the input held more than it may: it then follows the text again.
+    emit textChanged();
+}
+
+void InputScreen::saveButton_clickHandler()
+{
+    if (!acceptsInput() || changingScreens())
+        return;
+    commitComposingText();
+    save();
+}
+
+void InputScreen::backHanlder()
+{
+    replaceWith(returnScreen(), {}, Slide::Back);
+}
+
+void InputScreen::view1_backKeyPressedHandler()
+{
+    backHanlder();
+}
+
+bool InputScreen::backKeyPressed()
+{
+    view1_backKeyPressedHandler();
+    // Once the way back is taken the key must not pop a second screen.
+    return changingScreens();
+}
+
+QString InputScreen::limitText() const
+{
+    return QStringLiteral("maksimalt %1 tegn").arg(WordRules::maxLetters);
+}
+
+QString InputScreen::fillText() const
+{
+    return QStringLiteral("%1 / %2").arg(m_text.size()).arg(WordRules::maxLetters);
+}
+
+QString InputScreen::fillSpoken() const
+{
+    return QStringLiteral("%1 av %2 tegn").arg(m_text.size()).arg(WordRules::maxLetters);
+}
+
+bool InputScreen::overLimit() const
+{
+    return m_text.size() > WordRules::maxLetters;
+}
+
+QString InputScreen::noticeText() const
+{
+    return m_notice == Notice::Vorhanden ? vorhandenText() : noticeTextFor(m_notice);
+}
+
+QString InputScreen::noticeTextFor(Notice) const
+{
+    return {};
+}
+
+int InputScreen::_isInArray(const QString &text, const QStringList &list)
+{
+    for (qsizetype i = 0; i < list.size(); ++i)
+        if (WordRules::foldCase(list.at(i)) == text)
+            return int(i);
+    return -1;
+}
+
+void InputScreen::layOut()
+{
+    setLayout(m_layout, InputLayout::forScreen(*metrics(), wordInput()));
+}
+
+void InputScreen::fillIn(const QString &text)
+{
+    m_filledIn = text;
+    m_validator.setFilledIn(text);
+    if (text == m_text)
+        return;
+    m_text = text;
+    emit textChanged();
+}
+
+void InputScreen::showNotice(Notice notice)
+{
+    if (notice == m_notice)
+        return;
+    m_notice = notice;
+    emit noticeChanged();
+}
+
+bool InputScreen::leaveAfterSave()
+{
+    return pushOnTop(returnScreen());
+}

@@ -1,0 +1,32 @@
+#include "views/editor/ListScreen.h"
+
+ListScreen::ListScreen(Services &services, const QVariant &dataValue, QString backTo)
+    : Screen(services, dataValue), m_backTo(std::move(backTo))
+{
+}
+
+void ListScreen::setUp()
+{
+    controllHomeButton_creationCompleteHandler();
+}
+
+bool ListScreen::backKeyPressed()
+{
+    return view1_backKeyPressedHandler();
+}
+
+bool ListScreen::view1_backKeyPressedHandler()
+{
+    backHanlder();
+    return true;
+}
+
+void ListScreen::backHanlder()
+{
+    replaceWith(m_backTo, {}, Slide::Back);
+}
+
+void ListScreen::layOut()
+{
+    setLayout(m_layout, ListScreenLayout::forScreen(*metrics()));
+}

@@ -1,0 +1,90 @@
+#include "views/editor/editKategorien.h"
+
+#include "framework/ScreenNames.h"
+#include "store/Categories.h"
+#include "store/PropertyStore.h"
+#include "store/StoreKeys.h"
+
+editKategorien::editKategorien(Services &services, const QVariant &dataValue)
+    : ListScreen(services, dataValue, ScreenName::home)
+{
+}
+
+void editKategorien::controllHomeButton_creationCompleteHandler()
+{
+    QList<CategoryListEntry> entries = categoryListEntries(store());
+    entries.append(CategoryListEntry::newCategory());
+    m_list.setEntries(std::move(entries));
+}
+
+bool editKategorien::view1_backKeyPressedHandler()
+{
+    // The back key closes an open notice first, as it would any dialog.
+    if (!m_notice.isEmpty())
+        dismissNotice();
+    else
+        backHanlder();
+    return true;
+}
+
+void editKategorien::myList_changeHandler(int row)
+{
+    if (!acceptsInput() || changingScreens() || !m_notice.isEmpty())
+        return;
+    const CategoryListEntry *entry = m_list.entryAt(row);
+    if (!entry)
+        return;
+    // The tapped row decides, not its title: an own category may be named like a
+    // built-in one or like the row that makes a new category.
+    switch (entry->kind) {
+    case CategoryListEntry::Kind::NewCategory:
+        pushOnTop(ScreenName::addNewCategory);
+        return;
+    case CategoryListEntry::Kind::Own:
+        if (!Categories::ownNames(store()).contains(entry->category))
+            return;
+        break;
+    case CategoryListEntry::Kind::BuiltIn:
+        break;
+    }
+    // The key the game plays the category's words from, so the word screens change
+    // exactly that list; a name that is one of the game's keys has none.
+    const QString listKey = entry->wordListKey();
+    if (listKey.isEmpty()) {
+        setNotice(reservedNameNotice(entry->highscoreName));
+        return;
+    }
+    // The word list is built after this handler returns, so it reads the new selection.
+    if (pushOnTop(ScreenName::editWords))
+        selectForEditing(listKey);
+}
+
+void editKategorien::dismissNotice()
+{
+    setNotice({});
+}
+
+QString editKategorien::reservedNameNotice(const QString &category)
+{
+    return QStringLiteral("«%1» kan ikke redigeres, fordi spillet bruker dette navnet selv. "
+                          "Lag en kategori med et annet navn.")
+        .arg(category);
+}
+
+void editKategorien::selectForEditing(const QString &listKey)
+{
+    // The very list the key holds, so that a word added or changed later shows under
+    // both keys. Where the key holds no list, no list is selected either: a list kept
+    // from an earlier selection would otherwise be written under this key.
+    const StoreValue words = store().read(listKey);
+    store().write(StoreKey::editSelectedList, words.isList() ? words : StoreValue());
+    store().write(StoreKey::editSelectedListKey, listKey);
+}
+
+void editKategorien::setNotice(const QString &notice)
+{
+    if (notice == m_notice)
+        return;
+    m_notice = notice;
+    emit noticeChanged();
+}

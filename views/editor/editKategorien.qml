@@ -1,0 +1,60 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Controls.Basic
+import Quibbet.Style
+import Quibbet.Views
+
+// The category editor's look: the action bar, the category rows with the row for a
+// new category last, and the notice for a category that has no list to edit.
+Page {
+    id: root
+
+    required property EditKategorien view
+    readonly property listScreenLayout box: view.layout
+
+    background: Rectangle { color: Theme.background }
+
+    header: ActionBar {
+        title: "Kategorier"
+        backPicture: "Back"
+        height: root.view.metrics.actionBarHeight
+        densityClass: root.view.metrics.densityClass
+        hairline: root.view.metrics.hairline
+        onBackClicked: root.view.backHanlder()
+    }
+
+    Placed {
+        id: vgroup1
+        frame: root.box.list
+
+        RowList {
+            id: myList
+            anchors.fill: parent
+            topMargin: root.box.listTopMargin
+            model: root.view.myList
+            Accessible.name: "Kategoriliste"
+
+            delegate: IconItemRenderer {
+                objectName: "editKategorienInnerClass0"
+                required property int index
+                required property string picture
+                required property string highscoreName
+                required property string highscoreNameDesc
+
+                width: ListView.view.width
+                unit: root.box.rowScale
+                iconName: "icons/" + picture
+                text: highscoreName
+                message: highscoreNameDesc
+                onClicked: root.view.myList_changeHandler(index)
+            }
+        }
+    }
+
+    NoticeDialog {
+        unit: root.box.rowScale
+        text: root.view.notice
+        onAccepted: root.view.dismissNotice()
+    }
+}

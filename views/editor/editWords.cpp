@@ -1,0 +1,41 @@
+#include "views/editor/editWords.h"
+
+#include "framework/ScreenNames.h"
+#include "store/Categories.h"
+#include "store/PropertyStore.h"
+#include "store/StoreKeys.h"
+
+editWords::editWords(Services &services, const QVariant &dataValue)
+    : ListScreen(services, dataValue, ScreenName::categoryEditor)
+{
+    WordListEntry::registerConversions();
+}
+
+QString editWords::selectedListKey(const PropertyStore &store)
+{
+    // A key of another kind (a setting, a counter, the list of own names) is no
+    // category's words: showing it would offer it for editing.
+    const QString key = store.read(StoreKey::editSelectedListKey).text();
+    return Categories::isWordListKey(key) ? key : QString();
+}
+
+void editWords::controllHomeButton_creationCompleteHandler()
+{
+    m_kategorieName = selectedListKey(store());
+    const TextList words = store().read(m_kategorieName).list();
+    m_list.setEntries(wordListEntries(words.get()));
+}
+
+void editWords::myList_changeHandler(int row)
+{
+    if (!acceptsInput() || changingScreens())
+        return;
+    const WordListEntry *entry = m_list.entryAt(row);
+    if (!entry)
+        return;
+    // The row's kind decides, not its text: a stored word may read "Legg ord".
+    if (entry->kind == WordListEntry::Kind::Add)
+        pushOnTop(ScreenName::addNewWord);
+    else
+        pushOnTop(ScreenName::editTheWord, QVariant::fromValue(*entry));
+}

@@ -1,0 +1,52 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Controls.Basic
+import Quibbet.Style
+import Quibbet.Views
+
+// The word list's look: the action bar, the row for adding a word, then the words.
+Page {
+    id: root
+
+    required property EditWords view
+    readonly property listScreenLayout box: view.layout
+
+    background: Rectangle { color: Theme.background }
+
+    header: ActionBar {
+        title: "Ord"
+        backPicture: "Back"
+        height: root.view.metrics.actionBarHeight
+        densityClass: root.view.metrics.densityClass
+        hairline: root.view.metrics.hairline
+        onBackClicked: root.view.backHanlder()
+    }
+
+    Placed {
+        id: vgroup1
+        frame: root.box.list
+
+        RowList {
+            id: myList
+            anchors.fill: parent
+            topMargin: root.box.listTopMargin
+            model: root.view.myList
+            Accessible.name: "Ordliste"
+
+            delegate: IconItemRenderer {
+                objectName: "editWordsInnerClass0"
+                required property int index
+                required property string deutsch
+                required property bool isAdd
+
+                width: ListView.view.width
+                unit: root.box.rowScale
+                text: deutsch
+                // The row that adds a word stands out from the words.
+                textColor: isAdd ? Theme.accent : Theme.text
+                onClicked: root.view.myList_changeHandler(index)
+            }
+        }
+    }
+}

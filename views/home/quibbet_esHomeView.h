@@ -1,0 +1,107 @@
+#pragma once
+
+#include "framework/Screen.h"
+
+#include <QList>
+#include <QRectF>
+#include <QUrl>
+
+// Where the home screen's controls go, in pixels of its scrollable content: the
+// title art, the five buttons as a column (portrait) or a row (landscape) and the
+// maker's picture, one under the other and centred, in units of a 1080 × 1920
+// design (1920 × 1080 when turned) held inside the window.
+struct HomeLayout
+{
+    Q_GADGET
+    QML_VALUE_TYPE(homeLayout)
+    Q_PROPERTY(bool landscape MEMBER landscape CONSTANT)
+    Q_PROPERTY(QRectF titleArt MEMBER titleArt CONSTANT)
+    // One per button in the screen's order; a hidden button's is empty and takes no room.
+    Q_PROPERTY(QList<QRectF> buttons MEMBER buttons CONSTANT)
+    Q_PROPERTY(qreal buttonPictureSize MEMBER buttonPictureSize CONSTANT)
+    Q_PROPERTY(qreal buttonFont MEMBER buttonFont CONSTANT)
+    Q_PROPERTY(QRectF social MEMBER social CONSTANT)
+    // The content's height: the window's, or more when the content does not fit and scrolls.
+    Q_PROPERTY(qreal contentHeight MEMBER contentHeight CONSTANT)
+    // The notice's unit: pixels per unit of its 1080-wide design.
+    Q_PROPERTY(qreal noticeUnit MEMBER noticeUnit CONSTANT)
+public:
+    static constexpr int buttonCount = 5;
+
+    // Laid out for these metrics, with the buttons whose entry is true shown.
+    static HomeLayout forScreen(const ScreenMetrics &metrics, const QList<bool> &shown);
+
+    bool landscape = false;
+    QRectF titleArt;
+    QList<QRectF> buttons;
+    qreal buttonPictureSize = 0, buttonFont = 0;
+    QRectF social;
+    qreal contentHeight = 0;
+    qreal noticeUnit = 1;
+
+    friend bool operator==(const HomeLayout &, const HomeLayout &) = default;
+};
+
+// The home screen: the hub with the five picture buttons and the maker's page.
+// Every time one is built it seeds the store, so the seeding has run before any
+// other screen reads it.
+class quibbet_esHomeView : public Screen
+{
+    Q_OBJECT
+    QML_NAMED_ELEMENT(QuibbetEsHomeView)
+    QML_UNCREATABLE("Built by the navigator")
+    // A button whose screen is not in the game yet stays hidden.
+    Q_PROPERTY(bool playAvailable READ playAvailable CONSTANT)
+    Q_PROPERTY(bool twoPlayerAvailable READ twoPlayerAvailable CONSTANT)
+    Q_PROPERTY(bool statisticsAvailable READ statisticsAvailable CONSTANT)
+    Q_PROPERTY(bool ownCategoriesAvailable READ ownCategoriesAvailable CONSTANT)
+    Q_PROPERTY(bool settingsAvailable READ settingsAvailable CONSTANT)
+    Q_PROPERTY(QString orientationState READ orientationState NOTIFY orientationStateChanged)
+    Q_PROPERTY(HomeLayout layout READ layout NOTIFY layoutChanged)
+    // What the player must know of the store: a damaged file kept aside, or saves that
+    // fail; empty while there is nothing to tell.
+    Q_PROPERTY(QString noticeText READ noticeText NOTIFY noticeTextChanged)
+public:
+    static const QUrl socialPage;
+
+    quibbet_esHomeView(Services &services, const QVariant &dataValue);
+
+    void setUp() override;
+    void setWords();
+
+    Q_INVOKABLE void button2_clickHandler();
+    Q_INVOKABLE void button6_clickHandler();
+    Q_INVOKABLE void button5_clickHandler();
+    Q_INVOKABLE void button7_clickHandler();
+    Q_INVOKABLE void goEinstellungen_clickHandler();
+    Q_INVOKABLE void fbClickHandler();
+    // The notice's OK: it has been told, and the next one, if any, shows.
+    Q_INVOKABLE void noticeAccepted();
+    // The back key closes an open notice first.
+    bool backKeyPressed() override;
+
+    bool playAvailable() const;
+    bool twoPlayerAvailable() const;
+    bool statisticsAvailable() const;
+    bool ownCategoriesAvailable() const;
+    bool settingsAvailable() const;
+    // "portrait" or "landscape", following the device.
+    QString orientationState() const;
+    HomeLayout layout() const { return m_layout; }
+    QString noticeText() const;
+
+    static QString keptFileNotice(const QString &keptAt);
+    static QString saveFailureNotice();
+
+signals:
+    void orientationStateChanged();
+    void noticeTextChanged();
+
+protected:
+    void layOut() override;
+
+private:
+    void go(const QString &screen);
+
+    HomeLayout m_layout;
+};

@@ -1,0 +1,117 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import Quibbet.Style
+import Quibbet.Views
+
+// The home screen's look: title art, the five buttons as a column (portrait) or a
+// row (landscape), and the maker's page at the bottom, each where the screen's
+// layout puts it. The content scrolls when it is taller than the window.
+Item {
+    id: root
+
+    required property QuibbetEsHomeView view
+
+    state: view.orientationState
+    states: [
+        State { name: "portrait" },
+        State { name: "landscape" }
+    ]
+
+    Flickable {
+        id: area
+        anchors.fill: parent
+        contentWidth: width
+        contentHeight: root.view.layout.contentHeight
+        boundsBehavior: Flickable.StopAtBounds
+
+        Placed {
+            frame: root.view.layout.titleArt
+            Image {
+                anchors.fill: parent
+                source: Theme.picture("test")
+                sourceSize.width: Math.round(width * Screen.devicePixelRatio)
+                sourceSize.height: Math.round(height * Screen.devicePixelRatio)
+                fillMode: Image.PreserveAspectFit
+                Accessible.ignored: true
+            }
+        }
+
+        Item {
+            id: vgroup1
+            anchors.fill: parent
+
+            component HomeButton: Placed {
+                id: place
+                required property int index
+                property alias text: button.text
+                property alias picture: button.picture
+                property alias available: button.visible
+                signal clicked()
+                frame: root.view.layout.buttons[index]
+                PictureButton {
+                    id: button
+                    anchors.fill: parent
+                    vertical: root.view.layout.landscape
+                    pictureSize: root.view.layout.buttonPictureSize
+                    fontSize: root.view.layout.buttonFont
+                    onClicked: place.clicked()
+                }
+            }
+
+            HomeButton {
+                index: 0
+                text: "Spill"
+                picture: "Play"
+                available: root.view.playAvailable
+                onClicked: root.view.button2_clickHandler()
+            }
+            HomeButton {
+                index: 1
+                text: "To spillere"
+                picture: "2spieler"
+                available: root.view.twoPlayerAvailable
+                onClicked: root.view.button6_clickHandler()
+            }
+            HomeButton {
+                index: 2
+                text: "Statistikk"
+                picture: "statistik"
+                available: root.view.statisticsAvailable
+                onClicked: root.view.button5_clickHandler()
+            }
+            HomeButton {
+                index: 3
+                text: "Egne kategorier"
+                picture: "icons/eigene"
+                available: root.view.ownCategoriesAvailable
+                onClicked: root.view.button7_clickHandler()
+            }
+            HomeButton {
+                index: 4
+                text: "Innstillinger"
+                picture: "settings"
+                available: root.view.settingsAvailable
+                onClicked: root.view.goEinstellungen_clickHandler()
+            }
+        }
+
+        Placed {
+            frame: root.view.layout.social
+            PictureButton {
+                anchors.fill: parent
+                picture: "fb"
+                accessibleName: "Besøk oss"
+                skinned: false
+                pictureSize: width
+                onClicked: root.view.fbClickHandler()
+            }
+        }
+    }
+
+    Notice {
+        unit: root.view.layout.noticeUnit
+        text: root.view.noticeText
+        onAccepted: root.view.noticeAccepted()
+    }
+}

@@ -1,0 +1,124 @@
+#include "views/play/chooseGame.h"
+
+#include "framework/RatingPrompt.h"
+#include "framework/ScreenMetrics.h"
+#include "framework/ScreenNames.h"
+#include "framework/ScreenNavigator.h"
+#include "rules/WordRules.h"
+#include "store/Categories.h"
+#include "store/PropertyStore.h"
+#include "store/StoreKeys.h"
+
+namespace {
+// The list is designed 1080 units wide; its rows fit eight to 1600 units of height.
+constexpr qreal designWidth = 1080;
+constexpr qreal heightForEightRows = 1600;
+} // namespace
+
+ChooseGameLayout ChooseGameLayout::forScreen(const ScreenMetrics &metrics)
+{
+    ChooseGameLayout l;
+    l._scaleFactor = metrics.unit(DesignCanvas::ofWidth(designWidth));
+    l.rowScale = metrics.unit({designWidth, heightForEightRows});
+    l.bottomMargin = 20 * l._scaleFactor;
+    l.listTopMargin = 12 * l.rowScale;
+    return l;
+}
+
+chooseGame::chooseGame(Services &services, const QVariant &dataValue) : Screen(services, dataValue) {}
+
+void chooseGame::setUp()
+{
+    addOwnCategories();
+    checkRate();
+}
+
+bool chooseGame::backKeyPressed()
+{
+    // The back key closes an open notice first, as it would any dialog.
+    if (m_notice.isEmpty())
+        return false;
+    dismissNotice();
+    return true;
+}
+
+void chooseGame::addOwnCategories()
+{
+    m_list.setEntries(categoryListEntries(store()));
+}
+
+void chooseGame::checkRate()
+{
+    RatingPrompt &rating = services().rating;
+    if (rating.isSupported() && rating.conditionsMet())
+        rating.showDialog();
+}
+
+void chooseGame::myList_changeHandler(int row)
+{
+    if (!acceptsInput() || changingScreens() || !m_notice.isEmpty())
+        return;
+    const CategoryListEntry *entry = m_list.entryAt(row);
+    if (!entry)
+        return;
+    // The tapped row decides, not its title: an own category may be named like a built-in one.
+    if (entry->isOwn() && !Categories::ownNames(store()).contains(entry->category))
+        return;
+    const QString &screen = entry->isOwn() ? ScreenName::ownCategoryView : ScreenName::gameView;
+    if (!services().navigator.hasScreen(screen))
+        return;
+    if (!canBeDealt(*entry)) {
+        // A game without a word to deal could never start; nothing is counted for it.
+        setNotice(entry->isOwn() && StoreKey::isGameKey(entry->category) ? reservedNameNotice(entry->highscoreName)
+                                                                         : nothingToPlayNotice(entry->highscoreName));
+        return;
+    }
+    // The prompt this event may bring waits for the chooser's next opening: over the
+    // game it would cover a round whose stopwatch runs.
+    RatingPrompt &rating = services().rating;
+    if (rating.isSupported())
+        rating.reportSignificantEvent(RatingPrompt::AutoPrompt::Later);
+    pushOnTop(screen, entry->category);
+}
+
+void chooseGame::backButton_clickHandler()
+{
+    replaceWith(ScreenName::home, {}, Slide::Back);
+}
+
+void chooseGame::dismissNotice()
+{
+    setNotice({});
+}
+
+QString chooseGame::nothingToPlayNotice(const QString &category)
+{
+    return QStringLiteral("«%1» har ingen ord å spille ennå. Legg til ord under Egne kategorier.").arg(category);
+}
+
+QString chooseGame::reservedNameNotice(const QString &category)
+{
+    // Adding words cannot help here: the name is one the game keeps its own data under.
+    return QStringLiteral("«%1» kan ikke spilles, fordi spillet bruker dette navnet selv. "
+                          "Lag en kategori med et annet navn.")
+        .arg(category);
+}
+
+void chooseGame::layOut()
+{
+    setLayout(m_layout, ChooseGameLayout::forScreen(*metrics()));
+}
+
+void chooseGame::setNotice(const QString &notice)
+{
+    if (notice == m_notice)
+        return;
+    m_notice = notice;
+    emit noticeChanged();
+}
+
+bool chooseGame::canBeDealt(const CategoryListEntry &entry) const
+{
+    const TextList words = store().read(entry.wordListKey()).list();
+    return words && WordRules::hasDealableWord(*words);
+}

@@ -1,0 +1,53 @@
+#include "views/shared/CategoryList.h"
+
+#include "store/Categories.h"
+#include "store/StoreKeys.h"
+
+CategoryListEntry CategoryListEntry::builtIn(const BuiltInCategory &category)
+{
+    return {Kind::BuiltIn, category.key, category.icon, category.displayName, category.description};
+}
+
+CategoryListEntry CategoryListEntry::own(const QString &name)
+{
+    return {Kind::Own, name, Categories::ownIcon, name, Categories::ownDescription(name)};
+}
+
+CategoryListEntry CategoryListEntry::newCategory()
+{
+    return {Kind::NewCategory, QString(), Categories::ownIcon, QStringLiteral("Din egen kategori"),
+            QStringLiteral("Legg til din egen kategori")};
+}
+
+QString CategoryListEntry::wordListKey() const
+{
+    switch (kind) {
+    case Kind::BuiltIn:
+        return StoreKey::wordList(category);
+    case Kind::Own:
+        return StoreKey::ownWordList(category);
+    case Kind::NewCategory:
+        break;
+    }
+    return {};
+}
+
+QList<CategoryListEntry> categoryListEntries(const PropertyStore &store)
+{
+    QList<CategoryListEntry> entries;
+    for (const BuiltInCategory &category : Categories::builtIn())
+        entries.append(CategoryListEntry::builtIn(category));
+    for (const QString &name : Categories::ownNames(store))
+        entries.append(CategoryListEntry::own(name));
+    return entries;
+}
+
+CategoryListModel::CategoryListModel(QObject *parent)
+    : ListModel({{"picture", [](const CategoryListEntry &entry) -> QVariant { return entry.picture; }},
+                 {"highscoreName", [](const CategoryListEntry &entry) -> QVariant { return entry.highscoreName; }},
+                 {"highscoreNameDesc",
+                  [](const CategoryListEntry &entry) -> QVariant { return entry.highscoreNameDesc; }},
+                 {"isOwn", [](const CategoryListEntry &entry) -> QVariant { return entry.isOwn(); }}},
+                1, parent)
+{
+}

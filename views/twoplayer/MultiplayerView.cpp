@@ -1,0 +1,84 @@
+#include "views/twoplayer/MultiplayerView.h"
+
+#include "framework/ScreenNames.h"
+#include "rules/WordRules.h"
+#include "store/PropertyStore.h"
+#include "store/StoreKeys.h"
+#include "views/board/GameBoard.h"
+
+MultiplayerView::MultiplayerView(Services &services, const QVariant &dataValue)
+    : GameScreenBase(services, dataValue, std::make_unique<GameBoard>(services.scheduler)),
+      m_board(static_cast<GameBoard *>(&board()))
+{
+}
+
+void MultiplayerView::setUp()
+{
+    gewonneneSpieler1 = store().read(StoreKey::twoPlayerWins1).positiveOrZero();
+    gewonneneSpieler2 = store().read(StoreKey::twoPlayerWins2).positiveOrZero();
+
+    const qint64 rounds = store().read(StoreKey::twoPlayerRounds).positiveOrZero();
+    RundenMultiplayer = rounds == 0 ? 1 : rounds + 1;
+    store().write(StoreKey::twoPlayerRounds, RundenMultiplayer);
+
+    // The guesser is the player who did not type the word. Any value but 1 reads
+    // as player 2 having typed, as it does on the word entry, so player 1 guesses.
+    SpielerAnDerReihe = store().read(StoreKey::twoPlayerTypist).toWholeNumber().value_or(0) == 1 ? 2 : 1;
+
+    m_board->setRoundText(QStringLiteral("Spiller ") + QString::number(SpielerAnDerReihe));
+    m_board->setRecordText(QStringLiteral("Rund: ") + QString::number(RundenMultiplayer));
+    m_board->setCategoryText(QString());
+    createZufallsZahl();
+}
+
+bool MultiplayerView::isPlayableWord(const QVariant &dataValue)
+{
+    if (dataValue.typeId() != QMetaType::QString)
+        return false;
+    const QString folded = WordRules::foldCase(dataValue.toString());
+    return folded.size() >= minimumLength && WordRules::fitsTheBoard(folded);
+}
+
+void MultiplayerView::selectWord(int)
+{
+    // The typed word is the only word; one the board cannot show is reported, not
+    // played. There is no used-word list here, so its marker "nix" is a word like any.
+    if (!isPlayableWord(dataValue())) {
+        reportNoWordToDeal();
+        return;
+    }
+    takeWord(uebersetzungDataPrevView);
+    gefunden = false;
+}
+
+QString MultiplayerView::noWordNotice() const
+{
+    return QStringLiteral("Dette ordet kan ikke spilles. Et ord har %1 til %2 bokstaver fra A til Å. "
+                          "Trykk på pilen for å gå til menyen.")
+        .arg(WordRules::minLetters)
+        .arg(WordRules::maxLetters);
+}
+
+void MultiplayerView::onWordSolved()
+{
+    if (SpielerAnDerReihe == 1)
+        store().write(StoreKey::twoPlayerWins1, gewonneneSpieler1 + 1);
+    else
+        store().write(StoreKey::twoPlayerWins2, gewonneneSpieler2 + 1);
+    leaveFor(ScreenName::twoPlayerResult);
+}
+
+void MultiplayerView::onRoundLost()
+{
+    // A lost word scores for nobody.
+}
+
+void MultiplayerView::loadVerlorenView()
+{
+    leaveFor(ScreenName::twoPlayerResult);
+}
+
+QString MultiplayerView::onLeaveGame()
+{
+    return ScreenName::home;
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "rules/WordRules.h"
+#include "views/board/GameScreenBase.h"
+
+class GameBoard;
+
+// The two-player round: the guesser plays the word the other player typed, on
+// the same board and round logic as the single-player game. One word, then the
+// result screen.
+class MultiplayerView : public GameScreenBase
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Built by the navigator")
+public:
+    MultiplayerView(Services &services, const QVariant &dataValue);
+
+    // The shortest word the entry hands over; the longest is what the board holds.
+    static constexpr int minimumLength = int(WordRules::minLetters);
+    // Whether a data value is a word this round can play: a text of 2 to 10
+    // letters of the keyboard, in any case.
+    static bool isPlayableWord(const QVariant &dataValue);
+
+    void setUp() override;
+    QString noWordNotice() const override;
+
+    GameBoard &gameBoard() const { return *m_board; }
+    int guesser() const { return SpielerAnDerReihe; }
+    qint64 round() const { return RundenMultiplayer; }
+
+protected:
+    bool drawsIndex() const override { return false; }
+    void selectWord(int index) override;
+    void onWordSolved() override;
+    void onRoundLost() override;
+    void loadVerlorenView() override;
+    QString onLeaveGame() override;
+
+private:
+    GameBoard *m_board;
+    int SpielerAnDerReihe = 1;
+    qint64 RundenMultiplayer = 1;
+    qint64 gewonneneSpieler1 = 0;
+    qint64 gewonneneSpieler2 = 0;
+};

@@ -1,0 +1,129 @@
+#include "views/twoplayer/zweispielerView.h"
+
+#include "framework/ScreenMetrics.h"
+#include "framework/ScreenNames.h"
+#include "framework/ScreenNavigator.h"
+#include "store/PropertyStore.h"
+#include "store/StoreKeys.h"
+
+#include <algorithm>
+
+namespace {
+// The design the layout is drawn in: a column 800 units wide and 600 high.
+constexpr qreal designWidth = 800;
+constexpr qreal designHeight = 600;
+
+QRectF scaled(qreal left, qreal x, qreal y, qreal w, qreal h, qreal s)
+{
+    return QRectF(left + x * s, y * s, w * s, h * s);
+}
+} // namespace
+
+ZweispielerLayout ZweispielerLayout::forScreen(qreal width, qreal height)
+{
+    ZweispielerLayout l;
+    // As tall as the action bar draws itself (skins/ActionBar.qml).
+    l.barHeight = ScreenMetrics::actionBarHeightFor(height);
+    // In portrait the on-screen keyboard takes the lower half; in landscape it
+    // takes nearly all, and the whole height is the best there is.
+    const qreal free = (width > height ? height : height / 2) - l.barHeight;
+    const qreal s = std::max(0.05, DesignCanvas{designWidth, designHeight}.unitIn({width, free}));
+    const qreal left = (width - designWidth * s) / 2;
+    l.scaleFaktor = s;
+    l.lbl1 = scaled(left, 0, 30, 800, 110, s);
+    l.lbl2 = scaled(left, 0, 140, 800, 70, s);
+    l.txti1 = scaled(left, 60, 230, 680, 120, s);
+    l.lbl3 = scaled(left, 60, 360, 680, 50, s);
+    l.playButton = scaled(left, 140, 450, 520, 120, s);
+    l.playerFont = 84 * s;
+    l.instructionFont = 48 * s;
+    l.inputFont = 64 * s;
+    l.noteFont = 34 * s;
+    l.buttonFont = 46 * s;
+    l.pictureSize = 84 * s;
+    return l;
+}
+
+zweispielerView::zweispielerView(Services &services, const QVariant &dataValue)
+    : Screen(services, dataValue), m_restriction(allowedCharacters, maximumLength), m_validator(m_restriction)
+{
+}
+
+void zweispielerView::setUp()
+{
+    // The stored value names who typed last; a number and a text of its digits are alike.
+    const auto lastTypist = store().read(StoreKey::twoPlayerTypist).toWholeNumber();
+    m_typist = lastTypist == 1 ? 2 : 1;
+    const QString text = QStringLiteral("Spiller %1").arg(m_typist);
+    if (text != m_lbl1Text) {
+        m_lbl1Text = text;
+        emit lbl1TextChanged();
+    }
+}
+
+void zweispielerView::txti1_changeHandler(const QString &text)
+{
+    if (!acceptsInput() || changingScreens())
+        return;
+    const QString kept = m_restriction.applied(text);
+    if (kept == m_word && kept == text)
+        return;
+    m_word = kept;
+    // Also when only the input held more than it may: it then follows the word again.
+    emit wordChanged();
+}
+
+void zweispielerView::button1_clickHandler()
+{
+    if (acceptsInput())
+        commitComposingText();
+    if (!playable() || !replaceWith(ScreenName::twoPlayerRound, m_word))
+        return;
+    // The player asked to type is the typist of this round from now on. The
+    // round screen is built after this handler returns, so it reads the new value.
+    m_reiheSpieler = m_typist;
+    store().write(StoreKey::twoPlayerTypist, m_reiheSpieler);
+}
+
+void zweispielerView::backButton_clickHandler()
+{
+    replaceWith(ScreenName::home, {}, Slide::Back);
+}
+
+void zweispielerView::showButton_clickHandler()
+{
+    if (!acceptsInput())
+        return;
+    m_wordShown = !m_wordShown;
+    emit wordShownChanged();
+}
+
+QString zweispielerView::lbl2Text() const
+{
+    return QStringLiteral("Ordet skrive");
+}
+
+QString zweispielerView::lbl3Text() const
+{
+    return QStringLiteral("maksimalt %1 tegn").arg(maximumLength);
+}
+
+QString zweispielerView::title() const
+{
+    return QStringLiteral("Ordet skrive");
+}
+
+QString zweispielerView::fillText() const
+{
+    return QStringLiteral("%1 / %2").arg(m_word.size()).arg(maximumLength);
+}
+
+QString zweispielerView::fillSpoken() const
+{
+    return QStringLiteral("%1 av %2 tegn").arg(m_word.size()).arg(maximumLength);
+}
+
+void zweispielerView::layOut()
+{
+    setLayout(m_layout, ZweispielerLayout::forScreen(metrics()->width(), metrics()->height()));
+}
