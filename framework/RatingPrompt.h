@@ -37,7 +37,6 @@ public:
     bool isSupported() const;
 
     bool setEventsUntilPrompt(int events);
-    bool setApplicationId(const QString &id);
     void setDebugMode(bool on);
     void setAutoPrompt(bool on);
     void setDialogTitle(const QString &title);
@@ -58,7 +57,6 @@ public:
     QString rateLabel() const { return m_rateLabel; }
     QString declineLabel() const { return m_declineLabel; }
     QString laterLabel() const { return m_laterLabel; }
-    QString applicationId() const { return m_applicationId; }
     int significantEvents() const { return m_events; }
     int launches() const { return m_launches; }
 
@@ -70,10 +68,6 @@ public:
 
 signals:
     void dialogDisplayed();
-    void dialogCancelled();
-    void rateChosen();
-    void laterChosen();
-    void declineChosen();
     void dialogVisibleChanged();
     void textsChanged();
 
@@ -92,7 +86,6 @@ private:
     int m_eventsUntilPrompt = 7;
     bool m_debug = false;
     bool m_autoPrompt = false;
-    QString m_applicationId;
     QString m_title, m_message, m_rateLabel, m_declineLabel, m_laterLabel;
     bool m_dialogVisible = false;
 

@@ -151,7 +151,7 @@ private slots:
         TestGame game;
         QVERIFY(game.start({540, 960}));
         auto *home = game.navigator().currentScreen();
-        QCOMPARE(home->property("orientationState").toString(), QStringLiteral("portrait"));
+        QCOMPARE(home->property("layout").value<HomeLayout>().landscape, false);
         verifyButtonsStandWhereTheLayoutSays(game);
         const QRectF play = sceneRect(game.findAccessible(QStringLiteral("Spill")));
         const QRectF twoPlayers = sceneRect(game.findAccessible(QStringLiteral("To spillere")));
@@ -159,7 +159,7 @@ private slots:
 
         game.window()->resize(960, 540);
         QVERIFY(game.settle());
-        QCOMPARE(home->property("orientationState").toString(), QStringLiteral("landscape"));
+        QCOMPARE(home->property("layout").value<HomeLayout>().landscape, true);
         QCOMPARE(game.navigator().currentScreen(), home); // the same screen, not a new one
         verifyButtonsStandWhereTheLayoutSays(game);
         const QRectF playTurned = sceneRect(game.findAccessible(QStringLiteral("Spill")));
@@ -169,7 +169,7 @@ private slots:
 
         game.window()->resize(540, 960);
         QVERIFY(game.settle());
-        QCOMPARE(home->property("orientationState").toString(), QStringLiteral("portrait"));
+        QCOMPARE(home->property("layout").value<HomeLayout>().landscape, false);
         verifyButtonsStandWhereTheLayoutSays(game);
     }
 

@@ -114,7 +114,6 @@ const QUrl quibbet_esHomeView::socialPage(QStringLiteral("https://www.facebook.c
 
 quibbet_esHomeView::quibbet_esHomeView(Services &services, const QVariant &dataValue) : Screen(services, dataValue)
 {
-    connect(&services.metrics, &ScreenMetrics::changed, this, &quibbet_esHomeView::orientationStateChanged);
     connect(&services.store, &PropertyStore::lastSaveFailedChanged, this, &quibbet_esHomeView::noticeTextChanged);
 }
 
@@ -167,41 +166,9 @@ void quibbet_esHomeView::fbClickHandler()
         services().browser.open(socialPage);
 }
 
-bool quibbet_esHomeView::playAvailable() const
-{
-    return services().navigator.hasScreen(ScreenName::chooseGame);
-}
-
-bool quibbet_esHomeView::twoPlayerAvailable() const
-{
-    return services().navigator.hasScreen(ScreenName::twoPlayerEntry);
-}
-
-bool quibbet_esHomeView::statisticsAvailable() const
-{
-    return services().navigator.hasScreen(ScreenName::statistics);
-}
-
-bool quibbet_esHomeView::ownCategoriesAvailable() const
-{
-    return services().navigator.hasScreen(ScreenName::categoryEditor);
-}
-
-bool quibbet_esHomeView::settingsAvailable() const
-{
-    return services().navigator.hasScreen(ScreenName::settings);
-}
-
 void quibbet_esHomeView::layOut()
 {
-    const QList<bool> shown{playAvailable(), twoPlayerAvailable(), statisticsAvailable(), ownCategoriesAvailable(),
-                            settingsAvailable()};
-    setLayout(m_layout, HomeLayout::forScreen(*metrics(), shown));
-}
-
-QString quibbet_esHomeView::orientationState() const
-{
-    return services().metrics.landscape() ? QStringLiteral("landscape") : QStringLiteral("portrait");
+    setLayout(m_layout, HomeLayout::forScreen(*metrics(), QList<bool>(HomeLayout::buttonCount, true)));
 }
 
 void quibbet_esHomeView::go(const QString &screen)
