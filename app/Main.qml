@@ -14,13 +14,21 @@ Window {
     required property RatingPrompt rating
 
     readonly property bool mobile: Qt.platform.os === "android" || Qt.platform.os === "ios"
+    // A Wayland screen too small for the phone-shaped window is a Linux phone's (Phosh, Plasma
+    // Mobile): there the window takes the room the shell gives it, as the phone's other apps do.
+    readonly property bool phoneShell: Qt.platform.pluginName === "wayland"
+        && (Screen.desktopAvailableWidth < 540 || Screen.desktopAvailableHeight < 960)
+    readonly property int shownAs: mobile ? Window.FullScreen : phoneShell ? Window.Maximized : Window.Windowed
 
     width: 540
     height: 960
-    minimumWidth: 240
-    minimumHeight: 320
+    // A phone's shell sizes the window itself (a turned phone leaves it less than 360 pixels
+    // high) and draws no title bar over it.
+    minimumWidth: phoneShell ? 0 : 240
+    minimumHeight: phoneShell ? 0 : 320
+    flags: phoneShell ? Qt.Window | Qt.FramelessWindowHint : Qt.Window
     visible: true
-    visibility: mobile ? Window.FullScreen : Window.Windowed
+    visibility: shownAs
     title: "Quibbet"
     color: Theme.background
 
@@ -45,7 +53,7 @@ Window {
     Shortcut {
         sequence: "F11"
         enabled: !window.mobile
-        onActivated: window.visibility = window.visibility === Window.FullScreen ? Window.Windowed : Window.FullScreen
+        onActivated: window.visibility = window.visibility === Window.FullScreen ? window.shownAs : Window.FullScreen
     }
     // The mouse's back button acts as the device's back key; other buttons pass through.
     MouseArea {

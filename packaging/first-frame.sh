@@ -2,10 +2,15 @@
 # Starts the game as a program, offscreen, and waits for its first frame; then ends it as the
 # system would (SIGTERM) and checks that it quit cleanly and saved its store.
 #
-#   packaging/first-frame.sh [--loaded FILE] PROGRAM
+#   packaging/first-frame.sh [--loaded FILE] [--emulator QEMU] [--wayland SOCKET] PROGRAM
 #
 # --loaded FILE writes the shared objects the game has loaded at its first frame to FILE,
 # one a line, for a caller that checks where they come from.
+# --emulator QEMU runs a program built for another architecture under qemu's user-mode
+# emulator (qemu-aarch64-static, say), with that architecture's libraries from this machine's
+# multiarch folders (QEMU_LD_PREFIX, / unless set), and allows it FRAME_LIMIT seconds (60).
+# --wayland SOCKET shows it on the Wayland compositor listening on SOCKET (a path) instead,
+# with the caller's QT_QUICK_BACKEND.
 #
 # The game runs with a bare environment (no library, plugin or QML paths), from a scratch
 # folder with a scratch home, so a game that finds its QML, pictures or plugins only beside
@@ -13,13 +18,33 @@
 # below is Qt's switch, not one of the game's). Anything the game says on stderr besides that
 # log, and besides the lines of a machine without sound, fails the run, and is shown.
 set -euo pipefail
+usage="usage: first-frame.sh [--loaded FILE] [--emulator QEMU] [--wayland SOCKET] PROGRAM"
 loaded=
-if [[ ${1:-} == --loaded ]]; then
-  loaded=${2:?usage: first-frame.sh [--loaded FILE] PROGRAM}
+platform=(QT_QPA_PLATFORM=offscreen)
+run_with=()
+while [[ ${1:-} == --* ]]; do
+  case $1 in
+    --loaded) loaded=${2:?$usage} ;;
+    --emulator)
+      emulator=$(command -v "${2:?$usage}") || { echo "first-frame: there is no $2 here" >&2; exit 1; }
+      run_with=("$emulator")
+      ;;
+    --wayland)
+      platform=(QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY="$(realpath -e "${2:?$usage}")")
+      # The caller's choice of renderer (QT_QUICK_BACKEND=software for a compositor without a GPU).
+      [[ -n ${QT_QUICK_BACKEND:-} ]] && platform+=(QT_QUICK_BACKEND="$QT_QUICK_BACKEND")
+      ;;
+    *) echo "$usage" >&2; exit 2 ;;
+  esac
   shift 2
-fi
-program=$(realpath -e "${1:?usage: first-frame.sh [--loaded FILE] PROGRAM}")
+done
+program=$(realpath -e "${1:?$usage}")
 [[ -x $program ]] || { echo "first-frame: $program is not a program" >&2; exit 1; }
+frame_limit=${FRAME_LIMIT:-60}
+emulated=()
+if ((${#run_with[@]})); then
+  emulated=(QEMU_LD_PREFIX="${QEMU_LD_PREFIX:-/}")
+fi
 
 scratch=$(mktemp -d)
 pid=
@@ -34,12 +59,13 @@ said=$scratch/stderr
 
 started=$(date +%s%N)
 (cd "$scratch/run" && exec env -i PATH=/usr/bin:/bin HOME="$scratch/home" XDG_RUNTIME_DIR="$scratch/runtime" \
-  LANG=C.UTF-8 QT_QPA_PLATFORM=offscreen QT_LOGGING_RULES=qt.scenegraph.time.renderloop.debug=true \
-  "$program" >/dev/null 2>"$said") &
+  LANG=C.UTF-8 "${platform[@]}" QT_LOGGING_RULES=qt.scenegraph.time.renderloop.debug=true "${emulated[@]}" \
+  "${run_with[@]}" "$program" >/dev/null 2>"$said") &
 pid=$!
 
 shown() { echo "--- what the game said:"; cat "$said"; echo "---"; }
-until grep -q "^qt.scenegraph.time.renderloop: Frame rendered" "$said"; do
+# The basic render loop says "Frame rendered", the threaded one (on a GPU's surface) "frame rendered".
+until grep -s -q -E "^qt.scenegraph.time.renderloop: (.* syncAndRender: )?[Ff]rame rendered" "$said"; do
   if ! kill -0 "$pid" 2>/dev/null; then
     status=0
     wait "$pid" || status=$?
@@ -48,8 +74,8 @@ until grep -q "^qt.scenegraph.time.renderloop: Frame rendered" "$said"; do
     shown
     exit 1
   fi
-  if (($(date +%s%N) - started > 60000000000)); then
-    echo "first-frame: $program drew no frame within 60 s"
+  if (($(date +%s%N) - started > frame_limit * 1000000000)); then
+    echo "first-frame: $program drew no frame within $frame_limit s"
     shown
     exit 1
   fi

@@ -63,6 +63,8 @@ done
 # when asked (QUIBBET_PACKAGE_TEST=1); a developer's own packages are left alone otherwise.
 echo "== package"
 "$root/scripts/test-package.sh" "$build" || status=1
+# The arm64 package cross-built and started under qemu (in CI, or with QUIBBET_ARM64_TEST=1).
+"$root/scripts/test-arm64.sh" "$build" || status=1
 # The same tests again under the sanitizers, in build-asan.
 "$root/scripts/checked-tests.sh" "$root/build-asan" || status=1
 exit $status

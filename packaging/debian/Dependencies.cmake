@@ -10,6 +10,16 @@ if(NOT CPACK_GENERATOR STREQUAL "DEB")
     return()
 endif()
 
+# The architecture packaged for: a cross build's (QUIBBET_DEB_ARCHITECTURE), else this machine's.
+# dpkg-shlibdeps reads DEB_HOST_ARCH to look for the libraries, and the objdump to read them
+# with, of that architecture.
+if(QUIBBET_DEB_ARCHITECTURE)
+    set(ENV{DEB_HOST_ARCH} ${QUIBBET_DEB_ARCHITECTURE})
+    set(architecture ${QUIBBET_DEB_ARCHITECTURE})
+else()
+    execute_process(COMMAND dpkg --print-architecture OUTPUT_VARIABLE architecture OUTPUT_STRIP_TRAILING_WHITESPACE)
+endif()
+
 function(quibbet_owning_package path out)
     execute_process(COMMAND dpkg-query --search ${path}
         OUTPUT_VARIABLE owners RESULT_VARIABLE failed ERROR_QUIET)
@@ -53,8 +63,13 @@ list(SORT packages)
 
 set(depends)
 foreach(package IN LISTS packages)
-    execute_process(COMMAND dpkg-query --show --showformat=\${Version} ${package}
-        OUTPUT_VARIABLE version RESULT_VARIABLE failed)
+    # Named with its architecture: a package installed for two architectures has a version for each.
+    execute_process(COMMAND dpkg-query --show --showformat=\${Version} ${package}:${architecture}
+        OUTPUT_VARIABLE version RESULT_VARIABLE failed ERROR_QUIET)
+    if(failed)
+        execute_process(COMMAND dpkg-query --show --showformat=\${Version} ${package}
+            OUTPUT_VARIABLE version RESULT_VARIABLE failed)
+    endif()
     # The upstream part: "6.4.2+dfsg-1" asks for 6.4.2 or later.
     string(REGEX REPLACE "^([0-9]+:)?([0-9][0-9.]*).*$" "\\2" upstream "${version}")
     if(failed OR upstream STREQUAL "")

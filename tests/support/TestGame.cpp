@@ -36,7 +36,8 @@ bool TestGame::start(QSize size)
     m_window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().constFirst());
     if (!m_window)
         return false;
-    m_window->resize(size);
+    if (size.isValid())
+        m_window->resize(size);
     m_window->show();
     if (!QTest::qWaitForWindowExposed(m_window))
         return false;

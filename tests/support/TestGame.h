@@ -28,7 +28,8 @@ public:
     PropertyStore &store() { return m_app->store(); }
     ScreenNavigator &navigator() { return m_app->navigator(); }
 
-    // Starts up as the game does and shows the window; false if it did not come up.
+    // Starts up as the game does and shows the window; false if it did not come up. An
+    // invalid size leaves the window at the size it takes on this platform's screen.
     bool start(QSize size = {540, 960});
     QQuickWindow *window() const { return m_window; }
 
