@@ -39,6 +39,7 @@ Window {
     Binding { target: window.metrics; property: "devicePixelRatio"; value: Screen.devicePixelRatio }
 
     ScreenStack {
+        id: screens
         objectName: "screens"
         anchors.fill: parent
         navigator: window.navigator
@@ -65,6 +66,8 @@ Window {
     // Made when the prompt asks for it; by address, so its controls load only then.
     Loader {
         active: window.rating.dialogVisible
+        // The screen gets the focus back where it was when the dialog goes.
+        onActiveChanged: if (!active && screens.currentItem) screens.currentItem.forceActiveFocus()
         Component.onCompleted: setSource("RatingDialog.qml", { rating: window.rating })
     }
 }

@@ -56,7 +56,13 @@ Popup {
             }
             Answer { text: dialog.rating.laterLabel; onClicked: dialog.rating.later() }
             Answer { text: dialog.rating.declineLabel; onClicked: dialog.rating.decline() }
-            Answer { text: dialog.rating.rateLabel; onClicked: dialog.rating.rate() }
+            // The main answer has the focus, and says what the dialog asks.
+            Answer {
+                text: dialog.rating.rateLabel
+                focus: true
+                Accessible.description: dialog.rating.message
+                onClicked: dialog.rating.rate()
+            }
         }
     }
 }

@@ -90,10 +90,12 @@ Item {
         look.destroy()
     }
 
-    // Ends a running slide at once: the new look in place, the old one gone.
+    // Ends the slide, whether it ran out (its finished handler) or a change cuts it short:
+    // the new look in place, the old one gone. The only place a slide ends. It stops the
+    // animation rather than completing it: complete() would emit finished, whose handler
+    // would call this again from inside itself. stop() emits no finished.
     function finishSlide() {
-        if (slide.running)
-            slide.complete()
+        slide.stop()
         const old = shown.leaving
         const arriving = shown.arriving
         shown.leaving = null

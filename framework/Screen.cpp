@@ -52,6 +52,17 @@ PropertyStore &Screen::store() const
     return m_services.store;
 }
 
+QString Screen::spokenTogether(const QStringList &texts)
+{
+    QStringList lines;
+    for (const QString &text : texts) {
+        const QString line = text.simplified();
+        if (!line.isEmpty())
+            lines.append(line);
+    }
+    return lines.join(QStringLiteral(". "));
+}
+
 bool Screen::replaceWith(const QString &screen, const QVariant &data, Slide slide)
 {
     // A screen that is not in the game must not leave the stack without this one.

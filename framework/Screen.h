@@ -57,6 +57,8 @@ protected:
 
 public:
     QVariant dataValue() const { return m_dataValue; }
+    // Texts a screen reader says at one go, as one line each: "Spill vunnet: 3. Record: 5".
+    static QString spokenTogether(const QStringList &texts);
     ScreenMetrics *metrics() const;
 
 signals:

@@ -58,6 +58,11 @@ qreal DesignCanvas::unitIn(QSizeF area) const
     return std::isfinite(unit) ? std::max(unit, 0.0) : 1;
 }
 
+qreal DesignCanvas::scaleIn(QSizeF area) const
+{
+    return std::max(smallestScale, unitIn(area));
+}
+
 qreal ScreenMetrics::actionBarHeightFor(qreal height)
 {
     return std::clamp(height * 0.075, fingertip, 150.0);

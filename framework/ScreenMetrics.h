@@ -17,6 +17,12 @@ struct DesignCanvas
     // Pixels per design unit when the canvas is fitted into an area of this size:
     // the largest scale at which it still fits.
     qreal unitIn(QSizeF area) const;
+
+    // A screen's scale: unitIn(area), never below smallestScale, so that a window far
+    // smaller than the design (or one not sized yet) still gives fonts and rectangles
+    // a size Qt accepts.
+    static constexpr qreal smallestScale = 0.05;
+    qreal scaleIn(QSizeF area) const;
 };
 
 // The size the screens lay themselves out in: the window's current size in
@@ -60,6 +66,8 @@ public:
     // Pixels per design unit for a screen designed on this canvas: the largest
     // scale at which the canvas still fits the window.
     qreal unit(DesignCanvas canvas) const { return canvas.unitIn({m_width, m_height}); }
+    // The same, never below DesignCanvas::smallestScale: what a screen lays out with.
+    qreal scale(DesignCanvas canvas) const { return canvas.scaleIn({m_width, m_height}); }
 
     void setWidth(qreal width);
     void setHeight(qreal height);

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <string_view>
 
 // Which stored words a round can deal: the one rule that the game screens and the
 // category chooser share. The board holds at most ten letters, each one a key of
@@ -13,8 +14,27 @@ namespace WordRules {
 inline constexpr qsizetype maxLetters = 10;
 // The shortest word the two-player entry hands over.
 inline constexpr qsizetype minLetters = 2;
+// The keyboard's 29 letters in the keys' order, in lower case: the one alphabet the
+// board's keys, the deal and the inputs take their letters from.
+inline constexpr std::u16string_view alphabet = u"abcdefghijklmnopqrstuvwxyzåæø";
+
+// The keyboard's letters in upper case, as the keys show them.
+inline const QStringList &keyboardLetters()
+{
+    static const QStringList letters = [] {
+        QStringList upper;
+        for (const char16_t letter : alphabet)
+            upper.append(QChar(letter).toUpper());
+        return upper;
+    }();
+    return letters;
+}
+
 // The keyboard's letters in both cases, as a character class for input restrictions.
-inline const QString letterClass = QStringLiteral("a-zA-ZÆæØøÅå");
+inline const QString letterClass = [] {
+    const QString lower = QString::fromUtf16(alphabet.data(), qsizetype(alphabet.size()));
+    return lower + lower.toUpper();
+}();
 inline const QString usedWordsMarker = QStringLiteral("nix");
 
 // The lower-case form that words and letters are compared in. QString folds by the
@@ -27,7 +47,7 @@ inline QString foldCase(const QString &text)
 // One of the keyboard's 29 letters, in lower case.
 inline bool isKeyboardLetter(QChar lower)
 {
-    return (lower >= u'a' && lower <= u'z') || lower == u'å' || lower == u'æ' || lower == u'ø';
+    return alphabet.find(lower.unicode()) != std::u16string_view::npos;
 }
 
 // Whether a folded word fits the board and can be spelt on the keyboard.

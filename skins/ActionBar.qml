@@ -15,6 +15,9 @@ ToolBar {
     property string title
     // The back button's picture under assets/, without its extension.
     property string backPicture: "buttons/Back"
+    // What the back button tells a screen reader beside its name (a screen whose only
+    // control it is says what the screen shows).
+    property string backDescription
     signal backClicked()
 
     background: SolidActionBarSkin {
@@ -27,6 +30,9 @@ ToolBar {
         picture: bar.backPicture
         accessibleName: "Tilbake"
         skinned: false
+        // Where the focus goes when the bar takes it (a screen with nothing else to press).
+        focus: true
+        Accessible.description: bar.backDescription
         anchors.left: parent.left
         anchors.leftMargin: bar.height * 0.15
         anchors.verticalCenter: parent.verticalCenter

@@ -2,13 +2,15 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import QtQuick.Controls.Basic
+import Quibbet.Style
 
 // One row of a list: the icon, the title, the second line in the text style
 // "myFontStyle", and the go decorator at the end. A row without an icon starts its
 // title at the edge, and one without a second line is shorter. Sizes are in units of
 // the list's scale, designed at 1080 pixels wide; a screen reader hears the title and
-// the second line.
-AbstractButton {
+// the second line. A list item to a screen reader: a Qt 6.4 control keeps the role of
+// its type, so the row is an item delegate.
+ItemDelegate {
     id: row
 
     property string iconName
@@ -25,11 +27,26 @@ AbstractButton {
     implicitWidth: 1080 * unit
     implicitHeight: (hasMessage ? 200 : 150) * unit
     padding: 0
+    // The list holds the keyboard's place among its rows (arrows move it), so a tap
+    // takes no focus and Tab does not stop at every row.
     focusPolicy: Qt.NoFocus
-    Accessible.role: Accessible.Button
+    focus: ListView.isCurrentItem
+    Accessible.role: Accessible.ListItem
+    // It takes the focus from the arrows, not from Tab; a screen reader is told it can.
+    Accessible.focusable: true
     Accessible.name: text
     Accessible.description: message
     Accessible.onPressAction: row.clicked()
+    Keys.onPressed: (event) => {
+        event.accepted = KeyboardFocus.presses(event.key, event.modifiers, event.isAutoRepeat)
+        if (event.accepted)
+            row.clicked()
+    }
+
+    FocusRing {
+        control: row
+        inside: true
+    }
 
     component RowPicture: Image {
         anchors.verticalCenter: parent.verticalCenter

@@ -22,4 +22,8 @@ TextField {
         border.color: field.activeFocus ? Theme.accent : Theme.inputBorder
         border.width: Math.max(1, field.height * 0.04)
     }
+    FocusRing {
+        control: field
+        radius: field.height * 0.18
+    }
 }

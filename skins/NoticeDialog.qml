@@ -19,6 +19,12 @@ Popup {
     anchors.centerIn: parent
     width: Math.min(880 * unit, parent ? parent.width * 0.92 : 880 * unit)
     modal: true
+    // It takes the keys while it shows; its button has the focus. Closed, it gives the
+    // focus back to the control that had it.
+    focus: true
+    property Item focusBefore: null
+    onAboutToShow: focusBefore = notice.parent ? notice.parent.Window.activeFocusItem : null
+    onClosed: if (focusBefore) focusBefore.forceActiveFocus()
     visible: text.length > 0
     closePolicy: Popup.NoAutoClose
     padding: 56 * unit
@@ -43,6 +49,8 @@ Popup {
             Layout.preferredWidth: 260 * notice.unit
             Layout.preferredHeight: 120 * notice.unit
             text: "OK"
+            focus: true
+            Accessible.description: notice.text
             fontSize: 52 * notice.unit
             onClicked: notice.accepted()
         }

@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
+import Quibbet.Style
 
 // A button showing one of our pictures, with an optional text beside or below it.
 // Its accessible name is its text, or what it does when it shows no text.
@@ -27,6 +28,19 @@ Item {
     Accessible.name: accessibleName
     Accessible.role: Accessible.Button
     Accessible.onPressAction: control.clicked()
+
+    // Tab reaches it; Enter and Space press it through the same signal as a tap.
+    activeFocusOnTab: true
+    Keys.onPressed: (event) => {
+        event.accepted = KeyboardFocus.presses(event.key, event.modifiers, event.isAutoRepeat)
+        if (event.accepted)
+            control.clicked()
+    }
+    // Round around a bare picture (they are all round), the skin's corners otherwise.
+    FocusRing {
+        control: control
+        radius: control.skinned ? 7.5 : Math.min(control.width, control.height) / 2
+    }
 
     SolidButtonSkin {
         anchors.fill: parent

@@ -12,5 +12,11 @@ ListView {
     boundsBehavior: Flickable.StopAtBounds
     cacheBuffer: 20000
     Accessible.role: Accessible.List
+    // One stop for Tab: the current row takes the focus, the arrows move it, and it
+    // stays where it was when Tab comes back.
+    activeFocusOnTab: true
+    keyNavigationEnabled: true
+    // The row the arrows move to comes into view; only the keyboard moves it.
+    onCurrentIndexChanged: positionViewAtIndex(currentIndex, ListView.Contain)
     ScrollIndicator.vertical: ScrollIndicator {}
 }

@@ -26,6 +26,13 @@ QtObject {
     readonly property color rowDivider: "#1AFFFFFF"
     readonly property color rowPressed: "#3380CBC4"
     readonly property color noFill: "transparent"
+    // The ring around the control the keyboard is on: an amber band that stands out
+    // from the background and the chrome, and a dark band inside it that stands out
+    // from the light keys and the amber switch, so every control shows it clearly.
+    readonly property color focusRing: accent
+    readonly property color focusRingInner: actionBarChrome
+    readonly property real focusRingWidth: 3
+    readonly property real focusRingInnerWidth: 2
 
     // The gallows drawing: cream wood with dark shadows, an amber rope, a coral
     // figure on a teal hill, as in the title art.

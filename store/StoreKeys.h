@@ -16,6 +16,7 @@ inline const QString roundsLost = QStringLiteral("verloreneRundenInsgesamt");
 inline const QString twoPlayerRounds = QStringLiteral("insgesamteRundenMultiplayer");
 inline const QString twoPlayerWins1 = QStringLiteral("gewonneneSpieler1");
 inline const QString twoPlayerWins2 = QStringLiteral("gewonneneSpieler2");
+// Not whose turn it is: the player who typed the last word (a new match stores 2).
 inline const QString twoPlayerTypist = QStringLiteral("SpieleranderReihe");
 
 inline const QString editSelectedList = QStringLiteral("ausgewaehlteEditKategorie");
@@ -23,6 +24,7 @@ inline const QString editSelectedListKey = QStringLiteral("ausgewaehlteEditKateg
 
 inline const QString wordListPrefix = QStringLiteral("Woerter");
 inline const QString recordPrefix = QStringLiteral("aktuellerRekord");
+// Not the words solved: the words already dealt, the used-word list.
 inline const QString usedWordsPrefix = QStringLiteral("succeeded");
 
 inline QString wordList(const QString &categoryKey)

@@ -119,7 +119,7 @@ private slots:
         showRow(row);
         QAccessibleInterface *rowInterface = accessible(title);
         QVERIFY(rowInterface);
-        QCOMPARE(rowInterface->role(), QAccessible::Button);
+        QCOMPARE(rowInterface->role(), QAccessible::ListItem);
         QCOMPARE(rowInterface->text(QAccessible::Description), description);
         QVERIFY(game->tap(title));
         QCOMPARE(game->navigator().stackNames(), QStringList({ScreenName::chooseGame, screen}));

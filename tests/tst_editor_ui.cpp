@@ -44,7 +44,7 @@ class EditorUiTest : public QObject
     {
         QAccessibleInterface *row = accessible(title);
         QVERIFY2(row, qPrintable(title));
-        QCOMPARE(row->role(), QAccessible::Button);
+        QCOMPARE(row->role(), QAccessible::ListItem);
         QCOMPARE(row->text(QAccessible::Description), description);
     }
     void openEditor()

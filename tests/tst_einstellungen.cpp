@@ -44,10 +44,15 @@ class EinstellungenTest : public QObject
         return h->openAs<Einstellungen>(ScreenName::settings);
     }
 
-    static QString description(QQuickItem *item)
+    // What a screen reader says of the switch: checked or not, nothing else in its words.
+    static QString spokenState(QQuickItem *item)
     {
         QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(item);
-        return iface ? iface->text(QAccessible::Description) : QStringLiteral("(not accessible)");
+        if (!iface)
+            return QStringLiteral("(not accessible)");
+        if (!iface->state().checkable || !iface->text(QAccessible::Description).isEmpty())
+            return QStringLiteral("(not a plain switch)");
+        return iface->state().checked ? QStringLiteral("på") : QStringLiteral("av");
     }
 
 private slots:
@@ -241,18 +246,18 @@ private slots:
         QCOMPARE(lyd->objectName(), QStringLiteral("_btnSoundAnAus"));
         QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(lyd);
         QVERIFY(iface);
-        QCOMPARE(iface->role(), QAccessible::Button);
+        QCOMPARE(iface->role(), QAccessible::CheckBox);
         // Placed in the body, below the action bar.
         QCOMPARE(QRectF(lyd->mapToItem(lyd->parentItem(), QPointF(0, 0)), lyd->size()), view->layout().soundAnAus);
         QCOMPARE(lyd->parentItem()->mapToScene(QPointF(0, 0)), QPointF(0, game.app().metrics().actionBarHeight()));
         // On at first start, as seeded.
-        QCOMPARE(description(lyd), QStringLiteral("på"));
+        QCOMPARE(spokenState(lyd), QStringLiteral("på"));
         QCOMPARE(view->soundAnAus()->frame(), SoundSwitchClip::onFrame);
         QVERIFY(game.findNamed(QStringLiteral("_btnSoundAnAus")));
 
         QVERIFY(game.tap(QStringLiteral("Lyd")));
         QCOMPARE(game.store().read(StoreKey::soundOn).text(), StoreKey::soundOffValue);
-        QCOMPARE(description(lyd), QStringLiteral("av"));
+        QCOMPARE(spokenState(lyd), QStringLiteral("av"));
         game.scheduler.advance(wholeSlide);
         QCOMPARE(view->soundAnAus()->frame(), SoundSwitchClip::offFrame);
 
@@ -261,7 +266,14 @@ private slots:
         QVERIFY(iface->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
         iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         QCOMPARE(game.store().read(StoreKey::soundOn).text(), StoreKey::soundOnValue);
-        QCOMPARE(description(lyd), QStringLiteral("på"));
+        QCOMPARE(spokenState(lyd), QStringLiteral("på"));
+        // A check box's own action, toggle, does the same.
+        QVERIFY(iface->actionInterface()->actionNames().contains(QAccessibleActionInterface::toggleAction()));
+        iface->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        QCOMPARE(game.store().read(StoreKey::soundOn).text(), StoreKey::soundOffValue);
+        QCOMPARE(spokenState(lyd), QStringLiteral("av"));
+        iface->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        QCOMPARE(spokenState(lyd), QStringLiteral("på"));
         QVERIFY(game.tap(QStringLiteral("Lyd")));
 
         // Home and back again: the last state chosen.
@@ -270,7 +282,7 @@ private slots:
         QVERIFY(game.tap(QStringLiteral("Innstillinger")));
         lyd = game.findAccessible(QStringLiteral("Lyd"));
         QVERIFY(lyd);
-        QCOMPARE(description(lyd), QStringLiteral("av"));
+        QCOMPARE(spokenState(lyd), QStringLiteral("av"));
         view = qobject_cast<Einstellungen *>(game.navigator().currentScreen());
         QVERIFY(view);
         QCOMPARE(view->soundAnAus()->frame(), SoundSwitchClip::offFrame);

@@ -341,6 +341,119 @@ private slots:
         QCOMPARE(b.board.roundText(), QStringLiteral("Rund: 1"));
         QCOMPARE(b.board.recordText(), QStringLiteral("Rekord: 4"));
     }
+
+    // The arrows over the keyboard's rows (A–F, G–L, M–R, S–X, Y Z Å Æ Ø), past hidden keys.
+    void arrowsStepOverTheKeyGridPastHiddenKeys_data()
+    {
+        QTest::addColumn<QStringList>("hidden");
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<int>("rowStep");
+        QTest::addColumn<int>("columnStep");
+        QTest::addColumn<QString>("to"); // "" for no key that way
+        QTest::newRow("right") << QStringList{} << "A" << 0 << 1 << "B";
+        QTest::newRow("right past the row's end") << QStringList{} << "F" << 0 << 1 << "G";
+        QTest::newRow("left past the row's start") << QStringList{} << "G" << 0 << -1 << "F";
+        QTest::newRow("left at the first key") << QStringList{} << "A" << 0 << -1 << "";
+        QTest::newRow("right at the last key") << QStringList{} << "Ø" << 0 << 1 << "";
+        QTest::newRow("right past hidden keys") << QStringList{u"B"_s, u"C"_s} << u"A"_s << 0 << 1 << u"D"_s;
+        QTest::newRow("right with all after hidden")
+            << QStringList{u"Y"_s, u"Z"_s, u"Å"_s, u"Æ"_s, u"Ø"_s} << u"X"_s << 0 << 1 << u""_s;
+        QTest::newRow("down") << QStringList{} << "B" << 1 << 0 << "H";
+        QTest::newRow("up") << QStringList{} << "H" << -1 << 0 << "B";
+        QTest::newRow("up from the top row") << QStringList{} << "C" << -1 << 0 << "";
+        QTest::newRow("down from the bottom row") << QStringList{} << "Z" << 1 << 0 << "";
+        QTest::newRow("down into the short row's last key") << QStringList{} << "X" << 1 << 0 << "Ø";
+        QTest::newRow("down to the nearest shown key") << QStringList{u"H"_s} << u"B"_s << 1 << 0 << u"G"_s;
+        QTest::newRow("down, a tie goes left") << QStringList{u"I"_s} << u"C"_s << 1 << 0 << u"H"_s;
+        QTest::newRow("down past a row with nothing shown")
+            << QStringList{u"G"_s, u"H"_s, u"I"_s, u"J"_s, u"K"_s, u"L"_s} << u"C"_s << 1 << 0 << u"O"_s;
+        QTest::newRow("from a hidden key") << QStringList{u"A"_s} << u"A"_s << 0 << 1 << u"B"_s;
+    }
+    void arrowsStepOverTheKeyGridPastHiddenKeys()
+    {
+        QFETCH(QStringList, hidden);
+        QFETCH(QString, from);
+        QFETCH(int, rowStep);
+        QFETCH(int, columnStep);
+        QFETCH(QString, to);
+        Board b;
+        for (const QString &letter : std::as_const(hidden))
+            b.board.hideKey(letter);
+        const int next = b.board.keyToward(int(GameBoard::letters().indexOf(from)), rowStep, columnStep);
+        QCOMPARE(next < 0 ? QString() : GameBoard::letters().at(next), to);
+    }
+
+    void aHiddenKeyHandsTheFocusToItsNeighbour_data()
+    {
+        QTest::addColumn<QStringList>("hidden");
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::newRow("shown keeps it") << QStringList{u"B"_s} << u"A"_s << "A";
+        QTest::newRow("the next key") << QStringList{u"A"_s} << u"A"_s << "B";
+        QTest::newRow("past hidden ones") << QStringList{u"D"_s, u"E"_s, u"F"_s} << u"D"_s << "G";
+        QTest::newRow("the last key: the one before") << QStringList{u"Ø"_s} << u"Ø"_s << "Æ";
+        QTest::newRow("the end hidden: back past them") << QStringList{u"Å"_s, u"Æ"_s, u"Ø"_s} << u"Æ"_s << "Z";
+        QTest::newRow("nothing shown") << GameBoard::letters() << "M"
+                                       << "";
+    }
+    void aHiddenKeyHandsTheFocusToItsNeighbour()
+    {
+        QFETCH(QStringList, hidden);
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        Board b;
+        for (const QString &letter : std::as_const(hidden))
+            b.board.hideKey(letter);
+        const int next = b.board.keyBeside(int(GameBoard::letters().indexOf(from)));
+        QCOMPARE(next < 0 ? QString() : GameBoard::letters().at(next), to);
+        QCOMPARE(b.board.anyKeyShown(), !to.isEmpty());
+        QCOMPARE(b.board.keyToward(-1, 0, 1), -1);
+        QCOMPARE(b.board.keyBeside(GameBoard::keyCount), -1);
+    }
+
+    // What a screen reader hears after each press: once per press, however many slots it shows.
+    void spokenStateChangesOncePerPressAndTellsSolvedAndLostWords()
+    {
+        Board b;
+        QSignalSpy spoken(&b.board, &GameBoard::spokenStateChanged);
+        b.board.buildWordRow({u"k"_s, u"a"_s, u"t"_s, u"t"_s});
+        b.board.showGallowsStage(0);
+        QCOMPARE(spoken.size(), 0); // told only when the deal is done
+        b.board.announce();
+        QCOMPARE(b.board.spokenState(), QStringLiteral("_ _ _ _, 0 av 10 feil"));
+        b.board.announce();
+        QCOMPARE(spoken.size(), 1);
+        // Two slots of one letter, one change.
+        b.board.hideKey(u"T"_s);
+        b.board.showSlot(3);
+        b.board.showSlot(4);
+        b.board.announce();
+        QCOMPARE(spoken.size(), 2);
+        QCOMPARE(b.board.spokenState(), QStringLiteral("_ _ T T, 0 av 10 feil"));
+        b.board.hideKey(u"B"_s);
+        b.board.showGallowsStage(1);
+        b.board.announce();
+        QCOMPARE(b.board.spokenState(), QStringLiteral("_ _ T T, 1 av 10 feil"));
+        // Solved: the word is told with the next one's row, until the next key.
+        b.board.hideKey(u"K"_s);
+        b.board.showSlot(1);
+        b.board.upperCaseFirstSlot();
+        b.board.hideKey(u"A"_s);
+        b.board.showSlot(2);
+        b.board.resetForNextWord();
+        b.board.buildWordRow({u"h"_s, u"u"_s, u"n"_s, u"d"_s});
+        b.board.announce();
+        QCOMPARE(b.board.spokenState(), QStringLiteral("Løst: KATT. _ _ _ _, 0 av 10 feil"));
+        b.board.hideKey(u"U"_s);
+        b.board.showSlot(2);
+        b.board.announce();
+        QCOMPARE(b.board.spokenState(), QStringLiteral("_ U _ _, 0 av 10 feil"));
+        // Lost: the whole word.
+        b.board.showGallowsStage(10);
+        b.board.reveal();
+        b.board.announce();
+        QCOMPARE(b.board.spokenState(), QStringLiteral("Ordet var HUND, 10 av 10 feil"));
+    }
 };
 
 QTEST_GUILESS_MAIN(GameBoardTest)

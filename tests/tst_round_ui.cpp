@@ -80,6 +80,14 @@ class RoundUiTest : public QObject
     // The next deal takes this word of the list.
     void dealNext(int index) { game->random.upcoming.push_back(double(index) / double(animals.size())); }
 
+    bool focusInBoard() const
+    {
+        for (const QQuickItem *item = game->window()->activeFocusItem(); item; item = item->parentItem())
+            if (QByteArray(item->metaObject()->className()).startsWith("GameBoard"))
+                return true;
+        return false;
+    }
+
     void openAnimals(QSize size = {540, 960})
     {
         QVERIFY(game->start(size));
@@ -89,10 +97,8 @@ class RoundUiTest : public QObject
         QVERIFY(game->tap(QStringLiteral("Dyr")));
         QCOMPARE(game->navigator().stackNames(), QStringList({ScreenName::chooseGame, ScreenName::gameView}));
         QVERIFY(board());
-        // The board takes the keyboard's focus, so typed letters reach it.
-        QTRY_VERIFY(
-            game->window()->activeFocusItem()
-            && QByteArray(game->window()->activeFocusItem()->metaObject()->className()).startsWith("GameBoard"));
+        // The board takes the keyboard's focus (on its first key), so typed letters reach it.
+        QTRY_VERIFY(focusInBoard());
     }
 
     // Taps the key where it stands, after checking that it stands where the layout
@@ -290,9 +296,9 @@ private slots:
         checkGallowsHolds(2);
 
         // Keys no longer shown, other characters, and shortcuts do nothing.
-        game->type(QStringLiteral("æØårf1 -.,?"));
+        // (Enter and Space press the key that has the focus, as on every control.)
+        game->type(QStringLiteral("æØårf1-.,?"));
         QTest::keyClick(game->window(), Qt::Key_U, Qt::ControlModifier);
-        QTest::keyClick(game->window(), Qt::Key_Return);
         QTest::keyClick(game->window(), Qt::Key_Tab);
         QVERIFY(game->settle());
         QCOMPARE(slotsSeen(), QStringLiteral("Ærf________"));

@@ -32,6 +32,28 @@ private slots:
         QCOMPARE(metrics.unit(design), unit);
         QCOMPARE(design.unitIn(window), unit);
     }
+
+    void aScreensScaleIsTheUnitButNeverBelowTheSmallest_data()
+    {
+        QTest::addColumn<QSizeF>("window");
+        QTest::addColumn<QSizeF>("canvas");
+        QTest::addColumn<qreal>("scale");
+        QTest::newRow("a phone") << QSizeF(360, 640) << QSizeF(1080, 1920) << 360.0 / 1080;
+        QTest::newRow("just above the smallest") << QSizeF(60, 1920) << QSizeF(1080, 1920) << 60.0 / 1080;
+        QTest::newRow("far smaller than the design") << QSizeF(20, 20) << QSizeF(1080, 1920) << 0.05;
+        QTest::newRow("an empty window") << QSizeF(0, 0) << QSizeF(1080, 1920) << 0.05;
+        QTest::newRow("an area of negative height") << QSizeF(360, -40) << QSizeF(800, 600) << 0.05;
+    }
+    void aScreensScaleIsTheUnitButNeverBelowTheSmallest()
+    {
+        QFETCH(QSizeF, window);
+        QFETCH(QSizeF, canvas);
+        QFETCH(qreal, scale);
+        const ScreenMetrics metrics(window.width(), window.height(), 160);
+        const DesignCanvas design{canvas.width(), canvas.height()};
+        QCOMPARE(metrics.scale(design), scale);
+        QCOMPARE(design.scaleIn(window), scale);
+    }
 };
 
 QTEST_GUILESS_MAIN(ScreenMetricsTest)

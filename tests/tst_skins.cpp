@@ -1,11 +1,20 @@
 #include "TestGame.h"
 
+#include "skins/KeyboardFocus.h"
+
+#include <QColor>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWindow>
+
+#include <algorithm>
+#include <cmath>
 
 // The flat skins' geometry, and the rating dialog as the player sees it.
 class SkinsTest : public QObject
@@ -24,8 +33,117 @@ class SkinsTest : public QObject
         return std::unique_ptr<QQuickItem>(item);
     }
 
+    // The contrast of two colours as the web's accessibility guidelines measure it: from
+    // 1 (the same) to 21 (black on white).
+    static qreal contrast(const QColor &a, const QColor &b)
+    {
+        const auto luminance = [](const QColor &c) {
+            const auto channel = [](qreal v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+            return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+        };
+        const qreal la = luminance(a), lb = luminance(b);
+        return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+    }
+    QColor themeColour(const QByteArray &name)
+    {
+        auto item = create("import Quibbet.Style\nItem { property color c: Theme." + name + " }");
+        return item ? item->property("c").value<QColor>() : QColor();
+    }
+
 private slots:
     void initTestCase() { engine.addImportPath(QStringLiteral("qrc:/")); }
+
+    // The focus ring's outer band stands out from the background and the chrome of the
+    // flat buttons; its inner band from the light keys and the amber switch; each band from
+    // the other. At least 3:1 everywhere, so the ring shows on every control.
+    void focusRingStandsOutFromTheBackgroundAndEveryControl_data()
+    {
+        QTest::addColumn<QByteArray>("band");
+        QTest::addColumn<QByteArray>("beside");
+        QTest::newRow("outer on the background") << QByteArray("focusRing") << QByteArray("background");
+        QTest::newRow("outer on a flat button") << QByteArray("focusRing") << QByteArray("chrome");
+        QTest::newRow("outer on the action bar") << QByteArray("focusRing") << QByteArray("actionBarChrome");
+        QTest::newRow("outer on a dialog") << QByteArray("focusRing") << QByteArray("dialog");
+        QTest::newRow("outer on an input") << QByteArray("focusRing") << QByteArray("inputBackground");
+        QTest::newRow("inner on the outer") << QByteArray("focusRingInner") << QByteArray("focusRing");
+        // The keys' pictures are drawn in the gallows' cream.
+        QTest::newRow("inner on a letter key") << QByteArray("focusRingInner") << QByteArray("gallowsWood");
+        QTest::newRow("inner on the switch's track") << QByteArray("focusRingInner") << QByteArray("switchOnTrack");
+        QTest::newRow("inner on a light picture") << QByteArray("focusRingInner") << QByteArray("hill");
+    }
+    void focusRingStandsOutFromTheBackgroundAndEveryControl()
+    {
+        QFETCH(QByteArray, band);
+        QFETCH(QByteArray, beside);
+        const QColor a = themeColour(band), b = themeColour(beside);
+        QVERIFY(a.isValid() && b.isValid());
+        QVERIFY2(contrast(a, b) >= 3.0, qPrintable(QStringLiteral("%1 : 1").arg(contrast(a, b), 0, 'f', 2)));
+    }
+
+    void focusRingIsAtLeastTwoUnitsWide()
+    {
+        auto item = create(
+            "import Quibbet.Style\nItem { property real w: Theme.focusRingWidth + Theme.focusRingInnerWidth; "
+            "property real outer: Theme.focusRingWidth }");
+        QVERIFY(item);
+        QVERIFY(item->property("outer").toReal() >= 2);
+        QVERIFY(item->property("w").toReal() >= 4);
+    }
+
+    // Enter, Return, the keypad's Enter and Space press the focused control; held down
+    // they repeat nothing, and with a modifier they are a shortcut, not a press.
+    void keysThatPressTheFocusedControl_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<bool>("autoRepeat");
+        QTest::addColumn<bool>("presses");
+        QTest::newRow("Return") << int(Qt::Key_Return) << 0 << false << true;
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << false << true;
+        QTest::newRow("Space") << int(Qt::Key_Space) << 0 << false << true;
+        QTest::newRow("held Space") << int(Qt::Key_Space) << 0 << true << false;
+        QTest::newRow("Ctrl+Return") << int(Qt::Key_Return) << int(Qt::ControlModifier) << false << false;
+        QTest::newRow("Alt+Return") << int(Qt::Key_Return) << int(Qt::AltModifier) << false << false;
+        QTest::newRow("Shift+Space") << int(Qt::Key_Space) << int(Qt::ShiftModifier) << false << false;
+        QTest::newRow("a letter") << int(Qt::Key_A) << 0 << false << false;
+        QTest::newRow("Tab") << int(Qt::Key_Tab) << 0 << false << false;
+    }
+    void keysThatPressTheFocusedControl()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(bool, autoRepeat);
+        QFETCH(bool, presses);
+        QCOMPARE(KeyboardFocus::presses(key, modifiers, autoRepeat), presses);
+    }
+
+    // Steering: the keys that move the focus turn it on, a press of the mouse or a
+    // finger turns it off, and typing letters leaves it as it is.
+    void steeringFollowsTheLastKindOfInput()
+    {
+        KeyboardFocus focus;
+        QWindow window;
+        const auto keyPress = [&](int key) {
+            QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
+            QCoreApplication::sendEvent(&window, &event);
+        };
+        QVERIFY(!focus.steering());
+        keyPress(Qt::Key_A);
+        QVERIFY(!focus.steering());
+        keyPress(Qt::Key_Tab);
+        QVERIFY(focus.steering());
+        keyPress(Qt::Key_B);
+        QVERIFY(focus.steering());
+        QMouseEvent click(QEvent::MouseButtonPress, QPointF(1, 1), QPointF(1, 1), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QCoreApplication::sendEvent(&window, &click);
+        QVERIFY(!focus.steering());
+        for (int key : {Qt::Key_Down, Qt::Key_Return, Qt::Key_Space, Qt::Key_Backtab}) {
+            QCoreApplication::sendEvent(&window, &click);
+            keyPress(key);
+            QVERIFY2(focus.steering(), qPrintable(QString::number(key, 16)));
+        }
+    }
 
     void actionBarLeavesBorderStripsByDensityClass_data()
     {

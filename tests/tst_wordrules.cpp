@@ -1,3 +1,4 @@
+#include "rules/InputRestriction.h"
 #include "rules/WordRules.h"
 
 #include <QTest>
@@ -29,6 +30,9 @@ private slots:
         QTest::newRow("a hyphen") << "Jo-jo" << false;
         QTest::newRow("a digit") << "R2D2" << false;
         QTest::newRow("a German sharp s") << "Strauß" << false;
+        // Letters whose capital is a key's letter, but which are none themselves.
+        QTest::newRow("a dotless i") << QStringLiteral("Kırk") << false;
+        QTest::newRow("a long s") << QStringLiteral("Gaſt") << false;
     }
     void aWordIsDealtWithOneToTenKeyboardLettersAndNeverAsTheMarker()
     {
@@ -54,6 +58,22 @@ private slots:
         QFETCH(QStringList, words);
         QFETCH(bool, playable);
         QCOMPARE(WordRules::hasDealableWord(words), playable);
+    }
+
+    // The keys, the deal and the word inputs take their letters from one alphabet.
+    void theKeysTheDealAndTheInputsShareOneAlphabet()
+    {
+        const QStringList keys = WordRules::keyboardLetters();
+        QCOMPARE(keys.join(QString()), QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZÅÆØ"));
+        for (const QString &key : keys)
+            QVERIFY2(WordRules::isDealable(key), qPrintable(key));
+
+        QString everyLatinCharacter;
+        for (char16_t c = 0x20; c < 0x300; ++c)
+            everyLatinCharacter.append(QChar(c));
+        const InputRestriction input(WordRules::letterClass, 1000);
+        QCOMPARE(input.applied(everyLatinCharacter),
+                 QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyzÅÆØåæø"));
     }
 };
 

@@ -50,6 +50,11 @@ SCREEN_SIZE = "720x1280x24"  # the game's window is 540 x 960
 
 BUTTON_ROLES = {"push button", "toggle button", "check box", "radio button", "menu item", "link",
                 "switch"}
+# A list's rows are list items, pressed by their action, as a screen reader knows them.
+ROW_ROLES = {"list item"}
+PRESSABLE_ROLES = BUTTON_ROLES | ROW_ROLES
+# A switch is a check box (or a switch) whose checked state is the setting.
+SWITCH_ROLES = {"check box", "switch", "toggle button"}
 INPUT_ROLES = {"text", "password text", "entry"}
 PRESS_ACTIONS = ("press", "toggle", "click", "activate")
 
@@ -71,41 +76,42 @@ class Screen:
     inputs: list = field(default_factory=list)   # text inputs, by what they ask for
     texts: list = field(default_factory=list)    # what must be read: exact text or text_re
     lists: list = field(default_factory=list)    # scrolling lists, by name
-    switches: dict = field(default_factory=dict)  # name -> the two states its description says
+    switches: list = field(default_factory=list)  # switches, by name: checked or not, nothing said
     later: list = field(default_factory=list)    # buttons of screens still to be built
     via: str = ""                                # the home button that opens it (LATER_SCREENS)
+    focus: str = ""                              # the control that has the focus as it comes
     back: str = "Tilbake"                        # the control that returns home (LATER_SCREENS)
 
 
-HOME = Screen("quibbet_esHomeView", buttons=["Spill", "To spillere", "Besøk oss"],
+HOME = Screen("quibbet_esHomeView", buttons=["Spill", "To spillere", "Besøk oss"], focus="Spill",
               later=["Statistikk", "Egne kategorier", "Innstillinger"])
-CHOOSER = Screen("chooseGame", buttons=["Tilbake"], rows=CATEGORY_TITLES, lists=["Kategorier"],
+CHOOSER = Screen("chooseGame", buttons=["Tilbake"], rows=CATEGORY_TITLES, lists=["Kategorier"], focus="Land",
                  texts=["Selecteer een categorie"])
-GAME = Screen("gameView", buttons=["Tilbake"] + LETTERS,
+GAME = Screen("gameView", buttons=["Tilbake"] + LETTERS, focus="A",
               texts=["Dyr", "Rund: 0", text_re(r"Record: \d+"), "0 av 10 feil",
                      text_re(r"_( _)+")])
-LOST = Screen("VerlorenView", buttons=["Ny runde", "Meny"],
+LOST = Screen("VerlorenView", buttons=["Ny runde", "Meny"], focus="Ny runde",
               texts=[text_re(r"Tiden som kreves: \d+ sekunder"), text_re(r"Spill vunnet: \d+"),
                      text_re(r"Record: \d+")])
 WORD_ENTRY = Screen("zweispielerView", buttons=["Tilbake", "Vis ordet", "Spill ordet"],
-                    inputs=["Ord"],
+                    inputs=["Ord"], focus="Ord",
                     texts=["Ordet skrive", "Spiller 1", "maksimalt 10 tegn", "0 av 10 tegn"])
 TWO_PLAYER_ROUND = Screen("MultiplayerView", buttons=["Tilbake"] + LETTERS,
                           texts=["Spiller 2", "Rund: 1", "0 av 10 feil"])
-TWO_PLAYER_RESULT = Screen("ErgebnisMultiplayerView", buttons=["Ny runde", "Meny"],
+TWO_PLAYER_RESULT = Screen("ErgebnisMultiplayerView", buttons=["Ny runde", "Meny"], focus="Ny runde",
                            texts=["Poeng Spiller 1: 0", "Poeng Spiller 2: 1",
                                   "Totalt runder: 1"])
 
 # Screens opened by a home button that may not be there yet; each returns home by `back`.
 LATER_SCREENS = [
-    Screen("StatistikView", via="Statistikk", buttons=["Tilbake"],
+    Screen("StatistikView", via="Statistikk", buttons=["Tilbake"], focus="Tilbake",
            texts=["Statistikk", text_re(r"Totalt runder\b.*"), text_re(r"Spill vunnet\b.*"),
                   text_re(r"Rapte runder\b.*")]),
-    Screen("editKategorien", via="Egne kategorier", buttons=["Tilbake"],
+    Screen("editKategorien", via="Egne kategorier", buttons=["Tilbake"], focus="Land",
            rows=CATEGORY_TITLES + ["Din egen kategori"], lists=["Kategoriliste"],
            texts=["Kategorier"]),
-    Screen("Einstellungen", via="Innstillinger", buttons=["Tilbake"],
-           switches={"Lyd": ("på", "av")}, texts=["Innstillinger"]),
+    Screen("Einstellungen", via="Innstillinger", buttons=["Tilbake"], focus="Lyd",
+           switches=["Lyd"], texts=["Innstillinger"]),
 ]
 
 
@@ -311,7 +317,7 @@ class Node:
 
     @property
     def pressable(self):
-        return self.role in BUTTON_ROLES or any(a.lower() in PRESS_ACTIONS for a in self.actions)
+        return self.role in PRESSABLE_ROLES or any(a.lower() in PRESS_ACTIONS for a in self.actions)
 
     def description(self):
         try:
@@ -349,7 +355,7 @@ def list_rows(node):
     try:
         for i in range(node.acc.get_child_count()):
             child = node.acc.get_child_at_index(i)
-            if child is not None and child.get_role_name() in BUTTON_ROLES:
+            if child is not None and child.get_role_name() in PRESSABLE_ROLES:
                 rows.append(Node(child, child.get_role_name(), child.get_name() or "", False))
     except GLib.Error:
         pass
@@ -468,7 +474,7 @@ class Game:
 
     def press(self, screen, name, node=None):
         """Presses a control through its action, as a screen reader does."""
-        node = node or self.find(name, BUTTON_ROLES)
+        node = node or self.find(name, PRESSABLE_ROLES)
         actions = [a.lower() for a in action_names(node.acc)]
         preferred = ("toggle", "press") if node.role in ("check box", "toggle button", "switch") \
             else PRESS_ACTIONS
@@ -537,7 +543,7 @@ def screen_problems(screen, nodes):
         elif row.name not in known:
             problems.append("the row %s is not one of this screen's rows" % row)
     for name in screen.rows:
-        if not any(row.name == name and row.role in BUTTON_ROLES for row in rows):
+        if not any(row.name == name and row.role in ROW_ROLES for row in rows):
             problems.append("no row of the list is named %r" % name)
     inputs = [n for n in nodes if n.role in INPUT_ROLES]
     for n in inputs:
@@ -552,17 +558,30 @@ def screen_problems(screen, nodes):
     for want in screen.texts:
         if not any(reads(want, n.name) for n in nodes):
             problems.append("nothing reads %s" % shown(want))
-    for name, states in screen.switches.items():
+    for name in screen.switches:
         for n in nodes:
-            if n.name == name and n.description() not in states:
-                problems.append("%s says %r, not one of %s" % (n, n.description(), states))
+            if n.name != name:
+                continue
+            # A check box's role says that it has a checked state; the bus has no other word.
+            if n.role not in SWITCH_ROLES:
+                problems.append("%s is no switch with a checked state" % n)
+            if n.description():
+                problems.append("%s says its state in words, %r, beside its checked state"
+                                % (n, n.description()))
     return problems
 
 
 def check_screen(game, screen, when, limit=SCREEN_LIMIT):
     """Waits until the screen is shown as a screen reader should meet it."""
     def probe():
-        problems = screen_problems(screen, game.nodes(with_actions=True))
+        nodes = game.nodes(with_actions=True)
+        problems = screen_problems(screen, nodes)
+        # A screen reader speaks what takes the focus: the screen's first control, as it comes.
+        if screen.focus:
+            focused = [n for n in nodes if "focused" in n.states()]
+            if not any(n.name == screen.focus for n in focused):
+                problems.append("the focus is on %s, not on %r"
+                                % (", ".join(str(n) for n in focused) or "nothing", screen.focus))
         return not problems, "\n  ".join(problems)
     game.wait("%s %s: not as a screen reader should meet it" % (screen.name, when), probe, limit)
     note("ok   %s %s" % (screen.name, when))
@@ -645,15 +664,13 @@ def visit_later_screens(game):
             note("skip %s: no %r on the home screen yet" % (screen.name, screen.via))
             continue
         game.press_to(HOME, screen.via, screen)
-        for name, (first, second) in screen.switches.items():
+        for name in screen.switches:
             for _ in range(2):  # there and back, so the setting ends as it began
-                before = game.find(name, BUTTON_ROLES).description()
+                before = "checked" in game.find(name, SWITCH_ROLES).states()
                 game.press(screen, name)
-                after = second if before == first else first
                 game.wait("%s: pressing %r" % (screen.name, name),
-                          lambda: (game.find(name, BUTTON_ROLES).description() == after,
-                                   "it says %r, not %r" % (game.find(name, BUTTON_ROLES)
-                                                           .description(), after)),
+                          lambda: (("checked" in game.find(name, SWITCH_ROLES).states()) != before,
+                                   "it is still %s" % ("checked" if before else "not checked")),
                           CHANGE_LIMIT)
         game.press_to(screen, screen.back, HOME)
 
@@ -675,7 +692,7 @@ def walk(game):
 
     # The chooser and back.
     game.press_to(HOME, "Spill", CHOOSER)
-    dyr = game.find("Dyr", BUTTON_ROLES)
+    dyr = game.find("Dyr", ROW_ROLES)
     if not dyr.description():
         raise Failure("chooseGame: the row 'Dyr' has no description (its second line)")
     game.press_to(CHOOSER, "Tilbake", HOME)

@@ -2,17 +2,20 @@
 // developer can look at any screen at any size without clicking there by hand.
 //
 //   quibbet_shots 360x640 out.png [tap:NAME] [scroll:NAME] [type:TEXT] [advance:MS] [wait:MS] [set:KEY=VALUE] [rate]
+//   [key:KEY]
 //   ...
 //
 // tap:NAME taps the control with that accessible name; scroll:NAME swipes the list
 // until that row is in view; type:TEXT types into the focused control; advance:MS
 // moves the game's clock; wait:MS lets the looks' own animations run that long;
 // set:KEY=VALUE stores a value (a number when it is all digits, else a text) as an
-// earlier game would have; rate opens the rating dialog.
+// earlier game would have; rate opens the rating dialog; key:KEY presses a key by its
+// name (Tab, Backtab, Down, Return, Space, …), as a player steering with the keyboard.
 // The game runs on a fresh store in a temporary folder, with scripted randomness.
 #include "TestGame.h"
 
 #include <QGuiApplication>
+#include <QKeySequence>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -25,7 +28,7 @@ int main(int argc, char *argv[])
     const QStringList args = app.arguments().mid(1);
     if (args.size() < 2) {
         std::fputs("usage: quibbet_shots WIDTHxHEIGHT OUT.png "
-                   "[tap:NAME|scroll:NAME|type:TEXT|advance:MS|wait:MS|set:KEY=VALUE|rate]...\n",
+                   "[tap:NAME|scroll:NAME|type:TEXT|advance:MS|wait:MS|set:KEY=VALUE|rate|key:KEY]...\n",
                    stderr);
         return 2;
     }
@@ -60,6 +63,14 @@ int main(int argc, char *argv[])
         }
         if (what == QLatin1String("wait"))
             QTest::qWait(value.toInt());
+        if (what == QLatin1String("key")) {
+            const QKeySequence sequence = QKeySequence::fromString(value);
+            if (sequence.isEmpty() || sequence[0].key() == Qt::Key_unknown) {
+                std::fprintf(stderr, "quibbet_shots: no key named \"%s\"\n", qPrintable(value));
+                return 1;
+            }
+            QTest::keyClick(game.window(), sequence[0].key(), sequence[0].keyboardModifiers());
+        }
         if (what == QLatin1String("rate"))
             game.app().rating().showDialog();
         if (!game.settle()) {

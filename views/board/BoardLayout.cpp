@@ -1,6 +1,7 @@
 #include "views/board/BoardLayout.h"
 
 #include "framework/ScreenMetrics.h"
+#include "rules/WordRules.h"
 
 #include <algorithm>
 
@@ -13,14 +14,14 @@ constexpr qreal labelMargin = 10;    // labels end this far inside the right edg
 
 const std::array<QStringList, 5> &BoardLayout::keyRows()
 {
-    using namespace Qt::StringLiterals;
-    static const std::array<QStringList, 5> rows{
-        QStringList{u"A"_s, u"B"_s, u"C"_s, u"D"_s, u"E"_s, u"F"_s},
-        QStringList{u"G"_s, u"H"_s, u"I"_s, u"J"_s, u"K"_s, u"L"_s},
-        QStringList{u"M"_s, u"N"_s, u"O"_s, u"P"_s, u"Q"_s, u"R"_s},
-        QStringList{u"S"_s, u"T"_s, u"U"_s, u"V"_s, u"W"_s, u"X"_s},
-        QStringList{u"Y"_s, u"Z"_s, u"Å"_s, u"Æ"_s, u"Ø"_s},
-    };
+    // Six keys a row, the last row holding the rest.
+    static const std::array<QStringList, 5> rows = [] {
+        std::array<QStringList, 5> filled;
+        const QStringList &letters = WordRules::keyboardLetters();
+        for (qsizetype i = 0; i < letters.size(); ++i)
+            filled.at(std::size_t(i / 6)).append(letters.at(i));
+        return filled;
+    }();
     return rows;
 }
 

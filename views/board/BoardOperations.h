@@ -32,4 +32,6 @@ public:
     virtual void reveal() = 0;
     // The screen was left: whatever still moves on the board holds where it is.
     virtual void stopAnimations() {}
+    // A press or a deal has made all its changes: what the board now says is told at once.
+    virtual void announce() {}
 };

@@ -3,6 +3,9 @@
 #include <QHash>
 
 #include <algorithm>
+#include <cstdlib>
+#include <utility>
+#include <vector>
 
 const QStringList &GameBoard::letters()
 {
@@ -58,6 +61,8 @@ void GameBoard::showSlot(int n)
     if (n < 1 || n > slotCount || m_slotShown.at(n - 1))
         return;
     m_slotShown[n - 1] = true;
+    if (std::all_of(m_slotShown.cbegin(), m_slotShown.cbegin() + m_dashCount, [](bool shown) { return shown; }))
+        m_solvedWord = wholeWord();
     emit slotsChanged();
 }
 
@@ -91,6 +96,7 @@ void GameBoard::hideKey(const QString &letter)
     const qsizetype index = letters().indexOf(letter.toUpper());
     if (index < 0 || !m_keyShown.at(index))
         return;
+    m_solvedWord.clear();
     m_keyShown[index] = false;
     emit keysChanged();
 }
@@ -104,6 +110,7 @@ void GameBoard::resetForNextWord()
 
 void GameBoard::reveal()
 {
+    m_solvedWord.clear();
     setAllKeysShown(false);
     // The letters not found are told apart, also if the word is revealed twice.
     QList<bool> missed(slotCount, false);
@@ -179,6 +186,77 @@ QString GameBoard::wordRowText() const
     for (int i = 0; i < m_dashCount; ++i)
         shown.append(m_slotShown.at(i) ? m_slotTexts.at(i).toUpper() : QStringLiteral("_"));
     return shown.join(QLatin1Char(' '));
+}
+
+QString GameBoard::wholeWord() const
+{
+    QString word;
+    for (int i = 0; i < m_dashCount; ++i)
+        word += m_slotTexts.at(i).toUpper();
+    return word;
+}
+
+void GameBoard::announce()
+{
+    QString spoken;
+    const bool revealed = std::any_of(m_slotMissed.cbegin(), m_slotMissed.cend(), [](bool missed) { return missed; });
+    if (revealed)
+        spoken = QStringLiteral("Ordet var %1, %2").arg(wholeWord(), wrongCountText());
+    else if (m_dashCount > 0)
+        spoken = QStringLiteral("%1, %2").arg(wordRowText(), wrongCountText());
+    if (!m_solvedWord.isEmpty())
+        spoken = QStringLiteral("Løst: %1. %2").arg(m_solvedWord, spoken);
+    if (spoken == m_spokenState)
+        return;
+    m_spokenState = spoken;
+    emit spokenStateChanged();
+}
+
+int GameBoard::keyBeside(int index) const
+{
+    if (index < 0 || index >= keyCount)
+        return -1;
+    if (m_keyShown.at(index))
+        return index;
+    for (int i = index + 1; i < keyCount; ++i)
+        if (m_keyShown.at(i))
+            return i;
+    for (int i = index - 1; i >= 0; --i)
+        if (m_keyShown.at(i))
+            return i;
+    return -1;
+}
+
+int GameBoard::keyToward(int from, int rowStep, int columnStep) const
+{
+    if (from < 0 || from >= keyCount)
+        return -1;
+    if (rowStep == 0) {
+        const int step = columnStep < 0 ? -1 : 1;
+        for (int i = from + step; columnStep != 0 && i >= 0 && i < keyCount; i += step)
+            if (m_keyShown.at(i))
+                return i;
+        return -1;
+    }
+    // Each key's row and column in the keyboard's rows.
+    std::vector<std::pair<int, int>> places;
+    for (int r = 0; r < int(BoardLayout::keyRows().size()); ++r)
+        for (int c = 0; c < int(BoardLayout::keyRows().at(std::size_t(r)).size()); ++c)
+            places.emplace_back(r, c);
+    const auto [row, column] = places.at(std::size_t(from));
+    const int step = rowStep < 0 ? -1 : 1;
+    for (int r = row + step; r >= 0 && r < int(BoardLayout::keyRows().size()); r += step) {
+        int best = -1;
+        for (int i = 0; i < keyCount; ++i) {
+            const auto [keyRow, keyColumn] = places.at(std::size_t(i));
+            if (keyRow == r && m_keyShown.at(i)
+                && (best < 0 || std::abs(keyColumn - column) < std::abs(places.at(std::size_t(best)).second - column)))
+                best = i;
+        }
+        if (best >= 0)
+            return best;
+    }
+    return -1;
 }
 
 QString GameBoard::wrongCountText() const

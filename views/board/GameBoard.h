@@ -30,6 +30,7 @@ class GameBoard : public QObject, public BoardOperations
     Q_PROPERTY(QStringList keyLetters READ keyLetters CONSTANT)
     Q_PROPERTY(QStringList keyPictures READ keyPictures CONSTANT)
     Q_PROPERTY(QList<bool> keyShown READ keyShown NOTIFY keysChanged)
+    Q_PROPERTY(bool anyKeyShown READ anyKeyShown NOTIFY keysChanged)
     Q_PROPERTY(bool gallowsShown READ gallowsShown NOTIFY gallowsStageChanged)
     Q_PROPERTY(int gallowsStage READ gallowsStage NOTIFY gallowsStageChanged)
     Q_PROPERTY(QString categoryText READ categoryText WRITE setCategoryText NOTIFY categoryTextChanged)
@@ -38,6 +39,10 @@ class GameBoard : public QObject, public BoardOperations
     // For screen readers: the word as far as it is found ("H _ _ D") and the wrong letters ("3 av 10 feil").
     Q_PROPERTY(QString wordRowText READ wordRowText NOTIFY slotsChanged)
     Q_PROPERTY(QString wrongCountText READ wrongCountText NOTIFY gallowsStageChanged)
+    // What a screen reader says after each press or deal: the word row and the count, the
+    // whole word once it is lost ("Ordet var KATT"), and a solved word before the next one.
+    // It changes once per press (announce()), not at every slot the press uncovers.
+    Q_PROPERTY(QString spokenState READ spokenState NOTIFY spokenStateChanged)
 public:
     static constexpr int keyCount = BoardLayout::keyCount;
 
@@ -60,6 +65,7 @@ public:
     void resetForNextWord() override;
     void reveal() override;
     void stopAnimations() override;
+    void announce() override;
 
     QStringList slotTexts() const { return m_slotTexts; }
     QList<bool> slotShown() const { return m_slotShown; }
@@ -69,6 +75,7 @@ public:
     QStringList keyPictures() const;
     QList<bool> keyShown() const { return m_keyShown; }
     bool isKeyShown(const QString &letter) const;
+    bool anyKeyShown() const { return m_keyShown.contains(true); }
     bool gallowsShown() const { return m_gallowsShown; }
     int gallowsStage() const { return m_gallowsStage; }
 
@@ -81,6 +88,16 @@ public:
 
     QString wordRowText() const;
     QString wrongCountText() const;
+    QString spokenState() const { return m_spokenState; }
+
+    // The keyboard as a grid for the arrow keys, by index into keyLetters. A step along a
+    // row goes to the next shown key in reading order (on into the next row); a step
+    // across rows to the shown key nearest in column in the nearest row that has one.
+    // -1 where no shown key lies that way.
+    Q_INVOKABLE int keyToward(int from, int rowStep, int columnStep) const;
+    // The key that takes the focus from key `index`: itself while shown, else the next
+    // shown key in reading order, else the one before it; -1 when no key is shown.
+    Q_INVOKABLE int keyBeside(int index) const;
 
     // The key a typed character presses: its letter when that key is on the
     // board, otherwise "" (other keys, keys already pressed, shortcuts with
@@ -94,9 +111,12 @@ signals:
     void categoryTextChanged();
     void roundTextChanged();
     void recordTextChanged();
+    void spokenStateChanged();
 
 private:
     void hideAllSlots();
+    // Every letter of the word, in capitals.
+    QString wholeWord() const;
     void setAllKeysShown(bool shown);
 
     GallowsClip m_gallows;
@@ -110,4 +130,7 @@ private:
     QString m_categoryText;
     QString m_roundText;
     QString m_recordText;
+    QString m_spokenState;
+    // The word just solved, told with the next word's row until the next key is pressed.
+    QString m_solvedWord;
 };

@@ -8,7 +8,7 @@ import Quibbet.Views
 // The board every game screen shows: back button and labels, the gallows, the word
 // row and the 29-key keyboard, each where the board's layout puts it. Taps and typed
 // letters are reported; what they do is the round logic's business.
-Item {
+FocusScope {
     id: root
 
     required property GameBoardModel board
@@ -24,9 +24,11 @@ Item {
     signal keyTapped(string letter)
     signal backTapped()
 
-    // Typing a letter presses its key, while that key is on the board; every other
-    // key passes on (Esc and Back stay the window's back key). The screen's look
-    // gives the board the focus as it comes on top.
+    // Typing a letter presses its key, while that key is on the board, whichever
+    // control has the focus; every other key passes on (Esc and Back stay the
+    // window's back key). The screen's look gives the board the focus as it comes on
+    // top, and the board gives it to the keyboard (to the back button where there is
+    // nothing to guess).
     focus: true
     Keys.onPressed: (event) => {
         const letter = root.board.letterForKeyText(event.text, event.modifiers)
@@ -54,6 +56,9 @@ Item {
             accessibleName: "Tilbake"
             skinned: false
             pictureSize: width
+            focus: !root.keyboardShown
+            // Letters typed while it has the focus are heard too.
+            Accessible.description: root.board.spokenState
             onClicked: root.backTapped()
             // On a small phone the picture is smaller than a fingertip; the touch area is not.
             MouseArea {
@@ -158,39 +163,93 @@ Item {
             }
         }
     }
+    // It takes the focus only when the last key has gone (the reveal of a lost word),
+    // so the focus is never left on nothing; Tab does not stop at it.
     Placed {
+        id: wordRow
         objectName: "wordRow"
         frame: root.layout.wordRow
         Accessible.role: Accessible.StaticText
         Accessible.name: root.board.wordRowText
+        Accessible.description: root.board.spokenState
+        Accessible.focusable: true
+        FocusRing { control: wordRow }
     }
 
-    // The keyboard: a key shows while its letter is still to be tried.
-    Repeater {
-        model: root.board.keyLetters
-        Placed {
-            id: keyPlace
-            required property int index
-            required property string modelData
-            frame: root.layout.keys[index]
-            AbstractButton {
-                id: key
-                anchors.fill: parent
-                visible: root.keyboardShown && root.board.keyShown[keyPlace.index]
-                text: keyPlace.modelData
-                focusPolicy: Qt.NoFocus
-                Accessible.role: Accessible.Button
-                Accessible.name: keyPlace.modelData
-                Accessible.onPressAction: key.clicked()
-                onClicked: root.keyTapped(keyPlace.modelData)
-                contentItem: Image {
-                    source: Theme.picture(root.board.keyPictures[keyPlace.index])
-                    sourceSize.width: Math.round(width * Screen.devicePixelRatio)
-                    sourceSize.height: Math.round(height * Screen.devicePixelRatio)
-                    fillMode: Image.Stretch
-                    scale: key.down ? 0.92 : 1
+    // The keyboard: a key shows while its letter is still to be tried. It is one stop
+    // for Tab; the arrows move over its rows and columns, past the keys that are gone.
+    FocusScope {
+        id: keyboard
+        objectName: "keyboard"
+        anchors.fill: parent
+        focus: root.keyboardShown
+        activeFocusOnTab: root.keyboardShown && root.board.anyKeyShown
+
+        // The key that has the keyboard's focus, or takes it when Tab comes back.
+        property int focusedKey: 0
+
+        function move(rowStep: int, columnStep: int) {
+            const next = root.board.keyToward(keyboard.focusedKey, rowStep, columnStep)
+            if (next >= 0)
+                keyboard.focusedKey = next
+        }
+        // A key that went hands its place to its neighbour; with none left, the word row
+        // (the whole word, at the reveal) takes the focus.
+        function handOver() {
+            const next = root.board.keyBeside(keyboard.focusedKey)
+            if (next >= 0)
+                keyboard.focusedKey = next
+            else if (keyboard.activeFocus)
+                wordRow.forceActiveFocus()
+        }
+
+        Keys.onLeftPressed: keyboard.move(0, -1)
+        Keys.onRightPressed: keyboard.move(0, 1)
+        Keys.onUpPressed: keyboard.move(-1, 0)
+        Keys.onDownPressed: keyboard.move(1, 0)
+
+        Repeater {
+            model: root.board.keyLetters
+            Placed {
+                id: keyPlace
+                required property int index
+                required property string modelData
+                frame: root.layout.keys[index]
+                // The ring of the focused key lies over its neighbours.
+                z: key.activeFocus ? 1 : 0
+                AbstractButton {
+                    id: key
+                    anchors.fill: parent
+                    visible: root.keyboardShown && root.board.keyShown[keyPlace.index]
+                    text: keyPlace.modelData
+                    focusPolicy: Qt.NoFocus
+                    focus: keyPlace.index === keyboard.focusedKey
+                    Accessible.role: Accessible.Button
+                    // It takes the focus from the arrows, not from Tab; a screen reader is told it can.
+                    Accessible.focusable: true
+                    Accessible.name: keyPlace.modelData
+                    Accessible.description: root.board.spokenState
+                    Accessible.onPressAction: key.clicked()
+                    onClicked: root.keyTapped(keyPlace.modelData)
+                    Keys.onPressed: (event) => {
+                        event.accepted = KeyboardFocus.presses(event.key, event.modifiers, event.isAutoRepeat)
+                        if (event.accepted)
+                            key.clicked()
+                    }
+                    onVisibleChanged: if (!visible && keyPlace.index === keyboard.focusedKey) keyboard.handOver()
+                    contentItem: Image {
+                        source: Theme.picture(root.board.keyPictures[keyPlace.index])
+                        sourceSize.width: Math.round(width * Screen.devicePixelRatio)
+                        sourceSize.height: Math.round(height * Screen.devicePixelRatio)
+                        fillMode: Image.Stretch
+                        scale: key.down ? 0.92 : 1
+                    }
+                    background: null
+                    FocusRing {
+                        control: key
+                        radius: width * 0.15
+                    }
                 }
-                background: null
             }
         }
     }

@@ -50,6 +50,7 @@ void GameScreenBase::createZufallsZahl()
             emit noWordToDealChanged();
         }
     }
+    board().announce();
 }
 
 void GameScreenBase::selectWordFromList(int index)
@@ -121,6 +122,7 @@ void GameScreenBase::pressKey(const QString &letter)
     pressedLetters.insert(letter);
     makeunvisible(letter);
     check(letter);
+    board().announce();
 }
 
 void GameScreenBase::makeunvisible(const QString &letter)

@@ -118,18 +118,22 @@ protected:
     // --- State of the round -----------------------------------------------------
     QString my_str;
     QStringList my_array;
-    int zufall = 0;
+    int zufall = 0; // the index drawn for the deal
     int countMistakes = 0;
-    int checkAllNumber = 0;
+    int checkAllNumber = 0; // letters of the word revealed so far
     int gewonneneRunden = 0;
     qint64 aktuellerRekord = 0;
     qint64 gewonneneRundenInsgesamt = 0;
     qint64 gespielteRundenInsgesamt = 0;
     qint64 verloreneRundenInsgesamt = 0;
+    // Not "found": true when this deal builds no word row now (nothing to deal, or the deck's pause).
     bool gefunden = false;
-    QVariantList arr3;
+    QVariantList arr3; // the lost screen's data value: [seconds, words solved, record key]
     int zeit = 0;
     ScheduledTask *stoppuhr = nullptr;
+    // No translations: the data value the previous screen handed over (a category key, an
+    // own name, the two-player word), then the store keys of the word list, the record
+    // and the used-word list.
     QString uebersetzungDataPrevView;
     QString uebersetzungGlobals1;
     QString uebersetzungGlobals2;

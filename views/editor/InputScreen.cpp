@@ -2,8 +2,9 @@
 
 #include "framework/ScreenMetrics.h"
 #include "rules/WordRules.h"
+#include "views/shared/LetterCount.h"
 
-#include <algorithm>
+#include <utility>
 
 namespace {
 // Positions in design units, across and down the 800-by-600 column.
@@ -35,7 +36,7 @@ InputLayout InputLayout::forScreen(const ScreenMetrics &metrics, bool withLimit)
     const qreal upperHalf = metrics.height() / 2 - bar;
     const qreal free = upperHalf / designHeight * rowHeight >= ScreenMetrics::fingertip ? upperHalf
                                                                                         : metrics.height() - bar;
-    const qreal s = std::max(0.05, std::min(metrics.unit(DesignCanvas::ofWidth(designWidth)), free / designHeight));
+    const qreal s = DesignCanvas{designWidth, designHeight}.scaleIn({metrics.width(), free});
     const qreal left = (metrics.width() - designWidth * s) / 2;
     l.scaleFaktor = s;
     l.input = scaled(left, rowLeft, rowTop, inputWidth, rowHeight, s);
@@ -111,17 +112,17 @@ bool InputScreen::backKeyPressed()
 
 QString InputScreen::limitText() const
 {
-    return QStringLiteral("maksimalt %1 tegn").arg(WordRules::maxLetters);
+    return LetterCount::limitText(WordRules::maxLetters);
 }
 
 QString InputScreen::fillText() const
 {
-    return QStringLiteral("%1 / %2").arg(m_text.size()).arg(WordRules::maxLetters);
+    return LetterCount::fillText(m_text.size(), WordRules::maxLetters);
 }
 
 QString InputScreen::fillSpoken() const
 {
-    return QStringLiteral("%1 av %2 tegn").arg(m_text.size()).arg(WordRules::maxLetters);
+    return LetterCount::fillSpoken(m_text.size(), WordRules::maxLetters);
 }
 
 bool InputScreen::overLimit() const

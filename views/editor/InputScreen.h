@@ -15,7 +15,6 @@ struct InputLayout
 {
     Q_GADGET
     QML_VALUE_TYPE(inputLayout)
-    Q_PROPERTY(qreal scaleFaktor MEMBER scaleFaktor CONSTANT)
     Q_PROPERTY(QRectF input MEMBER input CONSTANT)
     Q_PROPERTY(QRectF saveButton MEMBER saveButton CONSTANT)
     Q_PROPERTY(QRectF limit MEMBER limit CONSTANT)

@@ -45,6 +45,8 @@ FocusScope {
                 leftPadding: height * 0.22
                 rightPadding: height * 0.22
                 Accessible.name: root.view.inputName
+                // A notice (a word already there) is heard while the input has the focus.
+                Accessible.description: root.view.noticeText
                 onTextChanged: root.view.input_changeHandler(text)
                 onAccepted: root.view.saveButton_clickHandler()
             }

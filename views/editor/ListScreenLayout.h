@@ -12,8 +12,6 @@ struct ListScreenLayout
 {
     Q_GADGET
     QML_VALUE_TYPE(listScreenLayout)
-    // Pixels per unit of the 1080-wide design.
-    Q_PROPERTY(qreal scaleFactor MEMBER scaleFactor CONSTANT)
     // The rows' unit: the scale factor, but never so large that a row of 200 units
     // takes more than an eighth of the screen's height, so that a tablet or a turned
     // screen shows more rows rather than bigger ones, and never so small that a row
@@ -26,6 +24,7 @@ struct ListScreenLayout
 public:
     static ListScreenLayout forScreen(const ScreenMetrics &metrics);
 
+    // Pixels per unit of the 1080-wide design.
     qreal scaleFactor = 1;
     qreal rowScale = 1;
     qreal bottomMargin = 20;

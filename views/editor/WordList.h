@@ -20,7 +20,7 @@ public:
     enum class Kind { Add, Word, Placeholder };
 
     Kind kind = Kind::Word;
-    QString deutsch;
+    QString deutsch; // not "German": the row's word, in whatever language
     // The index of the word in the stored list; -1 for a row that is no stored word.
     int position = -1;
 

@@ -15,7 +15,11 @@ Page {
 
     background: Rectangle { color: Theme.background }
 
+    // A screen reader names the page by its title as the focus comes into it.
+    Accessible.name: bar.title
+
     header: ActionBar {
+        id: bar
         title: "Kategorier"
         backPicture: "Back"
         height: root.view.metrics.actionBarHeight
@@ -31,6 +35,7 @@ Page {
         RowList {
             id: myList
             anchors.fill: parent
+            focus: true
             topMargin: root.box.listTopMargin
             model: root.view.myList
             Accessible.name: "Kategoriliste"

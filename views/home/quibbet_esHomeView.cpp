@@ -33,7 +33,7 @@ HomeLayout HomeLayout::forScreen(const ScreenMetrics &metrics, const QList<bool>
     HomeLayout l;
     l.landscape = metrics.landscape();
     const bool turned = l.landscape;
-    const qreal s = metrics.unit(turned ? DesignCanvas{1920, 1080} : DesignCanvas{1080, 1920});
+    const qreal s = metrics.scale(turned ? DesignCanvas{1920, 1080} : DesignCanvas{1080, 1920});
     const qreal width = metrics.width();
     const qreal topPadding = s * (turned ? 40 : 110);
     const qreal bottomPadding = s * 60;

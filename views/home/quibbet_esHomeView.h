@@ -62,6 +62,7 @@ public:
     void setUp() override;
     void setWords();
 
+    // The buttons by their numbers: 2 Spill, 6 To spillere, 5 Statistikk, 7 Egne kategorier.
     Q_INVOKABLE void button2_clickHandler();
     Q_INVOKABLE void button6_clickHandler();
     Q_INVOKABLE void button5_clickHandler();

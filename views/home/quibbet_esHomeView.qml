@@ -6,8 +6,9 @@ import Quibbet.Views
 
 // The home screen's look: title art, the five buttons as a column (portrait) or a
 // row (landscape), and the maker's page at the bottom, each where the screen's
-// layout puts it. The content scrolls when it is taller than the window.
-Item {
+// layout puts it. The content scrolls when it is taller than the window. The focus
+// starts on the first button; Tab goes down the buttons to the maker's page.
+FocusScope {
     id: root
 
     required property QuibbetEsHomeView view
@@ -48,6 +49,7 @@ Item {
                     vertical: root.view.layout.landscape
                     pictureSize: root.view.layout.buttonPictureSize
                     fontSize: root.view.layout.buttonFont
+                    focus: place.index === 0
                     onClicked: place.clicked()
                 }
             }

@@ -71,7 +71,7 @@ void VerlorenView::layOut()
 ResultLayout VerlorenView::layoutFor(const ScreenMetrics &metrics)
 {
     using namespace ResultColumn;
-    const qreal s = metrics.unit(DesignCanvas::ofHeight(designHeight));
+    const qreal s = metrics.scale(DesignCanvas::ofHeight(designHeight));
     ResultLayout l = ResultLayout::sized(s, metrics.width(), metrics.height());
     const qreal SWF_HALF_WIDTH = l.SWF_HALF_WIDTH;
 

@@ -13,6 +13,8 @@ class VerlorenView : public Screen
     Q_PROPERTY(QString lbl2 READ lbl2 CONSTANT)
     Q_PROPERTY(QString lbl3 READ lbl3 CONSTANT)
     Q_PROPERTY(QString lbl4 READ lbl4 CONSTANT)
+    // The three texts as a screen reader says them when the screen comes.
+    Q_PROPERTY(QString spokenSummary READ spokenSummary CONSTANT)
     Q_PROPERTY(ResultLayout layout READ layout NOTIFY layoutChanged)
 public:
     // The record shown when the store holds no positive one.
@@ -22,12 +24,15 @@ public:
 
     void setUp() override;
 
+    // "Ny runde": the chooser, for another category.
     Q_INVOKABLE void checkCorrect2();
+    // The menu button: home.
     Q_INVOKABLE void checkCorrect3();
 
     QString lbl2() const { return m_lbl2; }
     QString lbl3() const { return m_lbl3; }
     QString lbl4() const { return m_lbl4; }
+    QString spokenSummary() const { return spokenTogether({m_lbl2, m_lbl3, m_lbl4}); }
 
     ResultLayout layout() const { return m_layout; }
     // The labels in one column from 200 units below the top, the buttons under them.

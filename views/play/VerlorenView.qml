@@ -6,7 +6,7 @@ import Quibbet.Views
 
 // The lost screen's look: the time, the words solved and the record on one panel,
 // then a new round and the menu. No action bar.
-Item {
+FocusScope {
     id: root
 
     required property VerlorenView view
@@ -68,6 +68,9 @@ Item {
                 fontSize: root.view.layout.buttonFont
                 picture: "neueRunde"
                 text: "Ny runde"
+                focus: true
+                // Heard with the button as the screen comes.
+                Accessible.description: root.view.spokenSummary
                 onClicked: root.view.checkCorrect2()
             }
         }

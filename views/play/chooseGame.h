@@ -8,7 +8,6 @@ struct ChooseGameLayout
 {
     Q_GADGET
     QML_VALUE_TYPE(chooseGameLayout)
-    Q_PROPERTY(qreal _scaleFactor MEMBER _scaleFactor CONSTANT)
     // The rows' unit: the scale factor, but never so large that a row (200 units)
     // takes more than an eighth of the screen's height, so that a tablet or a turned
     // screen shows more rows rather than bigger ones.

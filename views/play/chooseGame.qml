@@ -14,7 +14,11 @@ Page {
 
     background: Rectangle { color: Theme.background }
 
+    // A screen reader names the page by its title as the focus comes into it.
+    Accessible.name: bar.title
+
     header: ActionBar {
+        id: bar
         title: "Selecteer een categorie"
         height: root.view.metrics.actionBarHeight
         densityClass: root.view.metrics.densityClass
@@ -30,6 +34,7 @@ Page {
         RowList {
             id: myList
             anchors.fill: parent
+            focus: true
             topMargin: root.view.layout.listTopMargin
             model: root.view.myList
             Accessible.name: "Kategorier"

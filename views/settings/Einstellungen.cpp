@@ -31,7 +31,7 @@ EinstellungenLayout EinstellungenLayout::forScreen(qreal width, qreal height)
 {
     EinstellungenLayout l;
     const qreal body = std::max(0.0, height - ScreenMetrics::actionBarHeightFor(height));
-    const qreal s = std::max(0.05, std::min(width / designWidth, body / designHeight));
+    const qreal s = DesignCanvas{designWidth, designHeight}.scaleIn({width, body});
     l.scaleFaktor = s;
     l.soundAnAus = QRectF((width - switchWidth * s) / 2, switchTop * s, switchWidth * s, switchHeight * s);
     l.caption = QRectF(0, l.soundAnAus.bottom() + captionGap * s, width, captionHeight * s);

@@ -11,7 +11,6 @@ struct EinstellungenLayout
 {
     Q_GADGET
     QML_VALUE_TYPE(einstellungenLayout)
-    Q_PROPERTY(qreal scaleFaktor MEMBER scaleFaktor CONSTANT)
     Q_PROPERTY(QRectF soundAnAus MEMBER soundAnAus CONSTANT)
     Q_PROPERTY(QRectF caption MEMBER caption CONSTANT)
     Q_PROPERTY(qreal captionFont MEMBER captionFont CONSTANT)

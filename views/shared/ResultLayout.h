@@ -27,7 +27,6 @@ struct ResultLayout
 {
     Q_GADGET
     QML_VALUE_TYPE(resultLayout)
-    Q_PROPERTY(qreal _scaleFaktor MEMBER _scaleFaktor CONSTANT)
     Q_PROPERTY(QRectF lbl2 MEMBER lbl2 CONSTANT)
     Q_PROPERTY(QRectF lbl3 MEMBER lbl3 CONSTANT)
     Q_PROPERTY(QRectF lbl4 MEMBER lbl4 CONSTANT)

@@ -46,7 +46,7 @@ StatistikLayout StatistikLayout::forScreen(qreal width, qreal height, const Colu
 {
     StatistikLayout l;
     const QSizeF body = bodyOf(width, height);
-    const qreal u = std::max(0.05, std::min(width / designWidth, height / designHeight));
+    const qreal u = DesignCanvas{designWidth, designHeight}.scaleIn({width, height});
     l.scaleFactor = u;
 
     const qreal margin = 40 * u;
@@ -167,6 +167,16 @@ QVariantList StatistikView::medalsACForLook() const
                                 {QStringLiteral("valueText"), m_columnchart1.valueText(i)},
                                 {QStringLiteral("spoken"), m_columnchart1.spoken(i)}});
     return list;
+}
+
+QString StatistikView::spokenSummary() const
+{
+    QStringList texts;
+    for (qsizetype i = 0; i < m_columnchart1.columns().size(); ++i)
+        texts.append(m_columnchart1.spoken(i));
+    if (nothingCounted())
+        texts.append(emptyNote());
+    return spokenTogether(texts);
 }
 
 QString StatistikView::emptyNote() const

@@ -15,7 +15,6 @@ struct StatistikLayout
 {
     Q_GADGET
     QML_VALUE_TYPE(statistikLayout)
-    Q_PROPERTY(qreal scaleFactor MEMBER scaleFactor CONSTANT)
     // The panel the chart stands on, and the area from the baseline to the top tick.
     Q_PROPERTY(QRectF panel MEMBER panel CONSTANT)
     Q_PROPERTY(QRectF plot MEMBER plot CONSTANT)
@@ -74,6 +73,9 @@ class StatistikView : public Screen
     Q_PROPERTY(QStringList axisTexts READ axisTexts NOTIFY medalsACChanged)
     Q_PROPERTY(bool nothingCounted READ nothingCounted NOTIFY medalsACChanged)
     Q_PROPERTY(QString emptyNote READ emptyNote CONSTANT)
+    // The three columns (and the note, while nothing is counted) as a screen reader
+    // says them when the screen comes.
+    Q_PROPERTY(QString spokenSummary READ spokenSummary NOTIFY medalsACChanged)
     Q_PROPERTY(StatistikLayout layout READ layout NOTIFY layoutChanged)
 public:
     // The columns in order, with the key each one's count is read from.
@@ -96,6 +98,7 @@ public:
     QStringList axisTexts() const { return m_columnchart1.tickTexts(); }
     bool nothingCounted() const { return m_columnchart1.empty(); }
     QString emptyNote() const;
+    QString spokenSummary() const;
     StatistikLayout layout() const { return m_layout; }
 
 signals:

@@ -19,7 +19,14 @@ Page {
 
     background: Rectangle { color: Theme.background }
 
+    // A screen reader names the page by its title as the focus comes into it.
+    Accessible.name: bar.title
+
     header: ActionBar {
+        id: bar
+        // The back button is the screen's only control: it has the focus as the screen comes.
+        focus: true
+        backDescription: root.view.spokenSummary
         title: root.view.title
         height: root.view.metrics.actionBarHeight
         densityClass: root.view.metrics.densityClass
@@ -71,20 +78,22 @@ Page {
         }
         Repeater {
             model: root.view.axisTexts
-            Text {
+            Placed {
+                id: tick
                 required property int index
                 required property string modelData
-                x: root.box.tickLabels[index].x
-                y: root.box.tickLabels[index].y
-                width: root.box.tickLabels[index].width
-                height: root.box.tickLabels[index].height
-                text: modelData
-                color: Theme.dimText
-                font.family: Theme.dr2
-                font.pixelSize: Math.max(1, root.box.tickFont)
-                horizontalAlignment: Text.AlignRight
-                verticalAlignment: Text.AlignVCenter
-                Accessible.ignored: true
+                frame: root.box.tickLabels[index]
+                Text {
+                    width: parent.width
+                    height: parent.height
+                    text: tick.modelData
+                    color: Theme.dimText
+                    font.family: Theme.dr2
+                    font.pixelSize: Math.max(1, root.box.tickFont)
+                    horizontalAlignment: Text.AlignRight
+                    verticalAlignment: Text.AlignVCenter
+                    Accessible.ignored: true
+                }
             }
         }
 
@@ -152,30 +161,31 @@ Page {
             }
         }
 
-        // The words stand on a quiet patch of their own, clear of the grid lines.
-        Rectangle {
-            visible: note.visible
-            anchors.centerIn: note
-            width: note.contentWidth + note.font.pixelSize * 1.4
-            height: note.contentHeight + note.font.pixelSize
-            radius: note.font.pixelSize * 0.6
-            color: Theme.background
-            opacity: Theme.notePatchOpacity
-        }
-        Label {
-            id: note
-            x: root.box.note.x
-            y: root.box.note.y
-            width: root.box.note.width
-            height: root.box.note.height
-            visible: root.view.nothingCounted
-            text: root.view.emptyNote
-            color: Theme.dimText
-            font.family: Theme.dr2
-            font.pixelSize: Math.max(1, root.box.noteFont)
-            wrapMode: Text.WordWrap
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
+        Placed {
+            frame: root.box.note
+            // The words stand on a quiet patch of their own, clear of the grid lines.
+            Rectangle {
+                visible: note.visible
+                anchors.centerIn: note
+                width: note.contentWidth + note.font.pixelSize * 1.4
+                height: note.contentHeight + note.font.pixelSize
+                radius: note.font.pixelSize * 0.6
+                color: Theme.background
+                opacity: Theme.notePatchOpacity
+            }
+            Label {
+                id: note
+                width: parent.width
+                height: parent.height
+                visible: root.view.nothingCounted
+                text: root.view.emptyNote
+                color: Theme.dimText
+                font.family: Theme.dr2
+                font.pixelSize: Math.max(1, root.box.noteFont)
+                wrapMode: Text.WordWrap
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+            }
         }
     }
 }

@@ -6,8 +6,6 @@
 #include "store/PropertyStore.h"
 #include "store/StoreKeys.h"
 
-#include <algorithm>
-
 namespace {
 using namespace ResultColumn;
 // Three labels with equal gaps, the same gap before the first button and the
@@ -26,7 +24,7 @@ QString scoreText(const QString &caption, const StoreValue &stored)
 
 ResultLayout ErgebnisMultiplayerView::layoutFor(const ScreenMetrics &metrics)
 {
-    const qreal s = std::max(0.05, metrics.unit({narrowestWidth, designHeight}));
+    const qreal s = metrics.scale({narrowestWidth, designHeight});
     ResultLayout l = ResultLayout::sized(s, metrics.width(), metrics.height());
     const qreal centre = l.SWF_HALF_WIDTH;
     qreal y = (metrics.height() - columnHeight * s) / 2;

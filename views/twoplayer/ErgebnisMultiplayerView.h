@@ -13,6 +13,8 @@ class ErgebnisMultiplayerView : public Screen
     Q_PROPERTY(QString lbl2Text READ lbl2Text NOTIFY textsChanged)
     Q_PROPERTY(QString lbl3Text READ lbl3Text NOTIFY textsChanged)
     Q_PROPERTY(QString lbl4Text READ lbl4Text NOTIFY textsChanged)
+    // The score as a screen reader says it when the screen comes.
+    Q_PROPERTY(QString spokenSummary READ spokenSummary NOTIFY textsChanged)
     Q_PROPERTY(ResultLayout layout READ layout NOTIFY layoutChanged)
 public:
     ErgebnisMultiplayerView(Services &services, const QVariant &dataValue);
@@ -27,6 +29,7 @@ public:
     QString lbl2Text() const { return m_lbl2Text; }
     QString lbl3Text() const { return m_lbl3Text; }
     QString lbl4Text() const { return m_lbl4Text; }
+    QString spokenSummary() const { return spokenTogether({m_lbl2Text, m_lbl3Text, m_lbl4Text}); }
     ResultLayout layout() const { return m_layout; }
     // One column in the middle of the screen, each label on a panel of its own.
     static ResultLayout layoutFor(const ScreenMetrics &metrics);

@@ -6,7 +6,7 @@ import Quibbet.Views
 
 // The result screen's look: the score of the match in three centred labels, each
 // on its panel, then the new-round and menu buttons.
-Item {
+FocusScope {
     id: root
 
     required property ErgebnisMultiplayerView view
@@ -64,6 +64,9 @@ Item {
             fontSize: root.view.layout.buttonFont
             picture: "neueRunde"
             text: "Ny runde"
+            focus: true
+            // Heard with the button as the screen comes.
+            Accessible.description: root.view.spokenSummary
             onClicked: root.view.checkCorrect2()
         }
     }

@@ -39,7 +39,7 @@ protected:
 
 private:
     GameBoard *m_board;
-    int SpielerAnDerReihe = 1;
+    int SpielerAnDerReihe = 1; // the guesser: the player who did not type the word
     qint64 RundenMultiplayer = 1;
     qint64 gewonneneSpieler1 = 0;
     qint64 gewonneneSpieler2 = 0;

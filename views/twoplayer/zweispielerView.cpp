@@ -5,8 +5,7 @@
 #include "framework/ScreenNavigator.h"
 #include "store/PropertyStore.h"
 #include "store/StoreKeys.h"
-
-#include <algorithm>
+#include "views/shared/LetterCount.h"
 
 namespace {
 // The design the layout is drawn in: a column 800 units wide and 600 high.
@@ -27,7 +26,7 @@ ZweispielerLayout ZweispielerLayout::forScreen(qreal width, qreal height)
     // In portrait the on-screen keyboard takes the lower half; in landscape it
     // takes nearly all, and the whole height is the best there is.
     const qreal free = (width > height ? height : height / 2) - l.barHeight;
-    const qreal s = std::max(0.05, DesignCanvas{designWidth, designHeight}.unitIn({width, free}));
+    const qreal s = DesignCanvas{designWidth, designHeight}.scaleIn({width, free});
     const qreal left = (width - designWidth * s) / 2;
     l.scaleFaktor = s;
     l.lbl1 = scaled(left, 0, 30, 800, 110, s);
@@ -105,7 +104,7 @@ QString zweispielerView::lbl2Text() const
 
 QString zweispielerView::lbl3Text() const
 {
-    return QStringLiteral("maksimalt %1 tegn").arg(maximumLength);
+    return LetterCount::limitText(maximumLength);
 }
 
 QString zweispielerView::title() const
@@ -115,12 +114,12 @@ QString zweispielerView::title() const
 
 QString zweispielerView::fillText() const
 {
-    return QStringLiteral("%1 / %2").arg(m_word.size()).arg(maximumLength);
+    return LetterCount::fillText(m_word.size(), maximumLength);
 }
 
 QString zweispielerView::fillSpoken() const
 {
-    return QStringLiteral("%1 av %2 tegn").arg(m_word.size()).arg(maximumLength);
+    return LetterCount::fillSpoken(m_word.size(), maximumLength);
 }
 
 void zweispielerView::layOut()

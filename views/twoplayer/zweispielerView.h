@@ -13,7 +13,6 @@ struct ZweispielerLayout
 {
     Q_GADGET
     QML_VALUE_TYPE(zweispielerLayout)
-    Q_PROPERTY(qreal scaleFaktor MEMBER scaleFaktor CONSTANT)
     Q_PROPERTY(qreal barHeight MEMBER barHeight CONSTANT)
     Q_PROPERTY(QRectF lbl1 MEMBER lbl1 CONSTANT)
     Q_PROPERTY(QRectF lbl2 MEMBER lbl2 CONSTANT)
