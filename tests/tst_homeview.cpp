@@ -5,12 +5,16 @@
 #include "store/StoreKeys.h"
 #include "views/home/quibbet_esHomeView.h"
 
+#include <QColor>
 #include <QDir>
 #include <QFile>
+#include <QFontMetricsF>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextLayout>
 
 #include <utility>
 
@@ -37,6 +41,15 @@ Q_DECLARE_METATYPE(QList<bool>)
 class HomeViewTest : public QObject
 {
     Q_OBJECT
+
+    // Every item drawn under root, the popups' layer included.
+    static QList<QQuickItem *> allItems(QQuickItem *root)
+    {
+        QList<QQuickItem *> items{root};
+        for (qsizetype i = 0; i < items.size(); ++i)
+            items.append(items.at(i)->childItems());
+        return items;
+    }
 
     QTemporaryDir dir;
 
@@ -399,6 +412,9 @@ private slots:
         QVERIFY(!keptAt.isEmpty());
         const QString text = quibbet_esHomeView::keptFileNotice(keptAt);
         QVERIFY(game.findAccessible(text));
+        // Its answer is a fingertip high and drawn as the main one.
+        QQuickItem *ok = game.findAccessible(QStringLiteral("OK"));
+        QVERIFY(ok && ok->height() >= 48 && ok->property("primary").toBool());
         QVERIFY(game.tap(QStringLiteral("OK")));
         QVERIFY(game.settle());
         QVERIFY(!game.findAccessible(text));
@@ -421,6 +437,113 @@ private slots:
         QVERIFY(!game.findAccessible(QStringLiteral("Ikke nå")));
         QCOMPARE(quit.count(), 0);
         QCOMPARE(game.navigator().stackNames(), QStringList({ScreenName::home}));
+    }
+
+    // A dialog fits the hand in every shape: inside the window, sized from its shorter
+    // side (a phone shows it alike upright and on its side), answers a fingertip high,
+    // the main one ("Ja") drawn as the main one, over a scrim that darkens the screen.
+    void theRatingDialogFitsEveryShape_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QSize>("sameDialogAs"); // the same screen held the other way
+        QTest::newRow("phone") << QSize(360, 640) << QSize(640, 360);
+        QTest::newRow("tall phone") << QSize(360, 780) << QSize(780, 360);
+        QTest::newRow("tablet") << QSize(2048, 1536) << QSize(1536, 2048);
+        QTest::newRow("desktop") << QSize(1920, 1080) << QSize(1080, 1920);
+    }
+    void theRatingDialogFitsEveryShape()
+    {
+        QFETCH(QSize, size);
+        QFETCH(QSize, sameDialogAs);
+        QList<QSizeF> dialogs;
+        for (const QSize window : {size, sameDialogAs}) {
+            TestGame game;
+            QVERIFY(game.start(window));
+            game.app().rating().showDialog();
+            QVERIFY(game.settle());
+            const QRectF shown(QPointF(0, 0), window);
+            QRectF dialog;
+            for (const QString &answer : {u"Ikke nå"_s, u"Nei"_s, u"Ja"_s}) {
+                QQuickItem *button = game.findAccessible(answer);
+                QVERIFY2(button, qPrintable(answer));
+                const QRectF at(button->mapToScene(QPointF(0, 0)), button->size());
+                QVERIFY2(at.height() >= 48 && at.width() >= 48, qPrintable(answer));
+                QVERIFY(shown.contains(at));
+                QCOMPARE(button->property("primary").toBool(), answer == QStringLiteral("Ja"));
+                dialog = dialog.united(at);
+            }
+            // The dialog itself: the item a screen reader reads as one.
+            QQuickItem *title = game.findAccessible(QStringLiteral("Din vurdering."));
+            QVERIFY(title);
+            QQuickItem *box = title->parentItem();
+            while (box->parentItem() && box->parentItem()->size() != QSizeF(window))
+                box = box->parentItem();
+            const QRectF boxAt(box->mapToScene(QPointF(0, 0)), box->size());
+            QVERIFY(shown.contains(boxAt));
+            dialogs.append(QSizeF(boxAt.width(), game.findAccessible(QStringLiteral("Ja"))->height()));
+            // The scrim: as large as the window, darker than what it covers and not lighter anywhere.
+            const QColor background(0x00, 0x4D, 0x40);
+            bool scrimFound = false;
+            for (QQuickItem *item : allItems(game.window()->contentItem())) {
+                const QColor colour = item->property("color").value<QColor>();
+                if (!item->isVisible() || item->size() != QSizeF(window) || !colour.isValid() || colour.alpha() == 255
+                    || colour.alpha() == 0)
+                    continue;
+                scrimFound = true;
+                const qreal a = colour.alphaF();
+                const auto blend = [a](qreal over, qreal under) { return over * a + under * (1 - a); };
+                QVERIFY(blend(colour.redF(), background.redF()) <= background.redF());
+                // Clearly darker: under 40 % of the screen's colour comes through, and
+                // nothing light is laid over it (a grey veil would be).
+                QVERIFY(blend(colour.greenF(), background.greenF()) < background.greenF() * 0.4);
+                QVERIFY(blend(colour.blueF(), background.blueF()) < background.blueF() * 0.4);
+                QVERIFY(colour.lightnessF() < 0.05);
+            }
+            QVERIFY(scrimFound);
+        }
+        // Drawn in the same unit both ways: its answers as high; as wide as the window lets it.
+        QCOMPARE(dialogs.at(0).height(), dialogs.at(1).height());
+        QVERIFY(dialogs.at(0).width() <= dialogs.at(1).width() || size.width() > size.height());
+    }
+
+    // A notice's second line in small print (a file's path) breaks only after a "/",
+    // never inside a name or a time stamp.
+    void aNoticesSmallPrintBreaksOnlyAfterASlash()
+    {
+        TestGame game;
+        QVERIFY(game.start({360, 640}));
+        QQuickItem *loader = nullptr;
+        for (QQuickItem *item : allItems(game.window()->contentItem()))
+            if (QByteArray(item->metaObject()->className()).startsWith("Notice_QMLTYPE"))
+                loader = item;
+        QVERIFY(loader);
+        loader->setProperty("detail", QStringLiteral("/home/player-one/.local/share/quibbet/"
+                                                     "quibbet.json.damaged-2026-12-25T10-20-30.123/x"));
+        loader->setProperty("text", QStringLiteral("Noe gikk galt."));
+        QVERIFY(game.settle());
+        QVERIFY(loader->property("item").value<QObject *>());
+        QQuickItem *detail = TestGame::findNamed(game.window()->contentItem(), QStringLiteral("noticeDetail"));
+        QVERIFY(detail && detail->isVisible());
+        const QString shown = detail->property("text").toString();
+        QCOMPARE(QString(shown).remove(QChar(0x2060)).remove(QChar(0x200B)), loader->property("detail").toString());
+        // Laid out as the label lays it out, at its width and in its font, and narrower.
+        for (const qreal width : {detail->width(), detail->width() * 0.6}) {
+            QTextLayout layout(shown, detail->property("font").value<QFont>());
+            QTextOption option;
+            option.setWrapMode(QTextOption::WordWrap);
+            layout.setTextOption(option);
+            layout.beginLayout();
+            QStringList lines;
+            for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+                line.setLineWidth(width);
+                lines.append(shown.mid(line.textStart(), line.textLength()));
+            }
+            layout.endLayout();
+            QVERIFY(lines.size() > 1);
+            for (qsizetype i = 0; i + 1 < lines.size(); ++i)
+                QVERIFY2(lines.at(i).endsWith(QStringLiteral("/\u200B")), qPrintable(lines.at(i)));
+        }
+        QVERIFY(game.tap(QStringLiteral("OK")));
     }
 };
 

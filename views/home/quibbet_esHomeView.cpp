@@ -45,7 +45,6 @@ HomeLayout HomeLayout::forScreen(const ScreenMetrics &metrics, const QList<bool>
     qreal buttonGap = s * (turned ? 36 : 40);
     l.buttonPictureSize = s * (turned ? 150 : 110);
     l.buttonFont = s * 62;
-    l.noticeUnit = s;
     const qreal socialSize = s * 150;
 
     // Five buttons in a row are wider than the design: then the row shrinks, so

@@ -1,0 +1,516 @@
+#!/usr/bin/python3
+"""The whole game played with the keyboard alone while a real screen reader reads it.
+
+Starts the real game on the private desktop of a11y_desktop.py (Xvfb, a private session bus and
+the accessibility bus) and Debian's screen reader Orca on the same buses, from fresh preferences.
+Then it plays with key presses only, made by the X server's XTest extension as a keyboard makes
+them (never an accessibility action): a round won and a round lost in "Dyr", a new category with
+a word in the editor, the statistics and the sound switch. After every key it checks both what
+has the keyboard focus over AT-SPI (its name, role and states) and what Orca said: the
+"SPEECH OUTPUT" lines that Orca's debug file gained since the key.
+
+Usage: tst_screenreader.py GAME_EXECUTABLE
+
+The game's store is seeded before it starts so that "Dyr" deals one known word.
+
+Needs Debian's /usr/bin/python3 with python3-gi, gir1.2-atspi-2.0 and python3-xlib, and orca,
+xvfb, dbus-daemon and at-spi2-core.
+"""
+import os
+import re
+import shutil
+import sys
+import time
+
+from a11y_desktop import Atspi, Desktop, Failure, Game, GLib, note, run
+from screen_reader import ORCA, Keyboard, Orca, focused, states_of
+
+OVERALL_LIMIT = 270   # seconds for the whole run; every wait below polls
+SCREEN_LIMIT = 20     # a screen change, with its slide
+KEY_LIMIT = 10        # what one key does on the same screen
+REVEAL_LIMIT = 30     # the lost word's reveal (2.5 s of the game's clock) and the change
+GAP_LIMIT = 3         # a check listed in NOT_YET: only as long as a passing one would need
+
+# The one word "Dyr" deals, and letters that are not in it.
+WORD = "KATT"
+WRONG = "BCDEFGHIJL"
+NEW_CATEGORY = "Fugler"
+NEW_WORD = "Ugle"
+
+LETTERS = [chr(c) for c in range(ord("A"), ord("Z") + 1)] + ["Æ", "Ø", "Å"]
+CATEGORY_TITLES = ["Land", "Dyr", "Kjendiser", "Merker", "Mat", "Byer", "Kjemi", "Sportsmann",
+                   "Tegneserier", "Musikere"]
+EDITOR_ROWS = CATEGORY_TITLES + ["Din egen kategori"]
+HOME_CONTROLS = {"Spill", "To spillere", "Statistikk", "Egne kategorier", "Innstillinger",
+                 "Besøk oss"}
+BUTTON = {"push button"}
+ROW = {"list item", "push button"}
+INPUT = {"text", "entry"}
+SWITCH = {"check box", "switch", "toggle button"}
+
+# What Orca says for a role, in the English it speaks under the C locale. A list's rows are
+# told by the list ("List with 10 items") as the focus enters it, not each by its role.
+SPOKEN_ROLE = {"push button": "push button", "check box": "check box",
+               "toggle button": "toggle button", "switch": "switch", "text": "text",
+               "entry": "text"}
+
+# Checks that the game does not pass yet, each with the reason printed when it is skipped.
+# A listed check is still made: one that passes fails the test until it is taken off the list.
+NOT_YET = {
+    "board speech": "after a letter that leaves the focus where it was, the board's state is not "
+                    "spoken (the focused key's description changes, which Orca 43 does not say "
+                    "for Qt 6.4)",
+    "screen change speech": "after a key that changes the screen the new focus is sometimes not "
+                            "spoken: the control that had the focus on the leaving screen is "
+                            "deleted before Orca has read the new one, and Orca 43's speech "
+                            "generator fails on it ('No such object path' or 'Interface … was "
+                            "not found in object' in its log)",
+    "start speech": "as the game starts the focus is on 'Spill' (read over the bus), but Orca "
+                    "says only 'Quibbet frame.', not the control",
+    "sound switch speech": "Space changes the sound switch's checked state (read over the bus), "
+                           "but Orca says only 'space': the state-change event Qt sends for it "
+                           "says checked either way, and Orca speaks nothing",
+}
+
+
+GAPS_SEEN = set()  # the keys of NOT_YET whose check failed at least once
+# Gaps that hang on timing, which a run may miss: they are not wanted to fail every run.
+TIMING_GAPS = {"screen change speech"}
+
+
+def known_gap(key, check):
+    """Makes a check that NOT_YET lists as missing in the game: its failure is printed and
+    skipped. A listed check that never fails in the whole walk fails the test at its end, so
+    that the list never hides a check that would pass."""
+    if key not in NOT_YET:
+        check()
+        return
+    try:
+        check()
+    except Failure as failure:
+        GAPS_SEEN.add(key)
+        note("skip %s: %s\n          (%s)" % (key, NOT_YET[key], str(failure).splitlines()[0]))
+
+
+def check_gaps_listed():
+    passing = sorted(set(NOT_YET) - GAPS_SEEN - TIMING_GAPS)
+    if passing:
+        raise Failure("these checks listed as missing in the game passed every time: %s; take "
+                      "them off NOT_YET in %s" % (", ".join(passing), os.path.basename(__file__)))
+    if NOT_YET:
+        note("skipped, as the game does not do them yet: %s" % "; ".join(
+            "%s (%s)" % item for item in sorted(NOT_YET.items())))
+
+
+def words(text):
+    return " ".join(text.split())
+
+
+def heard_text(text):
+    """A pattern for a text as Orca speaks it: its words, with any blanks or breaks between."""
+    return re.compile(r"(?<!\w)" + r"\s+".join(re.escape(w) for w in text.split()) + r"(?!\w)")
+
+
+def text_of(acc):
+    """An input's contents, through its text interface."""
+    try:
+        return Atspi.Text.get_text(acc, 0, Atspi.Text.get_character_count(acc))
+    except (GLib.Error, TypeError, NotImplementedError) as error:
+        return "(no text: %s)" % error
+
+
+class Other:
+    """Wanted: the focus on any control but this one."""
+
+    def __init__(self, name):
+        self.name = name
+
+
+class Focus:
+    """What holds the keyboard focus, read once."""
+
+    def __init__(self, acc):
+        self.acc = acc
+        self.name = words(acc.get_name() or "") if acc is not None else ""
+        self.role = acc.get_role_name() if acc is not None else ""
+        self.states = states_of(acc) if acc is not None else set()
+
+    def __str__(self):
+        if self.acc is None:
+            return "nothing"
+        return "%s %r [%s]" % (self.role, self.name, ", ".join(sorted(self.states)))
+
+
+class Walk:
+    def __init__(self, game, orca, keyboard):
+        self.game = game
+        self.orca = orca
+        self.keyboard = keyboard
+        self.where = "the home screen"
+
+    def focus(self):
+        return Focus(focused(self.game.root()))
+
+    def press(self, key, what, name=None, roles=None, states=(), unstates=(), hear=(),
+              hear_focus=True, reads=None, shows=(), limit=KEY_LIMIT, leaves_screen=False):
+        """Presses a key and waits until the focus is as wanted and Orca has said everything
+        wanted since the key. name may be a text, a set of texts or a callable on the name;
+        hear holds texts (their words in order) or patterns. With hear_focus, the focused
+        control's name (and for controls, its role) must be among what was said."""
+        self.game.check_running()
+        mark, lines = self.orca.mark(), self.orca.line_mark()
+        self.keyboard.press(key.split("+")[-1], shift=key.startswith("shift+"))
+        end = time.monotonic() + limit
+        excused = False
+        # The focus is read by a walk over the whole tree, which keeps the game's bridge busy
+        # while Orca reads it too: it is read again only when Orca has said something new, or
+        # every quarter of a second.
+        focus, read_at, heard = None, 0.0, -1
+        while True:
+            self.game.check_running()
+            self.orca.check_running()
+            spoken = self.orca.since(mark)
+            said = " | ".join(spoken)
+            now = time.monotonic()
+            if focus is None or len(spoken) != heard or now - read_at > 0.25 or now > end:
+                focus, read_at, heard = self.focus(), now, len(spoken)
+                names = {words(n.name) for n in self.game.nodes()} if shows else set()
+                not_shown = ["nothing on the screen reads %r" % t for t in shows
+                             if t not in names]
+            problems = self._focus_problems(focus, name, roles, states, unstates) + not_shown
+            if reads is not None and focus.acc is not None and text_of(focus.acc) != reads:
+                problems.append("the focused %r reads %r, not %r"
+                                % (focus.name, text_of(focus.acc), reads))
+            wanted = [h if isinstance(h, re.Pattern) else heard_text(h) for h in hear]
+            if hear_focus and focus.acc is not None and focus.name:
+                wanted.append(heard_text(focus.name))
+                if focus.role in SPOKEN_ROLE and roles is not None:
+                    wanted.append(heard_text(SPOKEN_ROLE[focus.role]))
+            missing = [w.pattern for w in wanted if not any(w.search(s) for s in spoken)
+                       and not w.search(said)]
+            if not problems and missing and leaves_screen and not excused \
+                    and "screen change speech" in NOT_YET and self.orca.lost_prior_focus(lines):
+                # Orca met the leaving screen's deleted control: give it a moment, then excuse.
+                excused, end = True, min(end, time.monotonic() + 1.0)
+            if not problems and missing and excused and time.monotonic() > end:
+                GAPS_SEEN.add("screen change speech")
+                note("skip screen change speech: %s\n          (%s: %s -> %s; Orca said %s)"
+                     % (NOT_YET["screen change speech"], self.where, key, focus,
+                        said or "nothing"))
+                return focus, spoken
+            if not problems and not missing:
+                note("ok   %s: %s -> %s%s; Orca: %s" % (self.where, key, focus,
+                                                      "" if reads is None else " %r" % reads,
+                                                      said or "(nothing)"))
+                return focus, spoken
+            if time.monotonic() > end:
+                lines = ["%s, pressing %s to %s:" % (self.where, key, what)]
+                lines += ["  " + p for p in problems]
+                if missing:
+                    lines.append("  Orca did not say %s" % ", ".join(missing))
+                lines.append("  the focus is on %s" % focus)
+                lines.append("  Orca said since the key: %s" % (said or "nothing"))
+                lines.append("what a screen reader sees:\n" + self.game.dump())
+                raise Failure("\n".join(lines))
+            time.sleep(0.05)
+
+    @staticmethod
+    def _focus_problems(focus, name, roles, states, unstates):
+        problems = []
+        if focus.acc is None:
+            return ["nothing has the keyboard focus"]
+        if not focus.name:
+            problems.append("the focused %s has no accessible name" % focus.role)
+        if name is not None:
+            if isinstance(name, Other):
+                ok = focus.name != name.name
+                wanted = "another control than %r: the key did not move it" % name.name
+            elif isinstance(name, (set, frozenset)):
+                ok, wanted = focus.name in name, "one of %s" % ", ".join(sorted(map(repr, name)))
+            else:
+                ok, wanted = focus.name == name, repr(name)
+            if not ok:
+                problems.append("the focus is not on %s" % wanted)
+        if roles is not None and focus.role not in roles:
+            problems.append("the focused %r is a %s, not a %s"
+                            % (focus.name, focus.role, " or ".join(sorted(roles))))
+        for state in states:
+            if state not in focus.states:
+                problems.append("the focused %r is not %s" % (focus.name, state))
+        for state in unstates:
+            if state in focus.states:
+                problems.append("the focused %r is still %s" % (focus.name, state))
+        return problems
+
+    def move_to(self, key, target, roles, most=14, states=()):
+        """Presses key (Tab, Down, ...) until the focus is on target; every press must move the
+        focus to a named control, and Orca must say its name."""
+        for _ in range(most):
+            focus, _ = self.press(key, "move the focus on towards %r" % target,
+                                  name=Other(self.focus().name), roles=None)
+            if focus.name == target:
+                return self.check_focus(target, roles, states)
+        raise Failure("%s: %d presses of %s never brought the focus to %r"
+                      % (self.where, most, key, target))
+
+    def open(self, key, what, **wanted):
+        """Presses a key that changes the screen: press() with the time a slide takes, and with
+        the one excuse NOT_YET lists for screen changes."""
+        return self.press(key, what, limit=SCREEN_LIMIT, leaves_screen=True, **wanted)
+
+    def wait_focus(self, what, name, roles, limit):
+        """Waits, with no key pressed, until the focus is on the named control and Orca has
+        said its name."""
+        mark = self.orca.mark()
+        end = time.monotonic() + limit
+        while True:
+            focus = self.focus()
+            problems = self._focus_problems(focus, name, roles, (), ())
+            if not problems and focus.name and any(heard_text(focus.name).search(t)
+                                                   for t in self.orca.since(mark)):
+                note("ok   %s: %s; Orca: %s" % (what, focus, " | ".join(self.orca.since(mark))))
+                return focus
+            if time.monotonic() > end:
+                raise Failure("%s: %s; Orca said %s\nwhat a screen reader sees:\n%s"
+                              % (what, "; ".join(problems) or "Orca did not say %r" % focus.name,
+                                 " | ".join(self.orca.since(mark)) or "nothing",
+                                 self.game.dump()))
+            self.game.check_running()
+            time.sleep(0.05)
+
+    def check_focus(self, name, roles, states=()):
+        focus = self.focus()
+        problems = self._focus_problems(focus, name, roles, states, ())
+        if problems:
+            raise Failure("%s: %s" % (self.where, "; ".join(problems)))
+        return focus
+
+    def type_text(self, text, input_name):
+        """Types a text into the focused input, a key for each letter: after each, the input
+        reads what was typed so far, and Orca echoes the letter."""
+        for i, character in enumerate(text):
+            self.press(character, "type %r" % character, name=input_name, roles=INPUT,
+                       states=("focused",), reads=text[:i + 1], hear_focus=False,
+                       hear=[re.compile(r"^%s\b" % re.escape(character), re.I)])
+
+
+# -- the parts of the walk ------------------------------------------------------------------
+
+def board_speech(row, wrong):
+    return [heard_text(row), heard_text("%d av 10 feil" % wrong)]
+
+
+def spaced(word):
+    return " ".join(word)
+
+
+def whole_word():
+    """The word heard whole: as the word row shows it, a letter at a time, or as a word."""
+    return re.compile(r"(?<!\w)(%s|%s)(?!\w)" % (r"\s+".join(WORD), WORD), re.I)
+
+
+def round_part(walk):
+    """Home → "Spill" → "Dyr", the word solved, a round lost with ten wrong letters, the lost
+    screen, and home again by "Meny"."""
+    walk.move_to("Tab", "Spill", BUTTON)
+    # Backwards and forwards again.
+    walk.press("shift+Tab", "move the focus back", name=Other("Spill"), roles=BUTTON)
+    walk.press("Tab", "move the focus forward again", name="Spill", roles=BUTTON)
+    walk.open("Return", "open the chooser", name=set(CATEGORY_TITLES), roles=ROW)
+    walk.where = "the chooser"
+    walk.move_to("Down", "Dyr", ROW)
+    walk.open("Return", "open a round of Dyr", name=set(LETTERS), roles=BUTTON)
+    walk.where = "a round of Dyr"
+
+    # The word, a letter at a time; A first, so that the key that has the focus hides itself.
+    # The board's labels are read over the bus; what Orca says of them is checked after.
+    shown = ["_"] * len(WORD)
+    for letter in "AKT":
+        shown = [c if c == letter or s != "_" else s for c, s in zip(WORD, shown)]
+        if "_" in shown:
+            guess(walk, letter, " ".join(shown), 0, board_speech(" ".join(shown), 0))
+        else:
+            # A solved word is followed at once by the next one, with every key back.
+            guess(walk, letter, spaced("_" * len(WORD)), 0, [whole_word()], also="Rund: 1")
+    note("ok   the word %s was solved" % WORD)
+
+    # The next round deals the same word again, after the pause the used-up list asks for:
+    # letters typed in that pause count for nothing, and nothing tells when it ends, so the first
+    # letter is typed again until the board answers it. Ten letters not in the word lose it.
+    end = time.monotonic() + REVEAL_LIMIT
+    for count, letter in enumerate(WRONG, 1):
+        lost = walk.orca.mark()
+        if count == 10:
+            # The last key goes: the word row, which shows the whole word, takes the focus.
+            walk.press(letter.lower(), "guess the tenth wrong letter", name=spaced(WORD),
+                       shows=[spaced(WORD), "10 av 10 feil"], hear=[whole_word()])
+            break
+        while True:
+            try:
+                guess(walk, letter, spaced("_" * len(WORD)), count,
+                      board_speech(spaced("_" * len(WORD)), count),
+                      limit=KEY_LIMIT if count > 1 else 1.0)
+                break
+            except Failure:
+                if count > 1 or time.monotonic() > end:
+                    raise
+                note("     the board did not take the first letter yet; again")
+    walk.where = "the lost screen"
+    walk.wait_focus("the lost screen after the reveal", {"Ny runde", "Meny"}, BUTTON,
+                    REVEAL_LIMIT)
+    known_gap("lost screen texts", lambda: wait_for_speech(
+        walk, "the lost screen's texts",
+        [re.compile(r"Tiden som kreves:\s*\d+ sekunder"), re.compile(r"Spill vunnet:\s*1\b"),
+         re.compile(r"Record:\s*1\b")], GAP_LIMIT, lost))
+    if walk.focus().name != "Meny":
+        walk.move_to("Tab", "Meny", BUTTON)
+    walk.open("Return", "go home", name=HOME_CONTROLS, roles=BUTTON)
+    walk.where = "the home screen"
+
+
+def guess(walk, letter, row, wrong, spoken, also=None, limit=KEY_LIMIT):
+    """Types a letter; the board must show the row and the wrong-letter count, the focus must
+    not be left on the letter's key (which goes), and Orca must say the board's state."""
+    mark = walk.orca.mark()
+    shows = [row, "%d av 10 feil" % wrong] + ([also] if also else [])
+    walk.press(letter.lower(), "guess %r" % letter, name=Other(letter), shows=shows,
+               hear_focus=False, limit=limit)
+    known_gap("board speech", lambda: wait_for_speech(
+        walk, "the board after %r" % letter, spoken, GAP_LIMIT, mark))
+
+
+def wait_for_speech(walk, what, patterns, limit, mark=0):
+    """Waits until Orca has said each pattern since mark (the lost screen speaks itself when
+    it appears, with no key pressed)."""
+    end = time.monotonic() + limit
+    while True:
+        spoken = walk.orca.since(mark)
+        missing = [p.pattern for p in patterns if not any(p.search(s) for s in spoken)]
+        if not missing:
+            note("ok   %s: Orca said %s" % (walk.where, what))
+            return
+        if time.monotonic() > end:
+            raise Failure("%s: Orca did not say %s (%s); it said lately: %s"
+                          % (walk.where, what, ", ".join(missing), " | ".join(spoken[-15:])))
+        walk.game.check_running()
+        time.sleep(0.05)
+
+
+def editor_part(walk):
+    """A new category and a word in it, with the keyboard alone."""
+    walk.move_to("Tab", "Egne kategorier", BUTTON)
+    walk.open("Return", "open the category editor", name=set(EDITOR_ROWS), roles=ROW)
+    walk.where = "the category editor"
+    walk.move_to("Down", "Din egen kategori", ROW)
+    walk.open("Return", "open the new category's input", name="Kategorinavn", roles=INPUT,
+               states=("focused",))
+    walk.where = "the new category"
+    walk.type_text(NEW_CATEGORY, "Kategorinavn")
+    walk.move_to("Tab", "Lagre", BUTTON)
+    walk.open("Return", "save the category", name=set(EDITOR_ROWS + [NEW_CATEGORY]), roles=ROW)
+    walk.where = "the category editor"
+    walk.move_to("Down", NEW_CATEGORY, ROW)
+    walk.open("Return", "open the category's words", name={"Legg ord", "Eksempel"}, roles=ROW)
+    walk.where = "the word list"
+    if walk.focus().name != "Legg ord":
+        walk.move_to("Up", "Legg ord", ROW)
+    walk.open("Return", "open the new word's input", name="Ord", roles=INPUT,
+               states=("focused",))
+    walk.where = "the new word"
+    walk.type_text(NEW_WORD, "Ord")
+    walk.move_to("Tab", "Lagre", BUTTON)
+    walk.open("Return", "save the word", name={"Legg ord", "Eksempel", NEW_WORD}, roles=ROW)
+    walk.where = "the word list"
+    walk.move_to("Down", NEW_WORD, ROW)
+    go_home(walk)
+
+
+def go_home(walk, most=6):
+    """The back key until the home screen has the focus; each screen it leads to is spoken."""
+    for _ in range(most):
+        focus, _ = walk.open("Escape", "go back", name=Other(walk.focus().name))
+        if focus.name in HOME_CONTROLS:
+            walk.where = "the home screen"
+            return
+    raise Failure("%s: %d presses of the back key never led home" % (walk.where, most))
+
+
+def statistics_part(walk):
+    walk.move_to("Tab", "Statistikk", BUTTON)
+    walk.where = "the home screen"
+    mark = walk.orca.mark()
+    walk.open("Return", "open the statistics", name=Other("Statistikk"),
+               shows=["Totalt runder: 2", "Spill vunnet: 1", "Rapte runder: 1"])
+    known_gap("statistics texts", lambda: wait_for_speech(
+        walk, "the statistics' three columns",
+        [re.compile(r"Totalt runder:?\s*2\b"), re.compile(r"Spill vunnet:?\s*1\b"),
+         re.compile(r"Rapte runder:?\s*1\b")], GAP_LIMIT, mark))
+    walk.where = "the statistics"
+    go_home(walk)
+
+
+def settings_part(walk):
+    walk.move_to("Tab", "Innstillinger", BUTTON)
+    walk.open("Return", "open the settings", name="Lyd", roles=SWITCH, states=("checked",))
+    walk.where = "the settings"
+    for turn, (gone, kept, said) in enumerate(
+            [(("checked",), (), r"\b(not checked|unchecked|off|not pressed)\b"),
+             ((), ("checked",), r"(?<!not )\b(checked|on|pressed)\b")]):
+        mark = walk.orca.mark()
+        walk.press("space", "turn the sound %s" % ("off", "on again")[turn], name="Lyd",
+                   roles=SWITCH, states=kept, unstates=gone, hear_focus=False)
+        known_gap("sound switch speech", lambda: wait_for_speech(
+            walk, "the sound switch's new state", [re.compile(said)], GAP_LIMIT, mark))
+    go_home(walk)
+
+
+PARTS = [("round", round_part), ("editor", editor_part), ("statistics", statistics_part),
+         ("settings", settings_part)]
+
+
+def walk_through(game, orca, keyboard):
+    walk = Walk(game, orca, keyboard)
+    # As the window comes, Orca says it, and the home screen's first control has the focus and
+    # is said too.
+    wait_for_speech(walk, "the game's window", [heard_text("Quibbet frame")], SCREEN_LIMIT)
+    walk.check_focus("Spill", BUTTON)
+    known_gap("start speech", lambda: wait_for_speech(
+        walk, "the control that has the focus as the game starts",
+        [heard_text("Spill push button")], GAP_LIMIT))
+    for name, part in PARTS:
+        part(walk)
+        note("ok   the %s part" % name)
+    check_gaps_listed()
+
+
+def main():
+    if len(sys.argv) != 2:
+        sys.exit(__doc__)
+    executable = os.path.abspath(sys.argv[1])
+    missing = [tool for tool in ("Xvfb", "dbus-daemon") if shutil.which(tool) is None]
+    if not os.access(ORCA, os.X_OK):
+        missing.append("orca")
+    if missing:
+        print("FAIL: missing %s; install the packages of deps/debian-packages.txt"
+              % ", ".join(missing))
+        return 1
+
+    def body(processes, folder, games):
+        desktop = Desktop(processes, folder)
+        game = Game(processes, desktop, executable, folder,
+                    store={"WoerterTiere": [WORD]})
+        games.append(game)
+        orca = Orca(processes, desktop, folder)
+        keyboard = Keyboard(desktop.env["DISPLAY"])
+        end = time.monotonic() + SCREEN_LIMIT
+        while not keyboard.focus_window_of(game.process.pid):
+            if time.monotonic() > end:
+                raise Failure("the game's window never showed on the X server")
+            time.sleep(0.1)
+        walk_through(game, orca, keyboard)
+
+    return run("screenreader", OVERALL_LIMIT, body)
+
+
+if __name__ == "__main__":
+    sys.exit(main())
