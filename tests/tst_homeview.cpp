@@ -8,6 +8,7 @@
 #include <QColor>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -346,8 +347,8 @@ private slots:
 
         auto *home = h.openAs<quibbet_esHomeView>(ScreenName::home);
         QVERIFY(home);
-        QCOMPARE(home->noticeText(), quibbet_esHomeView::keptFileNotice(keptAt));
-        QVERIFY(home->noticeText().contains(QStringLiteral("«%1»").arg(keptAt)));
+        QCOMPARE(home->noticeText(), quibbet_esHomeView::freshStartNotice());
+        QVERIFY(!home->noticeText().contains(QFileInfo(keptAt).fileName())); // the path is in the log
         QSignalSpy changed(home, &quibbet_esHomeView::noticeTextChanged);
         home->noticeAccepted();
         QCOMPARE(changed.count(), 1);
@@ -389,6 +390,54 @@ private slots:
         QCOMPARE(quit.count(), 1);
     }
 
+    // The notice says what happened: a damaged file replaced by a fresh one, one that could
+    // not be read whole kept in a copy while play goes on from it, or one made by a newer
+    // version played from without saving. In plain Norwegian, with no path in it.
+    void theNoticeSaysWhatHappenedToTheFile_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("notice");
+        QTest::addColumn<bool>("played"); // the game went on from the file's values
+        QTest::newRow("damaged: a fresh start")
+            << QByteArray("{ not a store")
+            << "Lagringsfilen var skadet. Den er lagt til side, og spillet startet på nytt." << false;
+        QTest::newRow("a counter of 42.5: replaced, a copy kept")
+            << QByteArray("{\"format\":\"quibbet-store\",\"version\":1,\"values\":{\"gespielteRundenInsgesamt\":42.5,"
+                          "\"aktuellerRekordTiere\":7}}")
+            << "Noe av det som var lagret, kunne ikke leses og er erstattet. En kopi av filen slik den var, er tatt "
+               "vare på."
+            << true;
+        QTest::newRow("a list holding a number: a copy kept")
+            << QByteArray("{\"format\":\"quibbet-store\",\"version\":1,\"values\":{\"ownCategoryNames\":[\"Biler\",5],"
+                          "\"aktuellerRekordTiere\":7}}")
+            << "Noe av det som var lagret, kunne ikke leses og er erstattet. En kopi av filen slik den var, er tatt "
+               "vare på."
+            << true;
+        QTest::newRow("made by a newer version")
+            << QByteArray("{\"format\":\"quibbet-store\",\"version\":2,\"values\":{\"aktuellerRekordTiere\":7}}")
+            << "Lagringsfilen er laget av en nyere versjon av Quibbet. Du kan spille videre, men ingenting blir "
+               "lagret før spillet er oppdatert."
+            << true;
+    }
+    void theNoticeSaysWhatHappenedToTheFile()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QString, notice);
+        QFETCH(bool, played);
+        ScreenHarness h(true, QSizeF(1080, 1920), &file);
+        h.registerScreen<quibbet_esHomeView>(ScreenName::home);
+        auto *home = h.openAs<quibbet_esHomeView>(ScreenName::home);
+        QVERIFY(home);
+        // The copy is made by the save that replaces what could not be read.
+        h.store.raiseCounter(StoreKey::roundsPlayed);
+        h.store.save();
+        QCOMPARE(home->noticeText(), notice);
+        QVERIFY(!home->noticeText().contains(u'/'));
+        QCOMPARE(h.store.read(QStringLiteral("aktuellerRekordTiere")).positiveOrZero(), played ? 7 : 0);
+        home->noticeAccepted();
+        QCOMPARE(home->noticeText(), QString());
+    }
+
     void aWholeStoreTellsNothing()
     {
         ScreenHarness h;
@@ -410,7 +459,7 @@ private slots:
         QVERIFY(game.start({360, 640}));
         const QString keptAt = game.store().damagedFileKeptAt();
         QVERIFY(!keptAt.isEmpty());
-        const QString text = quibbet_esHomeView::keptFileNotice(keptAt);
+        const QString text = quibbet_esHomeView::freshStartNotice();
         QVERIFY(game.findAccessible(text));
         // Its answer is a fingertip high and drawn as the main one.
         QQuickItem *ok = game.findAccessible(QStringLiteral("OK"));

@@ -299,17 +299,20 @@ private slots:
     {
         QTest::addColumn<int>("count");
         QTest::addColumn<bool>("resets");
+        QTest::addColumn<double>("thirdDraw"); // the one that reads "hest"
         // With "nix", "hund" and "katt" used the list is 3 long: it is emptied while 3 + 12 ≥ N.
-        QTest::newRow("N = 15: at the reset point") << 15 << true;
-        QTest::newRow("N = 16: one word short of it") << 16 << false;
+        QTest::newRow("N = 15: at the reset point") << 15 << true << drawFor(2, 15);
+        // Drawn again at once, among the 14 fresh words, which have 14½ shares of the draws
+        // between them ("hest" is the first, "ugle" the last with 1½).
+        QTest::newRow("N = 16: one word short of it") << 16 << false << 0.5 / 14.5;
     }
     void usedWordHitNearTheEndEmptiesTheListAndDealsAfter800ms()
     {
         QFETCH(int, count);
         QFETCH(bool, resets);
+        QFETCH(double, thirdDraw);
         rig->store.write(StoreKey::usedWords(category), makeTextList({u"nix"_s, u"hund"_s}));
-        // katt; then the used "hund", and "hest": drawn again at once, or after the pause.
-        rig->open(animals.mid(0, count), {drawFor(0, count), drawFor(1, count), drawFor(2, count)});
+        rig->open(animals.mid(0, count), {drawFor(0, count), drawFor(1, count), thirdDraw});
         rig->press(u"KAT"_s); // katt solved; the next draw lands on the used u"hund"_s
 
         if (!resets) {
@@ -385,8 +388,8 @@ private slots:
         // longer than the board would leave the list at opening; these stay in it.)
         QStringList words(40, QStringLiteral("Lama-ull"));
         words[20] = QStringLiteral("Katt");
-        rig->open(words,
-                  {drawFor(3, 40), drawFor(7, 40), drawFor(20, 40), drawFor(5, 40), drawFor(20, 40), drawFor(20, 40)});
+        // A deal draws at most twice: a word it cannot deal, then one among those it can.
+        rig->open(words, {drawFor(3, 40), drawFor(7, 40), drawFor(20, 40), drawFor(5, 40), drawFor(20, 40)});
         QCOMPARE(rig->board->rowsBuilt, 1);
         QCOMPARE(rig->board->dealtWord(), QStringLiteral("katt"));
         QCOMPARE(rig->usedWordsOnDisk(), QStringList({u"nix"_s, u"katt"_s})); // long words are never added

@@ -114,13 +114,15 @@ private slots:
         QTest::addColumn<QString>("heading");
         QTest::addColumn<QString>("wordListKey");
         QTest::addColumn<QStringList>("storedWords");
+        QTest::addColumn<QStringList>("playable"); // the stored words a round can deal
         QTest::addColumn<QStringList>("dealt");
-        QTest::newRow("built-in Dyr") << "Dyr" << 1 << ScreenName::gameView << "Tiere"
-                                      << "Dyr" << u"WoerterTiere"_s << QStringList()
+        QTest::newRow("built-in Dyr") << u"Dyr"_s << 1 << ScreenName::gameView << u"Tiere"_s << u"Dyr"_s
+                                      << u"WoerterTiere"_s << QStringList() << QStringList()
                                       << QStringList({u"hund"_s, u"katt"_s, u"hest"_s});
-        // Its long word goes from the stored list when the game opens.
-        QTest::newRow("own Biler") << "Biler" << 11 << ScreenName::ownCategoryView << "Biler"
-                                   << "Biler" << u"Biler"_s
+        // Its long word stays in the stored list, and is never dealt.
+        QTest::newRow("own Biler") << u"Biler"_s << 11 << ScreenName::ownCategoryView << u"Biler"_s << u"Biler"_s
+                                   << u"Biler"_s
+                                   << QStringList({u"Volvo"_s, u"Saab"_s, u"Tesla"_s, u"Fiat"_s, u"Lastebilene"_s})
                                    << QStringList({u"Volvo"_s, u"Saab"_s, u"Tesla"_s, u"Fiat"_s})
                                    << QStringList({u"volvo"_s, u"saab"_s, u"tesla"_s});
     }
@@ -133,10 +135,10 @@ private slots:
         QFETCH(QString, heading);
         QFETCH(QString, wordListKey);
         QFETCH(QStringList, storedWords);
+        QFETCH(QStringList, playable);
         QFETCH(QStringList, dealt);
-        // The draws that deal the list's first, second and third word.
-        const qsizetype count = storedWords.isEmpty() ? game->store().read(wordListKey).list()->size()
-                                                      : storedWords.size();
+        // The draws that deal the playable words' first, second and third.
+        const qsizetype count = playable.isEmpty() ? game->store().read(wordListKey).list()->size() : playable.size();
         for (int position = 0; position < 3; ++position)
             game->random.upcoming.push_back(double(position) / double(count));
         const QString recordKey = StoreKey::record(category);

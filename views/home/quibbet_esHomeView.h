@@ -74,7 +74,10 @@ public:
     HomeLayout layout() const { return m_layout; }
     QString noticeText() const;
 
-    static QString keptFileNotice(const QString &keptAt);
+    // The notices of the store, in plain words and without a path (the log has it).
+    static QString freshStartNotice();
+    static QString copyKeptNotice();
+    static QString newerVersionNotice();
     static QString saveFailureNotice();
 
 signals:
