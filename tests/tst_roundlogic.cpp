@@ -313,7 +313,7 @@ private slots:
         QFETCH(double, thirdDraw);
         rig->store.write(StoreKey::usedWords(category), makeTextList({u"nix"_s, u"hund"_s}));
         rig->open(animals.mid(0, count), {drawFor(0, count), drawFor(1, count), thirdDraw});
-        rig->press(u"KAT"_s); // katt solved; the next draw lands on the used u"hund"_s
+        rig->press(u"KAT"_s); // katt solved; the next draw lands on the used "hund"
 
         if (!resets) {
             QCOMPARE(rig->board->dealtWord(), QStringLiteral("hest"));

@@ -151,7 +151,7 @@ private slots:
             << Outcome::Dealt << u"rev"_s << 2 << QStringList{u"nix"_s, u"rev"_s};
         QTest::newRow("a word reading nix is never dealt")
             << (QStringList{u"Nix"_s} + forty.mid(1)) << StoreValue() << 0
-            << QList<double>{secondDrawFor(0, 39.5)} // 38 shares and 1½ for the last, u"nix"_s not among them
+            << QList<double>{secondDrawFor(0, 39.5)} // 38 shares and 1½ for the last, "nix" not among them
             << Outcome::Dealt << forty.at(1).toLower() << 1 << QStringList{u"nix"_s, forty.at(1).toLower()};
         QTest::newRow("nothing the board can show")
             << QStringList{u"Elefantunge"_s, u"nix"_s} << StoreValue() << 0 << QList<double>{} << Outcome::NoWord
