@@ -11,9 +11,6 @@
 
 #include <utility>
 
-#ifndef QUIBBET_STORE_ID
-#define QUIBBET_STORE_ID "no.quibbet.game"
-#endif
 #ifndef QUIBBET_STORE_PAGE
 #define QUIBBET_STORE_PAGE "https://play.google.com/store/apps/details?id=no.quibbet.game"
 #endif
@@ -96,9 +93,8 @@ void quibbet_es::initializeAfterFirstFrame()
 void quibbet_es::setUpRatingPrompt()
 {
     // One guard: the first step that fails ends the set-up, and the game runs on without it.
-    // The game does not react to the dialog's outcomes, so nothing listens to them.
     RatingPrompt &r = m_rating;
-    if (!r.isSupported() || !r.setEventsUntilPrompt(7) || !r.setApplicationId(QStringLiteral(QUIBBET_STORE_ID)))
+    if (!r.isSupported() || !r.setEventsUntilPrompt(7))
         return;
     r.setDebugMode(false);
     r.setAutoPrompt(true);

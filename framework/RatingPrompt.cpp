@@ -48,14 +48,6 @@ bool RatingPrompt::setEventsUntilPrompt(int events)
     return true;
 }
 
-bool RatingPrompt::setApplicationId(const QString &id)
-{
-    if (id.isEmpty())
-        return false;
-    m_applicationId = id;
-    return true;
-}
-
 void RatingPrompt::setDebugMode(bool on)
 {
     m_debug = on;
@@ -134,7 +126,6 @@ void RatingPrompt::rate()
     m_rated = true;
     persist();
     m_browser.open(m_storePage);
-    emit rateChosen();
 }
 
 void RatingPrompt::decline()
@@ -144,7 +135,6 @@ void RatingPrompt::decline()
     closeDialog();
     m_declined = true;
     persist();
-    emit declineChosen();
 }
 
 void RatingPrompt::later()
@@ -153,7 +143,6 @@ void RatingPrompt::later()
         return;
     closeDialog();
     restartCounting();
-    emit laterChosen();
 }
 
 void RatingPrompt::cancel()
@@ -163,7 +152,6 @@ void RatingPrompt::cancel()
     closeDialog();
     // Dismissing the dialog is taken as "not now": ask again after a while.
     restartCounting();
-    emit dialogCancelled();
 }
 
 void RatingPrompt::restartCounting()

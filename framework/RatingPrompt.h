@@ -43,7 +43,6 @@ public:
     bool isSupported() const;
 
     bool setEventsUntilPrompt(int events);
-    bool setApplicationId(const QString &id);
     void setDebugMode(bool on);
     void setAutoPrompt(bool on);
     void setDialogTitle(const QString &title);
@@ -64,7 +63,6 @@ public:
     QString rateLabel() const { return m_rateLabel; }
     QString declineLabel() const { return m_declineLabel; }
     QString laterLabel() const { return m_laterLabel; }
-    QString applicationId() const { return m_applicationId; }
     int significantEvents() const { return m_events; }
     int launches() const { return m_launches; }
 
@@ -76,10 +74,6 @@ public:
 
 signals:
     void dialogDisplayed();
-    void dialogCancelled();
-    void rateChosen();
-    void laterChosen();
-    void declineChosen();
     void dialogVisibleChanged();
     void textsChanged();
 
@@ -98,7 +92,6 @@ private:
     int m_eventsUntilPrompt = 7;
     bool m_debug = false;
     bool m_autoPrompt = false;
-    QString m_applicationId;
     QString m_title, m_message, m_rateLabel, m_declineLabel, m_laterLabel;
     bool m_dialogVisible = false;
     // The file there is not one the game can use: this run never writes over it.

@@ -61,7 +61,6 @@ public:
     qreal dpi() const { return m_dpi; }
     qreal devicePixelRatio() const { return m_devicePixelRatio; }
     // The screen as its real pixels count it.
-    QSizeF physicalSize() const { return QSizeF(m_width, m_height) * m_devicePixelRatio; }
     qreal physicalDpi() const { return m_dpi * m_devicePixelRatio; }
     int densityClass() const { return densityClassForDpi(physicalDpi()); }
     bool landscape() const { return m_width > m_height; }

@@ -54,6 +54,7 @@ public:
 
     // Carries out the queued requests now; normally posted to the event loop.
     Q_INVOKABLE void processPending();
+    bool hasPending() const { return !m_pending.empty(); }
     // The window hands over the look that showed the screen which just left; that
     // screen goes once the look is gone, so no binding of the look ever sees it missing.
     Q_INVOKABLE void releaseWithLook(QObject *look);

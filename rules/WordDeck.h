@@ -40,7 +40,6 @@ public:
 
     // The category's words and the key its used-word list lies under.
     void useWords(const QStringList &words, const QString &usedWordsKey);
-    const QStringList &allWordsCategory() const { return m_words; }
     // As last loaded or saved by a pick.
     const QStringList &succeededWords() const { return m_used; }
 

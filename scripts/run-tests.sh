@@ -1,18 +1,46 @@
 #!/usr/bin/env bash
 # Sets everything up on a fresh machine, builds the game and runs every test,
 # once under the C locale and once under Norwegian Bokmål. It also checks that
-# the C++ sources are formatted (scripts/format.sh) and that a second build with
-# nothing changed does nothing. In CI (CI=true) compiler warnings are errors. As root (or
-# with sudo that asks no password) it also builds the Debian package, installs it, starts
-# the installed game and removes the package again (scripts/test-package.sh).
+# the C++ sources are formatted (scripts/format.sh), that the benchmarks compile
+# (bench/, in the same build; they are not run) and that a second build with
+# nothing changed does nothing. In CI (CI=true) compiler warnings are errors. In CI, or
+# when asked with QUIBBET_PACKAGE_TEST=1, it also builds the Debian package, installs it,
+# starts the installed game and removes the package again (scripts/test-package.sh).
 # Then it runs the tests once more in a checked build (scripts/checked-tests.sh).
+#
+# Usage: scripts/run-tests.sh           everything above
+#        scripts/run-tests.sh --quick   the build and one pass of the tests (C locale): no
+#                                       second-build or format check, no package, no checked build
+# QUIBBET_FUZZ_SECONDS=0 skips the fuzzing in the checked build.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$root/build
+
+quick=false
+case ${1:-} in
+  '') ;;
+  --quick) quick=true ;;
+  *) echo "usage: scripts/run-tests.sh [--quick]" >&2; exit 2 ;;
+esac
+
 if [[ ${CI:-} == true ]]; then
   export QUIBBET_WERROR=ON
 fi
+# The benchmarks are built with the tests, so that they cannot fall behind the code.
+export QUIBBET_BENCHMARKS=ON
 "$root/scripts/setup.sh" "$build"
+
+status=0
+jobs=$(nproc 2>/dev/null || echo 2)
+run_ctest() { # locale
+  echo "== tests under LC_ALL=$1"
+  (cd "$build" && LC_ALL=$1 LANG=$1 ctest --output-on-failure --parallel "$jobs") || status=1
+}
+
+if [[ $quick == true ]]; then
+  run_ctest C
+  exit $status
+fi
 
 if ! locale -a 2>/dev/null | grep -qi '^nb_NO\.utf-\?8$'; then
   sudo=""
@@ -22,18 +50,17 @@ fi
 # Without it the second pass would quietly run under the C locale again.
 locale -a 2>/dev/null | grep -qi '^nb_NO\.utf-\?8$' || { echo "run-tests: the nb_NO.UTF-8 locale is missing" >&2; exit 1; }
 
-status=0
 echo "== second build"
 "$root/scripts/check-noop-build.sh" "$build" || status=1
 echo "== formatting"
 "$root/scripts/format.sh" --check || status=1
 
-jobs=$(nproc 2>/dev/null || echo 2)
 for loc in C nb_NO.UTF-8; do
-  echo "== tests under LC_ALL=$loc"
-  (cd "$build" && LC_ALL=$loc LANG=$loc ctest --output-on-failure --parallel "$jobs") || status=1
+  run_ctest "$loc"
 done
-# Installs the Debian package, starts the installed game and removes it again (root or sudo only).
+
+# Installs the Debian package, starts the installed game and removes it again: in CI, or
+# when asked (QUIBBET_PACKAGE_TEST=1); a developer's own packages are left alone otherwise.
 echo "== package"
 "$root/scripts/test-package.sh" "$build" || status=1
 # The arm64 package cross-built and started under qemu (in CI, or with QUIBBET_ARM64_TEST=1).

@@ -3,7 +3,8 @@
 # Usage: scripts/setup.sh [build-dir [target...]]   — idempotent; a second run installs
 # and builds nothing. Without targets it builds everything, the tests included.
 # QUIBBET_WERROR=ON or OFF in the environment sets the build's warnings-as-errors
-# option; unset, a build dir keeps the value it has (off in a new one).
+# option, QUIBBET_BENCHMARKS=ON or OFF whether it builds the benchmarks; unset, a build
+# dir keeps the value it has (off in a new one).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$root/build}
@@ -40,17 +41,23 @@ if [[ -f $build/CMakeCache.txt && $(cached CMAKE_GENERATOR) != Ninja ]]; then
   rm -rf "$build"
 fi
 
-case ${QUIBBET_WERROR:-} in
-  '') werror="" ;;
-  ON | on | 1 | TRUE | true | YES | yes) werror=ON ;;
-  OFF | off | 0 | FALSE | false | NO | no) werror=OFF ;;
-  *) echo "setup: QUIBBET_WERROR must be ON or OFF, not '$QUIBBET_WERROR'" >&2; exit 1 ;;
-esac
+# An option given in the environment (ON or OFF) is set in the build dir; unset, the
+# build dir keeps the value it has.
 options=()
-[[ -n $werror ]] && options+=("-DQUIBBET_WERROR=$werror")
+reconfigure=false
+for option in QUIBBET_WERROR QUIBBET_BENCHMARKS; do
+  case ${!option:-} in
+    '') continue ;;
+    ON | on | 1 | TRUE | true | YES | yes) value=ON ;;
+    OFF | off | 0 | FALSE | false | NO | no) value=OFF ;;
+    *) echo "setup: $option must be ON or OFF, not '${!option}'" >&2; exit 1 ;;
+  esac
+  options+=("-D$option=$value")
+  [[ $(cached "$option") == "$value" ]] || reconfigure=true
+done
 if [[ ! -f $build/build.ninja ]]; then
   cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${options[@]}"
-elif [[ -n $werror && $(cached QUIBBET_WERROR) != "$werror" ]]; then
+elif [[ $reconfigure == true ]]; then
   cmake "${options[@]}" "$build"
 fi
 

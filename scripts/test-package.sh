@@ -7,9 +7,10 @@
 #
 #   scripts/test-package.sh [build-dir]
 #
-# It changes the machine, so it runs only as root or with sudo that asks no password, and
-# never touches a quibbet package that was there before it started; in both cases it says
-# so and does nothing (in CI, CI=true, that is a failure: CI must show the package works).
+# It changes the machine's packages, so it runs only in CI (CI=true) or when asked
+# (QUIBBET_PACKAGE_TEST=1), only as root or with sudo that asks no password, and never
+# touches a quibbet package that was there before it started; otherwise it says so and does
+# nothing (in CI that is a failure: CI must show the package works).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$(realpath -m "${1:-$root/build}")
@@ -23,6 +24,10 @@ skip() {
   fi
   exit 0
 }
+
+if [[ ${CI:-} != true && ${QUIBBET_PACKAGE_TEST:-} != 1 ]]; then
+  skip "it installs the game's package on this machine and purges it again; QUIBBET_PACKAGE_TEST=1 asks for that"
+fi
 
 as_root=()
 if [[ $(id -u) -ne 0 ]]; then

@@ -3,6 +3,8 @@
 
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 using KeySize = BoardLayout::KeySize;
 
 namespace {
@@ -404,10 +406,10 @@ private slots:
         QVERIFY(g.backTouchArea.width() >= 48 && g.backTouchArea.height() >= 48);
         QVERIFY(g.backTouchArea.contains(g.backButton.center()));
 
-        QList<std::pair<QString, QRectF>> parts{{"back", g.backTouchArea},     {"category", g.categoryLabel},
-                                                {"round", g.roundLabel},       {"record", g.recordLabel},
-                                                {"gallows", g.gallows},        {"word row", g.wordRow},
-                                                {"last dash", g.dashes.last()}};
+        QList<std::pair<QString, QRectF>> parts{{u"back"_s, g.backTouchArea},     {u"category"_s, g.categoryLabel},
+                                                {u"round"_s, g.roundLabel},       {u"record"_s, g.recordLabel},
+                                                {u"gallows"_s, g.gallows},        {u"word row"_s, g.wordRow},
+                                                {u"last dash"_s, g.dashes.last()}};
         for (int i = 0; i < g.keys.size(); ++i)
             parts.append({BoardLayout::keyRows().at(i / 6).at(i % 6), g.keys.at(i)});
         for (const auto &[name, rect] : parts) {
@@ -416,10 +418,10 @@ private slots:
         }
         for (qsizetype i = 0; i < parts.size(); ++i)
             for (qsizetype j = i + 1; j < parts.size(); ++j) {
-                if (parts.at(j).first == "last dash" && parts.at(i).first == "word row")
+                if (parts.at(j).first == u"last dash"_s && parts.at(i).first == u"word row"_s)
                     continue; // the row holds its dashes
                 QVERIFY2(apart(parts.at(i).second, parts.at(j).second),
-                         qPrintable(parts.at(i).first + " on " + parts.at(j).first));
+                         qPrintable(parts.at(i).first + u" on "_s + parts.at(j).first));
             }
     }
 

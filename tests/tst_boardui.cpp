@@ -16,6 +16,8 @@
 
 #include <memory>
 
+using namespace Qt::StringLiterals;
+
 using namespace std::chrono_literals;
 
 namespace {
@@ -175,7 +177,7 @@ private slots:
     void tappingAKeyReportsItsLetter()
     {
         QSignalSpy tapped(look, SIGNAL(keyTapped(QString)));
-        for (const QString letter : {"H", "Å", "Æ", "Ø", "A"}) {
+        for (const QString &letter : {u"H"_s, u"Å"_s, u"Æ"_s, u"Ø"_s, u"A"_s}) {
             QQuickItem *key = find(letter);
             QVERIFY(key);
             click(sceneRect(key).center());
@@ -184,7 +186,7 @@ private slots:
         QStringList letters;
         for (const auto &args : tapped)
             letters.append(args.first().toString());
-        QCOMPARE(letters, QStringList({"H", "Å", "Æ", "Ø", "A"}));
+        QCOMPARE(letters, QStringList({u"H"_s, u"Å"_s, u"Æ"_s, u"Ø"_s, u"A"_s}));
     }
 
     void hiddenKeysCannotBeTapped()
@@ -220,7 +222,7 @@ private slots:
         QStringList letters;
         for (const auto &args : tapped)
             letters.append(args.first().toString());
-        QCOMPARE(letters, QStringList({"H", "Ø", "Å"}));
+        QCOMPARE(letters, QStringList({u"H"_s, u"Ø"_s, u"Å"_s}));
 
         board->reveal();
         type(Qt::Key_A, QStringLiteral("a"));
@@ -257,7 +259,7 @@ private slots:
         board->showSlot(4);
         board->showGallowsStage(1);
         board->showGallowsStage(2);
-        for (const QString name : {"Dyr", "Rund: 1", "Rekord: 7", "H _ _ D", "2 av 10 feil"})
+        for (const QString &name : {u"Dyr"_s, u"Rund: 1"_s, u"Rekord: 7"_s, u"H _ _ D"_s, u"2 av 10 feil"_s})
             QVERIFY2(find(name), qPrintable(name));
         auto *first = named(QStringLiteral("wort1"));
         QVERIFY(first->isVisible());

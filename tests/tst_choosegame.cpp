@@ -5,8 +5,11 @@
 #include "store/StoreKeys.h"
 #include "views/play/chooseGame.h"
 
+#include <QAbstractItemModelTester>
 #include <QSignalSpy>
 #include <QTest>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 const QStringList neighbours{ScreenName::home, ScreenName::gameView, ScreenName::ownCategoryView};
@@ -43,11 +46,17 @@ class ChooseGameTest : public QObject
     Q_OBJECT
 
     std::unique_ptr<ScreenHarness> h;
+    // Qt's own checks of a list model, over every opened list for the rest of the test.
+    std::unique_ptr<QAbstractItemModelTester> modelCheck;
 
     chooseGame *openChooser(const QStringList &ownNames = {})
     {
         seedWithOwn(h->store, ownNames);
-        return h->openAs<chooseGame>(ScreenName::chooseGame);
+        auto *chooser = h->openAs<chooseGame>(ScreenName::chooseGame);
+        if (chooser)
+            modelCheck = std::make_unique<QAbstractItemModelTester>(
+                chooser->myList(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        return chooser;
     }
 
 private slots:
@@ -57,7 +66,25 @@ private slots:
         h->registerScreen<chooseGame>(ScreenName::chooseGame);
         h->registerProbes(neighbours);
     }
-    void cleanup() { h.reset(); }
+    void cleanup()
+    {
+        modelCheck.reset();
+        h.reset();
+    }
+
+    void rowsBuiltAgainKeepTheModelsRules()
+    {
+        auto *chooser = openChooser({QStringLiteral("Fly")});
+        QVERIFY(chooser);
+        const int builtIn = int(Categories::builtIn().size());
+        QCOMPARE(chooser->myList()->rowCount(), builtIn + 1);
+        // Built again on every set-up, as when the chooser comes back: more rows, then fewer.
+        for (const QStringList &own : {QStringList{u"Fly"_s, u"Biler"_s, u"Båter"_s}, QStringList{}}) {
+            seedWithOwn(h->store, own);
+            chooser->setUp();
+            QCOMPARE(chooser->myList()->rowCount(), builtIn + int(own.size()));
+        }
+    }
 
     void listsTheBuiltInCategoriesInTableOrderThenTheOwnOnes_data()
     {
@@ -65,14 +92,15 @@ private slots:
         QTest::addColumn<QStringList>("own");
         QTest::newRow("none") << StoreValue(makeTextList()) << QStringList();
         QTest::newRow("in the order made, named like built-in ones")
-            << StoreValue(makeTextList({"Biler", "Dyr", "dyr"})) << QStringList({"Biler", "Dyr", "dyr"});
+            << StoreValue(makeTextList({u"Biler"_s, u"Dyr"_s, u"dyr"_s}))
+            << QStringList({u"Biler"_s, u"Dyr"_s, u"dyr"_s});
         QTest::newRow("absent") << StoreValue() << QStringList();
         QTest::newRow("a text instead of a list") << StoreValue("Biler") << QStringList();
         QTest::newRow("a number instead of a list") << StoreValue(5) << QStringList();
         QTest::newRow("empty names are skipped")
-            << StoreValue(makeTextList({"", "Biler", "", "Fly"})) << QStringList({"Biler", "Fly"});
+            << StoreValue(makeTextList({u""_s, u"Biler"_s, u""_s, u"Fly"_s})) << QStringList({u"Biler"_s, u"Fly"_s});
         QTest::newRow("a repeated name is listed once")
-            << StoreValue(makeTextList({"Biler", "Fly", "Biler"})) << QStringList({"Biler", "Fly"});
+            << StoreValue(makeTextList({u"Biler"_s, u"Fly"_s, u"Biler"_s})) << QStringList({u"Biler"_s, u"Fly"_s});
     }
     void listsTheBuiltInCategoriesInTableOrderThenTheOwnOnes()
     {
@@ -84,8 +112,8 @@ private slots:
         QVERIFY(chooser);
         const CategoryListModel &list = *chooser->myList();
 
-        QCOMPARE(titles(list), QStringList({"Land", "Dyr", "Kjendiser", "Merker", "Mat", "Byer", "Kjemi", "Sportsmann",
-                                            "Tegneserier", "Musikere"})
+        QCOMPARE(titles(list), QStringList({u"Land"_s, u"Dyr"_s, u"Kjendiser"_s, u"Merker"_s, u"Mat"_s, u"Byer"_s,
+                                            u"Kjemi"_s, u"Sportsmann"_s, u"Tegneserier"_s, u"Musikere"_s})
                                    + own);
         for (int row = 0; row < 10; ++row) {
             const BuiltInCategory &category = Categories::builtIn().at(row);
@@ -100,7 +128,7 @@ private slots:
             const QString name = own.at(row - 10);
             QCOMPARE(list.data(index, roles.key("picture")).toString(), QStringLiteral("eigene"));
             QCOMPARE(list.data(index, roles.key("highscoreName")).toString(), name);
-            QCOMPARE(list.data(index, roles.key("highscoreNameDesc")).toString(), "Din egen kategori: " + name);
+            QCOMPARE(list.data(index, roles.key("highscoreNameDesc")).toString(), u"Din egen kategori: "_s + name);
             QCOMPARE(list.data(index, roles.key("isOwn")).toBool(), true);
         }
         QCOMPARE(h->store.read(StoreKey::ownCategoryNames), stored); // the chooser writes nothing
@@ -125,7 +153,7 @@ private slots:
         QFETCH(bool, own);
         QFETCH(QString, screen);
         QFETCH(QString, data);
-        chooseGame *chooser = openChooser({"Dyr", "dyr", "Biler"});
+        chooseGame *chooser = openChooser({u"Dyr"_s, u"dyr"_s, u"Biler"_s});
         const int row = rowTitled(*chooser->myList(), title, own);
         QVERIFY(row >= 0);
         chooser->myList_changeHandler(row);
@@ -147,7 +175,7 @@ private slots:
         h = std::make_unique<ScreenHarness>(supported);
         h->registerScreen<chooseGame>(ScreenName::chooseGame);
         h->registerProbes(neighbours);
-        chooseGame *chooser = openChooser({"Biler"});
+        chooseGame *chooser = openChooser({u"Biler"_s});
         chooser->myList_changeHandler(0);
         h->settle();
         QCOMPARE(h->rating.significantEvents(), supported ? 1 : 0);
@@ -231,14 +259,15 @@ private slots:
         QTest::newRow("own, a number") << own << own << StoreValue(3) << false;
         QTest::newRow("own, empty list") << own << own << StoreValue(makeTextList()) << false;
         QTest::newRow("own, only long words")
-            << own << own << StoreValue(makeTextList({"Sommerfuglene", "Abrakadabra"})) << false;
-        QTest::newRow("own, only markers") << own << own << StoreValue(makeTextList({"nix", "NIX", "Nix"})) << false;
+            << own << own << StoreValue(makeTextList({u"Sommerfuglene"_s, u"Abrakadabra"_s})) << false;
+        QTest::newRow("own, only markers")
+            << own << own << StoreValue(makeTextList({u"nix"_s, u"NIX"_s, u"Nix"_s})) << false;
         QTest::newRow("own, long, marker and empty")
-            << own << own << StoreValue(makeTextList({"Abrakadabra", "nIx", ""})) << false;
+            << own << own << StoreValue(makeTextList({u"Abrakadabra"_s, u"nIx"_s, u""_s})) << false;
         QTest::newRow("own, only letters the keyboard lacks")
-            << own << own << StoreValue(makeTextList({"Café", "Rock n", "R2D2"})) << false;
+            << own << own << StoreValue(makeTextList({u"Café"_s, u"Rock n"_s, u"R2D2"_s})) << false;
         QTest::newRow("own, one good word among them")
-            << own << own << StoreValue(makeTextList({"Abrakadabra", "nix", "Ku"})) << true;
+            << own << own << StoreValue(makeTextList({u"Abrakadabra"_s, u"nix"_s, u"Ku"_s})) << true;
         QTest::newRow("built-in, emptied") << "Dyr"
                                            << "WoerterTiere" << StoreValue(makeTextList()) << false;
         QTest::newRow("built-in, not a list") << "Dyr"
@@ -250,7 +279,7 @@ private slots:
         QFETCH(QString, listKey);
         QFETCH(StoreValue, words);
         QFETCH(bool, opens);
-        chooseGame *chooser = openChooser({"Biler", "Tom"});
+        chooseGame *chooser = openChooser({u"Biler"_s, u"Tom"_s});
         h->store.write(listKey, words);
         const QStringList keysBefore = h->store.keys();
         QSignalSpy noticeChanged(chooser, &chooseGame::noticeChanged);
@@ -286,7 +315,7 @@ private slots:
     void anOwnCategoryNamedLikeOneOfTheGamesKeysIsNotOpened()
     {
         // Its list would be the game's own data; adding words could never help.
-        chooseGame *chooser = openChooser({"soundAn", "Biler"});
+        chooseGame *chooser = openChooser({u"soundAn"_s, u"Biler"_s});
         chooser->myList_changeHandler(rowTitled(*chooser->myList(), QStringLiteral("soundAn"), true));
         h->settle();
         QCOMPARE(chooser->notice(), chooseGame::reservedNameNotice(QStringLiteral("soundAn")));
@@ -313,8 +342,8 @@ private slots:
 
     void anOwnCategoryNoLongerStoredOpensNothing()
     {
-        chooseGame *chooser = openChooser({"Biler"});
-        h->store.write(StoreKey::ownCategoryNames, makeTextList({"biler"}));
+        chooseGame *chooser = openChooser({u"Biler"_s});
+        h->store.write(StoreKey::ownCategoryNames, makeTextList({u"biler"_s}));
         chooser->myList_changeHandler(rowTitled(*chooser->myList(), QStringLiteral("Biler"), true));
         h->settle();
         QCOMPARE(h->stack(), QStringList({ScreenName::chooseGame}));

@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 // Stands in for the game screens, which are not this test's concern.
 class ProbeGame : public Screen
@@ -79,9 +81,9 @@ private slots:
             game->navigator().registerScreen<ProbeGame>(name, probeLook);
         QVERIFY(game->start());
         // The home screen has seeded the store; add own categories after the built-in ones.
-        game->store().write(StoreKey::ownCategoryNames, makeTextList({"Biler", "Tom"}));
-        game->store().write(StoreKey::ownWordList(QStringLiteral("Biler")), makeTextList({"Volvo", "Saab"}));
-        game->store().write(StoreKey::ownWordList(QStringLiteral("Tom")), makeTextList({"Abrakadabra"}));
+        game->store().write(StoreKey::ownCategoryNames, makeTextList({u"Biler"_s, u"Tom"_s}));
+        game->store().write(StoreKey::ownWordList(QStringLiteral("Biler")), makeTextList({u"Volvo"_s, u"Saab"_s}));
+        game->store().write(StoreKey::ownWordList(QStringLiteral("Tom")), makeTextList({u"Abrakadabra"_s}));
     }
     void cleanup() { game.reset(); }
 

@@ -5,16 +5,19 @@
 #include "store/StoreKeys.h"
 #include "views/editor/editKategorien.h"
 
+#include <QAbstractItemModelTester>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTest>
+
+using namespace Qt::StringLiterals;
 
 Q_DECLARE_METATYPE(CategoryListEntry::Kind)
 
 namespace {
 const QStringList neighbours{ScreenName::home, ScreenName::editWords, ScreenName::addNewCategory};
-const QStringList builtInTitles{"Land", "Dyr",   "Kjendiser",  "Merker",      "Mat",
-                                "Byer", "Kjemi", "Sportsmann", "Tegneserier", "Musikere"};
+const QStringList builtInTitles{u"Land"_s, u"Dyr"_s,   u"Kjendiser"_s,  u"Merker"_s,      u"Mat"_s,
+                                u"Byer"_s, u"Kjemi"_s, u"Sportsmann"_s, u"Tegneserier"_s, u"Musikere"_s};
 const QString newCategoryTitle = QStringLiteral("Din egen kategori");
 
 // A store as the home screen leaves it, with own categories that each hold a word.
@@ -50,11 +53,17 @@ class EditKategorienTest : public QObject
     Q_OBJECT
 
     std::unique_ptr<ScreenHarness> h;
+    // Qt's own checks of a list model, over every opened list for the rest of the test.
+    std::unique_ptr<QAbstractItemModelTester> modelCheck;
 
     editKategorien *openEditor(const QStringList &ownNames = {})
     {
         seedWithOwn(h->store, ownNames);
-        return h->openAs<editKategorien>(ScreenName::categoryEditor);
+        auto *editor = h->openAs<editKategorien>(ScreenName::categoryEditor);
+        if (editor)
+            modelCheck = std::make_unique<QAbstractItemModelTester>(
+                editor->myList(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        return editor;
     }
     void tap(editKategorien *editor, const QString &title, CategoryListEntry::Kind kind)
     {
@@ -71,7 +80,24 @@ private slots:
         h->registerScreen<editKategorien>(ScreenName::categoryEditor);
         h->registerProbes(neighbours);
     }
-    void cleanup() { h.reset(); }
+    void cleanup()
+    {
+        modelCheck.reset();
+        h.reset();
+    }
+
+    void rowsBuiltAgainKeepTheModelsRules()
+    {
+        auto *editor = openEditor({QStringLiteral("Fly")});
+        QVERIFY(editor);
+        const int rows = editor->myList()->rowCount();
+        // Built again on every set-up, as when the editor comes back: more rows, then fewer.
+        for (const QStringList &own : {QStringList{u"Fly"_s, u"Biler"_s, u"Båter"_s}, QStringList{}}) {
+            seedWithOwn(h->store, own);
+            editor->setUp();
+            QCOMPARE(editor->myList()->rowCount(), rows - 1 + int(own.size()));
+        }
+    }
 
     void listsTheCategoriesThenTheRowForANewOne_data()
     {
@@ -79,13 +105,14 @@ private slots:
         QTest::addColumn<QStringList>("own");
         QTest::newRow("none") << StoreValue(makeTextList()) << QStringList();
         QTest::newRow("in the order made, named like built-in ones and like the last row")
-            << StoreValue(makeTextList({"Biler", "Dyr", "Din egen kategori"}))
-            << QStringList({"Biler", "Dyr", "Din egen kategori"});
+            << StoreValue(makeTextList({u"Biler"_s, u"Dyr"_s, u"Din egen kategori"_s}))
+            << QStringList({u"Biler"_s, u"Dyr"_s, u"Din egen kategori"_s});
         QTest::newRow("absent") << StoreValue() << QStringList();
         QTest::newRow("a text instead of a list") << StoreValue("Biler") << QStringList();
         QTest::newRow("a number instead of a list") << StoreValue(5) << QStringList();
         QTest::newRow("empty names and repeats left out")
-            << StoreValue(makeTextList({"", "Biler", "Biler", "Fly"})) << QStringList({"Biler", "Fly"});
+            << StoreValue(makeTextList({u""_s, u"Biler"_s, u"Biler"_s, u"Fly"_s}))
+            << QStringList({u"Biler"_s, u"Fly"_s});
     }
     void listsTheCategoriesThenTheRowForANewOne()
     {
@@ -112,7 +139,7 @@ private slots:
             QCOMPARE(list.entryAt(row)->kind, CategoryListEntry::Kind::Own);
             QCOMPARE(shown(row, "picture"), QStringLiteral("eigene"));
             QCOMPARE(shown(row, "highscoreName"), own.at(row - 10));
-            QCOMPARE(shown(row, "highscoreNameDesc"), "Din egen kategori: " + own.at(row - 10));
+            QCOMPARE(shown(row, "highscoreNameDesc"), u"Din egen kategori: "_s + own.at(row - 10));
         }
         const int last = list.count() - 1;
         QCOMPARE(list.entryAt(last)->kind, CategoryListEntry::Kind::NewCategory);
@@ -142,7 +169,7 @@ private slots:
         QFETCH(QString, title);
         QFETCH(CategoryListEntry::Kind, kind);
         QFETCH(QString, listKey);
-        editKategorien *editor = openEditor({"Biler", "Dyr", "dyr", newCategoryTitle});
+        editKategorien *editor = openEditor({u"Biler"_s, u"Dyr"_s, u"dyr"_s, newCategoryTitle});
         auto expected = storeContents(h->store);
         const TextList words = h->store.read(listKey).list();
         QVERIFY(words);
@@ -175,7 +202,7 @@ private slots:
         QFETCH(QString, title);
         QFETCH(CategoryListEntry::Kind, kind);
         QFETCH(QString, listKey);
-        editKategorien *editor = openEditor({"Biler"});
+        editKategorien *editor = openEditor({u"Biler"_s});
         tap(editor, title, kind);
 
         // Two words added one after the other, as the word screens add them: to the
@@ -186,7 +213,7 @@ private slots:
             QVERIFY(h->store.save());
         }
         QCOMPARE(h->store.read(listKey).list()->mid(h->store.read(listKey).list()->size() - 2),
-                 QStringList({"Elg", "Ørn"}));
+                 QStringList({u"Elg"_s, u"Ørn"_s}));
 
         PropertyStore restarted(h->store.filePath());
         const TextList underKey = restarted.read(listKey).list();
@@ -237,7 +264,7 @@ private slots:
         QFETCH(CategoryListEntry::Kind, kind);
         QFETCH(QString, listKey);
         QFETCH(StoreValue, stored);
-        editKategorien *editor = openEditor({"Biler", "Tom"});
+        editKategorien *editor = openEditor({u"Biler"_s, u"Tom"_s});
         h->store.write(listKey, stored);
         // Biler was selected before: its list must not stay selected for this key,
         // where a word screen would write it.
@@ -310,8 +337,8 @@ private slots:
 
     void anOwnCategoryNoLongerStoredOpensNothing()
     {
-        editKategorien *editor = openEditor({"Biler"});
-        h->store.write(StoreKey::ownCategoryNames, makeTextList({"biler"}));
+        editKategorien *editor = openEditor({u"Biler"_s});
+        h->store.write(StoreKey::ownCategoryNames, makeTextList({u"biler"_s}));
         const auto before = storeContents(h->store);
         tap(editor, QStringLiteral("Biler"), CategoryListEntry::Kind::Own);
         QCOMPARE(h->stack(), QStringList({ScreenName::categoryEditor}));
@@ -320,7 +347,7 @@ private slots:
 
     void aSecondTapBeforeTheWordListOpensIsIgnored()
     {
-        editKategorien *editor = openEditor({"Biler"});
+        editKategorien *editor = openEditor({u"Biler"_s});
         editor->myList_changeHandler(rowOf(*editor->myList(), QStringLiteral("Dyr"), CategoryListEntry::Kind::BuiltIn));
         editor->myList_changeHandler(0);
         editor->myList_changeHandler(editor->myList()->count() - 1);
@@ -346,7 +373,7 @@ private slots:
         h = std::make_unique<ScreenHarness>();
         h->registerScreen<editKategorien>(ScreenName::categoryEditor);
         h->registerProbes({ScreenName::home});
-        editKategorien *editor = openEditor({"Biler"});
+        editKategorien *editor = openEditor({u"Biler"_s});
         const auto before = storeContents(h->store);
         tap(editor, QStringLiteral("Dyr"), CategoryListEntry::Kind::BuiltIn);
         tap(editor, QStringLiteral("Biler"), CategoryListEntry::Kind::Own);
@@ -361,7 +388,7 @@ private slots:
 
     void comingBackToTheEditorListsWhatWasMadeOnTop()
     {
-        editKategorien *editor = openEditor({"Biler"});
+        editKategorien *editor = openEditor({u"Biler"_s});
         tap(editor, newCategoryTitle, CategoryListEntry::Kind::NewCategory);
         // The new-category screen stores a category while it is on top.
         h->store.read(StoreKey::ownCategoryNames).list()->append(QStringLiteral("Fly"));
@@ -371,7 +398,7 @@ private slots:
         QCOMPARE(h->stack(), QStringList({ScreenName::categoryEditor}));
         auto *rebuilt = qobject_cast<editKategorien *>(h->navigator.currentScreen());
         QVERIFY(rebuilt);
-        QCOMPARE(titles(*rebuilt->myList()), builtInTitles + QStringList({"Biler", "Fly", newCategoryTitle}));
+        QCOMPARE(titles(*rebuilt->myList()), builtInTitles + QStringList({u"Biler"_s, u"Fly"_s, newCategoryTitle}));
         tap(rebuilt, QStringLiteral("Fly"), CategoryListEntry::Kind::Own);
         QCOMPARE(h->store.read(StoreKey::editSelectedListKey), StoreValue("Fly"));
     }

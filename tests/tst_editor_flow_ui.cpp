@@ -275,6 +275,7 @@ private slots:
         QCOMPARE(storeFile(), before);
 
         // The chooser lists the category; playing it deals one of its words.
+        game->random.upcoming.push_back(0.5);
         tap(QStringLiteral("Spill"));
         QCOMPARE(top(), ScreenName::chooseGame);
         tapRow(biler);

@@ -10,6 +10,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 const QString biler = QStringLiteral("Biler");
 const QString tiere = QStringLiteral("WoerterTiere");
@@ -118,22 +120,22 @@ private slots:
         QTest::addColumn<QString>("old");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QStringList>("after");
-        QTest::newRow("in the middle") << biler << QStringList{"saab", "volvo", "tesla"} << "volvo"
-                                       << "Polestar" << QStringList{"saab", "Polestar", "tesla"};
-        QTest::newRow("first") << biler << QStringList{"saab", "volvo"} << "saab"
-                               << "Skoda" << QStringList{"Skoda", "volvo"};
-        QTest::newRow("last") << biler << QStringList{"saab", "volvo"} << "volvo"
-                              << "Lada" << QStringList{"saab", "Lada"};
-        QTest::newRow("twice: the first one") << biler << QStringList{"fiat", "saab", "fiat"} << "fiat"
-                                              << "Seat" << QStringList{"Seat", "saab", "fiat"};
-        QTest::newRow("found with its case") << biler << QStringList{"Fiat", "fiat"} << "fiat"
-                                             << "Opel" << QStringList{"Fiat", "Opel"};
-        QTest::newRow("Norwegian letters") << biler << QStringList{"bil"} << "bil"
-                                           << "Bærum" << QStringList{"Bærum"};
-        QTest::newRow("ten letters") << biler << QStringList{"bil"} << "bil"
-                                     << "Mercedesen" << QStringList{"Mercedesen"};
-        QTest::newRow("spaces and digits dropped") << biler << QStringList{"bil"} << "bil"
-                                                   << "Al fa 1" << QStringList{"Alfa"};
+        QTest::newRow("in the middle") << biler << QStringList{u"saab"_s, u"volvo"_s, u"tesla"_s} << u"volvo"_s
+                                       << u"Polestar"_s << QStringList{u"saab"_s, u"Polestar"_s, u"tesla"_s};
+        QTest::newRow("first") << biler << QStringList{u"saab"_s, u"volvo"_s} << u"saab"_s << u"Skoda"_s
+                               << QStringList{u"Skoda"_s, u"volvo"_s};
+        QTest::newRow("last") << biler << QStringList{u"saab"_s, u"volvo"_s} << u"volvo"_s << u"Lada"_s
+                              << QStringList{u"saab"_s, u"Lada"_s};
+        QTest::newRow("twice: the first one") << biler << QStringList{u"fiat"_s, u"saab"_s, u"fiat"_s} << u"fiat"_s
+                                              << u"Seat"_s << QStringList{u"Seat"_s, u"saab"_s, u"fiat"_s};
+        QTest::newRow("found with its case") << biler << QStringList{u"Fiat"_s, u"fiat"_s} << u"fiat"_s << u"Opel"_s
+                                             << QStringList{u"Fiat"_s, u"Opel"_s};
+        QTest::newRow("Norwegian letters")
+            << biler << QStringList{u"bil"_s} << u"bil"_s << u"Bærum"_s << QStringList{u"Bærum"_s};
+        QTest::newRow("ten letters") << biler << QStringList{u"bil"_s} << u"bil"_s << u"Mercedesen"_s
+                                     << QStringList{u"Mercedesen"_s};
+        QTest::newRow("spaces and digits dropped")
+            << biler << QStringList{u"bil"_s} << u"bil"_s << u"Al fa 1"_s << QStringList{u"Alfa"_s};
     }
     void newWordTakesTheOldWordsPlace()
     {
@@ -177,7 +179,7 @@ private slots:
     void wordAlreadyInTheListShowsVorhanden()
     {
         QFETCH(QString, typed);
-        editTheWord *screen = openFor(tiere, QStringList{"hund", "Katt", "bjørn"}, QStringLiteral("hund"));
+        editTheWord *screen = openFor(tiere, QStringList{u"hund"_s, u"Katt"_s, u"bjørn"_s}, QStringLiteral("hund"));
         QVERIFY(screen);
         verifySaveRefused(screen, typed);
         QVERIFY(screen->vorhanden());
@@ -186,7 +188,7 @@ private slots:
 
     void oldWordGoneFromTheListAddsTheNewOneAtTheEnd()
     {
-        editTheWord *screen = openFor(biler, QStringList{"saab", "tesla", "volvo"}, QStringLiteral("tesla"));
+        editTheWord *screen = openFor(biler, QStringList{u"saab"_s, u"tesla"_s, u"volvo"_s}, QStringLiteral("tesla"));
         QVERIFY(screen);
         // Changed under the open screen, by anything other than these screens.
         h->store.write(biler, makeTextList({QStringLiteral("saab"), QStringLiteral("volvo")}));
@@ -200,18 +202,19 @@ private slots:
         QTest::addColumn<std::optional<QStringList>>("words");
         QTest::addColumn<QString>("entry");
         QTest::addColumn<bool>("offered");
-        const std::optional<QStringList> cars = QStringList{"Tesla", "Volvo", "Saab"};
+        const std::optional<QStringList> cars = QStringList{u"Tesla"_s, u"Volvo"_s, u"Saab"_s};
         const std::optional<QStringList> none;
         QTest::newRow("in the list") << biler << cars << "Volvo" << true;
         QTest::newRow("changed since") << biler << cars << "Eksempel" << false;
         QTest::newRow("in another case") << biler << cars << "volvo" << false;
         QTest::newRow("no word handed over") << biler << cars << "" << false;
-        QTest::newRow("in a built-in list") << tiere << std::optional<QStringList>{{"hund", "katt"}} << "katt" << true;
+        QTest::newRow("in a built-in list")
+            << tiere << std::optional<QStringList>{{u"hund"_s, u"katt"_s}} << u"katt"_s << true;
         QTest::newRow("gone from a built-in list")
-            << tiere << std::optional<QStringList>{{"hund", "Gaupe"}} << "katt" << false;
+            << tiere << std::optional<QStringList>{{u"hund"_s, u"Gaupe"_s}} << u"katt"_s << false;
         QTest::newRow("the placeholder of no list") << biler << none << "Eksempel" << true;
         QTest::newRow("the placeholder once a list is made")
-            << biler << std::optional<QStringList>{{"Tesla"}} << "Eksempel" << false;
+            << biler << std::optional<QStringList>{{u"Tesla"_s}} << u"Eksempel"_s << false;
         QTest::newRow("an empty list") << biler << std::optional<QStringList>{QStringList{}} << "Eksempel" << false;
     }
     void aWordNoLongerInTheListIsNotOfferedForEditing()
@@ -258,7 +261,8 @@ private slots:
     void longWordsAreShownWholeAndRefused()
     {
         // Stored before the limit, or a seeded word the game has not dropped yet.
-        editTheWord *screen = openFor(biler, QStringList{"Lamborghinier", "saab"}, QStringLiteral("Lamborghinier"));
+        editTheWord *screen = openFor(biler, QStringList{u"Lamborghinier"_s, u"saab"_s},
+                                      QStringLiteral("Lamborghinier"));
         QVERIFY(screen);
         QCOMPARE(screen->text(), QStringLiteral("Lamborghinier"));
         QVERIFY(screen->overLimit());
@@ -278,7 +282,7 @@ private slots:
     void wordLongerThanTheBoardIsRefused()
     {
         QFETCH(QString, typed);
-        editTheWord *screen = openFor(tiere, QStringList{"hund"}, QStringLiteral("hund"));
+        editTheWord *screen = openFor(tiere, QStringList{u"hund"_s}, QStringLiteral("hund"));
         QVERIFY(screen);
         verifySaveRefused(screen, typed);
         QCOMPARE(screen->text(), typed);
@@ -309,7 +313,7 @@ private slots:
 
     void emptiedWordCannotBeSaved()
     {
-        editTheWord *screen = openFor(tiere, QStringList{"hund"}, QStringLiteral("hund"));
+        editTheWord *screen = openFor(tiere, QStringList{u"hund"_s}, QStringLiteral("hund"));
         QVERIFY(screen);
         const auto before = storeContents(h->store);
         QSignalSpy notices(screen, &InputScreen::noticeChanged);
@@ -343,7 +347,7 @@ private slots:
     void backLeadsToTheWordListWritingNothing()
     {
         QFETCH(bool, backKey);
-        editTheWord *screen = openFor(tiere, QStringList{"hund"}, QStringLiteral("hund"));
+        editTheWord *screen = openFor(tiere, QStringList{u"hund"_s}, QStringLiteral("hund"));
         QVERIFY(screen);
         screen->input_changeHandler(QStringLiteral("Ulv"));
         verifyBackWritesNothing(screen, backKey);
@@ -351,7 +355,7 @@ private slots:
 
     void aSecondTapChangesOnce()
     {
-        editTheWord *screen = openFor(biler, QStringList{"saab"}, QStringLiteral("saab"));
+        editTheWord *screen = openFor(biler, QStringList{u"saab"_s}, QStringLiteral("saab"));
         QVERIFY(screen);
         screen->input_changeHandler(QStringLiteral("Lada"));
         screen->saveButton_clickHandler();

@@ -6,8 +6,11 @@
 #include "views/editor/editKategorien.h"
 #include "views/editor/editWords.h"
 
+#include <QAbstractItemModelTester>
 #include <QSignalSpy>
 #include <QTest>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 const QStringList neighbours{ScreenName::addNewWord, ScreenName::editTheWord};
@@ -44,7 +47,16 @@ class EditWordsTest : public QObject
         h->store.write(StoreKey::editSelectedListKey, listKey);
         h->store.write(StoreKey::editSelectedList, h->store.read(listKey));
     }
-    editWords *openWords() { return h->openAs<editWords>(ScreenName::editWords); }
+    editWords *openWords()
+    {
+        auto *words = h->openAs<editWords>(ScreenName::editWords);
+        if (words)
+            modelCheck = std::make_unique<QAbstractItemModelTester>(
+                words->myList(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        return words;
+    }
+    // Qt's own checks of a list model, over every opened list for the rest of the test.
+    std::unique_ptr<QAbstractItemModelTester> modelCheck;
 
 private slots:
     void init()
@@ -56,7 +68,29 @@ private slots:
         Categories::seed(h->store);
         h->store.write(StoreKey::ownCategoryNames, makeTextList({QStringLiteral("Biler")}));
     }
-    void cleanup() { h.reset(); }
+    void cleanup()
+    {
+        modelCheck.reset();
+        h.reset();
+    }
+
+    void rowsBuiltAgainKeepTheModelsRules()
+    {
+        h->store.write(QStringLiteral("Biler"), makeTextList({u"Volvo"_s}));
+        select(QStringLiteral("Biler"));
+        auto *words = openWords();
+        QVERIFY(words);
+        QCOMPARE(words->myList()->rowCount(), 2);
+        // Built again on every set-up, as when the list comes back: more rows, then the placeholder.
+        h->store.write(QStringLiteral("Biler"), makeTextList({u"Volvo"_s, u"Saab"_s, u"Fiat"_s}));
+        select(QStringLiteral("Biler"));
+        words->setUp();
+        QCOMPARE(words->myList()->rowCount(), 4);
+        h->store.write(QStringLiteral("Biler"), StoreValue());
+        select(QStringLiteral("Biler"));
+        words->setUp();
+        QCOMPARE(words->myList()->rowCount(), 2); // the add row and "Eksempel"
+    }
 
     void showsTheAddRowThenTheSelectedWordsAsStored_data()
     {
@@ -67,36 +101,37 @@ private slots:
         QTest::addColumn<QStringList>("rows");
         QTest::addColumn<QString>("rowKinds");
         const StoreValue biler("Biler");
-        QTest::newRow("a new own category") << biler << "Biler" << StoreValue(makeTextList({"Eksempel"})) << "Biler"
-                                            << QStringList({"Legg ord", "Eksempel"}) << "aw";
+        QTest::newRow("a new own category") << biler << u"Biler"_s << StoreValue(makeTextList({u"Eksempel"_s}))
+                                            << u"Biler"_s << QStringList({u"Legg ord"_s, u"Eksempel"_s}) << u"aw"_s;
         QTest::newRow("as stored: case, repeats, a word reading Legg ord")
-            << biler << "Biler" << StoreValue(makeTextList({"volvo", "SAAB", "volvo", "Legg ord", "Ærø"})) << "Biler"
-            << QStringList({"Legg ord", "volvo", "SAAB", "volvo", "Legg ord", "Ærø"}) << "awwwww";
+            << biler << u"Biler"_s
+            << StoreValue(makeTextList({u"volvo"_s, u"SAAB"_s, u"volvo"_s, u"Legg ord"_s, u"Ærø"_s})) << u"Biler"_s
+            << QStringList({u"Legg ord"_s, u"volvo"_s, u"SAAB"_s, u"volvo"_s, u"Legg ord"_s, u"Ærø"_s}) << u"awwwww"_s;
         QTest::newRow("an empty list") << biler << "Biler" << StoreValue(makeTextList()) << "Biler"
-                                       << QStringList({"Legg ord"}) << "a";
-        QTest::newRow("no list under the key")
-            << biler << "Biler" << StoreValue() << "Biler" << QStringList({"Legg ord", "Eksempel"}) << "ap";
-        QTest::newRow("a text under the key")
-            << biler << "Biler" << StoreValue("volvo") << "Biler" << QStringList({"Legg ord", "Eksempel"}) << "ap";
+                                       << QStringList({u"Legg ord"_s}) << u"a"_s;
+        QTest::newRow("no list under the key") << biler << u"Biler"_s << StoreValue() << u"Biler"_s
+                                               << QStringList({u"Legg ord"_s, u"Eksempel"_s}) << u"ap"_s;
+        QTest::newRow("a text under the key") << biler << u"Biler"_s << StoreValue(u"volvo"_s) << u"Biler"_s
+                                              << QStringList({u"Legg ord"_s, u"Eksempel"_s}) << u"ap"_s;
         QTest::newRow("a built-in list") << StoreValue("WoerterTiere") << "WoerterTiere"
-                                         << StoreValue(makeTextList({"hund", "katt"})) << "WoerterTiere"
-                                         << QStringList({"Legg ord", "hund", "katt"}) << "aww";
+                                         << StoreValue(makeTextList({u"hund"_s, u"katt"_s})) << u"WoerterTiere"_s
+                                         << QStringList({u"Legg ord"_s, u"hund"_s, u"katt"_s}) << u"aww"_s;
         // A selection that names no category's words shows none of them.
-        QTest::newRow("nothing selected yet") << StoreValue() << "Biler" << StoreValue(makeTextList({"volvo"})) << ""
-                                              << QStringList({"Legg ord", "Eksempel"}) << "ap";
-        QTest::newRow("an empty key") << StoreValue("") << "Biler" << StoreValue(makeTextList({"volvo"})) << ""
-                                      << QStringList({"Legg ord", "Eksempel"}) << "ap";
-        QTest::newRow("a number as the key") << StoreValue(7) << "7" << StoreValue(makeTextList({"volvo"})) << ""
-                                             << QStringList({"Legg ord", "Eksempel"}) << "ap";
+        QTest::newRow("nothing selected yet") << StoreValue() << u"Biler"_s << StoreValue(makeTextList({u"volvo"_s}))
+                                              << u""_s << QStringList({u"Legg ord"_s, u"Eksempel"_s}) << u"ap"_s;
+        QTest::newRow("an empty key") << StoreValue(u""_s) << u"Biler"_s << StoreValue(makeTextList({u"volvo"_s}))
+                                      << u""_s << QStringList({u"Legg ord"_s, u"Eksempel"_s}) << u"ap"_s;
+        QTest::newRow("a number as the key") << StoreValue(7) << u"7"_s << StoreValue(makeTextList({u"volvo"_s}))
+                                             << u""_s << QStringList({u"Legg ord"_s, u"Eksempel"_s}) << u"ap"_s;
         QTest::newRow("the own names as the key")
-            << StoreValue("ownCategoryNames") << "ownCategoryNames" << StoreValue(makeTextList({"Biler"})) << ""
-            << QStringList({"Legg ord", "Eksempel"}) << "ap";
+            << StoreValue(u"ownCategoryNames"_s) << u"ownCategoryNames"_s << StoreValue(makeTextList({u"Biler"_s}))
+            << u""_s << QStringList({u"Legg ord"_s, u"Eksempel"_s}) << u"ap"_s;
         QTest::newRow("a used-word list as the key")
-            << StoreValue("succeededTiere") << "succeededTiere" << StoreValue(makeTextList({"nix", "hund"})) << ""
-            << QStringList({"Legg ord", "Eksempel"}) << "ap";
+            << StoreValue(u"succeededTiere"_s) << u"succeededTiere"_s << StoreValue(makeTextList({u"nix"_s, u"hund"_s}))
+            << u""_s << QStringList({u"Legg ord"_s, u"Eksempel"_s}) << u"ap"_s;
         QTest::newRow("a list key of no built-in category")
-            << StoreValue("WoerterBiler") << "WoerterBiler" << StoreValue(makeTextList({"volvo"})) << ""
-            << QStringList({"Legg ord", "Eksempel"}) << "ap";
+            << StoreValue(u"WoerterBiler"_s) << u"WoerterBiler"_s << StoreValue(makeTextList({u"volvo"_s})) << u""_s
+            << QStringList({u"Legg ord"_s, u"Eksempel"_s}) << u"ap"_s;
     }
     void showsTheAddRowThenTheSelectedWordsAsStored()
     {
@@ -172,7 +207,7 @@ private slots:
         QTest::addColumn<int>("row");
         QTest::addColumn<QString>("word");
         QTest::addColumn<int>("position");
-        const StoreValue list(makeTextList({"volvo", "Saab", "volvo", "Legg ord"}));
+        const StoreValue list(makeTextList({u"volvo"_s, u"Saab"_s, u"volvo"_s, u"Legg ord"_s}));
         QTest::newRow("the first word") << list << 1 << "volvo" << 0;
         QTest::newRow("a word in its case") << list << 2 << "Saab" << 1;
         QTest::newRow("a repeated word, the second time") << list << 3 << "volvo" << 2;
@@ -313,7 +348,7 @@ private slots:
         QCOMPARE(h->stack(), QStringList({ScreenName::editWords}));
         words = qobject_cast<editWords *>(h->navigator.currentScreen());
         QVERIFY(words);
-        QCOMPARE(texts(*words->myList()), QStringList({"Legg ord", "Eksempel", "Volvo", "Saab"}));
+        QCOMPARE(texts(*words->myList()), QStringList({u"Legg ord"_s, u"Eksempel"_s, u"Volvo"_s, u"Saab"_s}));
     }
 
     void theLayoutIsTheListScreens()

@@ -14,6 +14,8 @@
 #include <QTest>
 #include <QTimer>
 
+using namespace Qt::StringLiterals;
+
 using namespace std::chrono_literals;
 
 namespace {
@@ -85,8 +87,7 @@ private slots:
                                       << "nein";
         QTest::newRow("a number") << StoreValue(1) << false << "ja"
                                   << "nein";
-        QTest::newRow("a list") << StoreValue(makeTextList({"ja"})) << false << "ja"
-                                << "nein";
+        QTest::newRow("a list") << StoreValue(makeTextList({u"ja"_s})) << false << u"ja"_s << "nein";
     }
     void switchShowsWhatTheStoreHoldsAndEachTapTurnsIt()
     {

@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 // The two-player result screen: the score as the store holds it, and the two ways on.
 class ErgebnisMultiplayerViewTest : public QObject
 {
@@ -35,15 +37,16 @@ private slots:
         QTest::addColumn<StoreValue>("wins2");
         QTest::addColumn<StoreValue>("rounds");
         QTest::addColumn<QStringList>("shown");
-        QTest::newRow("never written") << StoreValue() << StoreValue() << StoreValue() << QStringList{"0", "0", "0"};
+        QTest::newRow("never written") << StoreValue() << StoreValue() << StoreValue()
+                                       << QStringList{u"0"_s, u"0"_s, u"0"_s};
         QTest::newRow("first round solved by player 2")
-            << StoreValue(0) << StoreValue(1) << StoreValue(1) << QStringList{"0", "1", "1"};
+            << StoreValue(0) << StoreValue(1) << StoreValue(1) << QStringList{u"0"_s, u"1"_s, u"1"_s};
         QTest::newRow("long match") << StoreValue(12) << StoreValue(9) << StoreValue(25)
-                                    << QStringList{"12", "9", "25"};
+                                    << QStringList{u"12"_s, u"9"_s, u"25"_s};
         QTest::newRow("digits as text") << StoreValue("3") << StoreValue("04") << StoreValue("7")
-                                        << QStringList{"3", "4", "7"};
-        QTest::newRow("malformed") << StoreValue("mange") << StoreValue(-2) << StoreValue(makeTextList({"5"}))
-                                   << QStringList{"0", "0", "0"};
+                                        << QStringList{u"3"_s, u"4"_s, u"7"_s};
+        QTest::newRow("malformed") << StoreValue(u"mange"_s) << StoreValue(-2) << StoreValue(makeTextList({u"5"_s}))
+                                   << QStringList{u"0"_s, u"0"_s, u"0"_s};
     }
     void labelsShowTheStoredScore()
     {

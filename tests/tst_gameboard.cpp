@@ -7,6 +7,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 using namespace std::chrono_literals;
 
 namespace {
@@ -32,8 +34,9 @@ private slots:
     {
         Board b;
         QCOMPARE(b.board.keyLetters(),
-                 QStringList({"A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L", "M", "N", "O",
-                              "P", "Q", "R", "S", "T", "U", "V", "W", "X", "Y", "Z", "Å", "Æ", "Ø"}));
+                 QStringList({u"A"_s, u"B"_s, u"C"_s, u"D"_s, u"E"_s, u"F"_s, u"G"_s, u"H"_s, u"I"_s, u"J"_s,
+                              u"K"_s, u"L"_s, u"M"_s, u"N"_s, u"O"_s, u"P"_s, u"Q"_s, u"R"_s, u"S"_s, u"T"_s,
+                              u"U"_s, u"V"_s, u"W"_s, u"X"_s, u"Y"_s, u"Z"_s, u"Å"_s, u"Æ"_s, u"Ø"_s}));
         QCOMPARE(b.board.keyShown(), all(29, true));
         QCOMPARE(b.board.slotShown(), all(11, false));
         QCOMPARE(b.board.dashCount(), 0);
@@ -61,17 +64,17 @@ private slots:
         QTest::addColumn<QString>("word");
         QTest::addColumn<int>("dashes");
         QTest::addColumn<QStringList>("texts");
-        QTest::newRow("first word") << ""
-                                    << "hund" << 4 << QStringList{"h", "u", "n", "d", "", "", "", "", "", "", ""};
+        QTest::newRow("first word") << "" << u"hund"_s << 4 << QStringList{u"h"_s, u"u"_s, u"n"_s, u"d"_s, u""_s, u""_s,
+                                                                           u""_s,  u""_s,  u""_s,  u""_s,  u""_s};
         QTest::newRow("ten letters leave wort11 empty")
-            << ""
-            << "sjiraffene" << 10 << QStringList{"s", "j", "i", "r", "a", "f", "f", "e", "n", "e", ""};
+            << "" << u"sjiraffene"_s << 10
+            << QStringList{u"s"_s, u"j"_s, u"i"_s, u"r"_s, u"a"_s, u"f"_s, u"f"_s, u"e"_s, u"n"_s, u"e"_s, u""_s};
         QTest::newRow("shorter after longer leaves nothing behind")
-            << "elefantene"
-            << "ål" << 2 << QStringList{"å", "l", "", "", "", "", "", "", "", "", ""};
+            << "elefantene" << u"ål"_s << 2
+            << QStringList{u"å"_s, u"l"_s, u""_s, u""_s, u""_s, u""_s, u""_s, u""_s, u""_s, u""_s, u""_s};
         QTest::newRow("a word too long for the board is cut at ten letters")
-            << ""
-            << "kjempelangord" << 10 << QStringList{"k", "j", "e", "m", "p", "e", "l", "a", "n", "g", ""};
+            << "" << u"kjempelangord"_s << 10
+            << QStringList{u"k"_s, u"j"_s, u"e"_s, u"m"_s, u"p"_s, u"e"_s, u"l"_s, u"a"_s, u"n"_s, u"g"_s, u""_s};
     }
     void wordRowHoldsTheLettersHiddenAndLeavesKeysAndGallowsAlone()
     {
@@ -85,7 +88,7 @@ private slots:
             b.board.showSlot(1);
         }
         b.board.showGallowsStage(3);
-        b.board.hideKey("E");
+        b.board.hideKey(u"E"_s);
         QSignalSpy keys(&b.board, &GameBoard::keysChanged);
         QSignalSpy gallows(&b.board, &GameBoard::gallowsStageChanged);
 
@@ -93,17 +96,17 @@ private slots:
         QCOMPARE(b.board.dashCount(), dashes);
         QCOMPARE(b.board.slotTexts(), texts);
         QCOMPARE(b.board.slotShown(), all(11, false));
-        QCOMPARE(b.board.wordRowText(), QStringList(dashes, "_").join(' '));
+        QCOMPARE(b.board.wordRowText(), QStringList(dashes, u"_"_s).join(u' '));
         QCOMPARE(keys.size(), 0);
         QCOMPARE(gallows.size(), 0);
         QCOMPARE(b.board.gallowsStage(), 3);
-        QVERIFY(!b.board.isKeyShown("E"));
+        QVERIFY(!b.board.isKeyShown(u"E"_s));
     }
 
     void foundLettersShowInTheirSlotsAndTheFirstInCapitals()
     {
         Board b;
-        b.board.buildWordRow(lettersOf("hund"));
+        b.board.buildWordRow(lettersOf(u"hund"_s));
         QSignalSpy slotChanges(&b.board, &GameBoard::slotsChanged);
         b.board.showSlot(4);
         QCOMPARE(b.board.wordRowText(), QStringLiteral("_ _ _ D"));
@@ -233,7 +236,7 @@ private slots:
     {
         Board b;
         QSignalSpy keys(&b.board, &GameBoard::keysChanged);
-        for (const QString letter : {"", "1", "ß", "AB", " "})
+        for (const QString &letter : {u""_s, u"1"_s, u"ß"_s, u"AB"_s, u" "_s})
             b.board.hideKey(letter);
         QCOMPARE(keys.size(), 0);
         QCOMPARE(b.board.keyShown(), all(29, true));
@@ -242,10 +245,10 @@ private slots:
     void resetHidesTheSlotsShowsTheKeysAndHoldsStageZero()
     {
         Board b;
-        b.board.buildWordRow(lettersOf("katt"));
+        b.board.buildWordRow(lettersOf(u"katt"_s));
         b.board.showSlot(2);
-        b.board.hideKey("A");
-        b.board.hideKey("Ø");
+        b.board.hideKey(u"A"_s);
+        b.board.hideKey(u"Ø"_s);
         b.board.showGallowsStage(5);
         b.board.resetForNextWord();
         QCOMPARE(b.board.slotShown(), all(11, false));
@@ -260,7 +263,7 @@ private slots:
     void revealShowsTheWholeWordAndHidesTheKeyboard()
     {
         Board b;
-        b.board.buildWordRow(lettersOf("sjiraffene"));
+        b.board.buildWordRow(lettersOf(u"sjiraffene"_s));
         b.board.showSlot(2);
         b.board.reveal();
         QCOMPARE(b.board.keyShown(), all(29, false));
@@ -280,7 +283,7 @@ private slots:
         QCOMPARE(b.board.slotMissed(), all(11, false));
         b.board.showSlot(1);
         b.board.reveal();
-        b.board.buildWordRow(lettersOf("ku"));
+        b.board.buildWordRow(lettersOf(u"ku"_s));
         QCOMPARE(b.board.slotMissed(), all(11, false));
     }
 
@@ -308,7 +311,7 @@ private slots:
         QFETCH(int, modifiers);
         QFETCH(QString, expected);
         Board b;
-        b.board.hideKey("E");
+        b.board.hideKey(u"E"_s);
         QCOMPARE(b.board.letterForKeyText(text, modifiers), expected);
     }
 
@@ -326,11 +329,11 @@ private slots:
         QSignalSpy category(&b.board, &GameBoard::categoryTextChanged);
         QSignalSpy round(&b.board, &GameBoard::roundTextChanged);
         QSignalSpy record(&b.board, &GameBoard::recordTextChanged);
-        b.board.setCategoryText("Dyr");
-        b.board.setCategoryText("Dyr");
-        b.board.setRoundText("Rund: 1");
-        b.board.setRecordText("Rekord: 4");
-        b.board.setRecordText("Rekord: 4");
+        b.board.setCategoryText(u"Dyr"_s);
+        b.board.setCategoryText(u"Dyr"_s);
+        b.board.setRoundText(u"Rund: 1"_s);
+        b.board.setRecordText(u"Rekord: 4"_s);
+        b.board.setRecordText(u"Rekord: 4"_s);
         QCOMPARE(category.size(), 1);
         QCOMPARE(round.size(), 1);
         QCOMPARE(record.size(), 1);
@@ -352,18 +355,19 @@ private slots:
         QTest::newRow("left past the row's start") << QStringList{} << "G" << 0 << -1 << "F";
         QTest::newRow("left at the first key") << QStringList{} << "A" << 0 << -1 << "";
         QTest::newRow("right at the last key") << QStringList{} << "Ø" << 0 << 1 << "";
-        QTest::newRow("right past hidden keys") << QStringList{"B", "C"} << "A" << 0 << 1 << "D";
-        QTest::newRow("right with all after hidden") << QStringList{"Y", "Z", "Å", "Æ", "Ø"} << "X" << 0 << 1 << "";
+        QTest::newRow("right past hidden keys") << QStringList{u"B"_s, u"C"_s} << u"A"_s << 0 << 1 << u"D"_s;
+        QTest::newRow("right with all after hidden")
+            << QStringList{u"Y"_s, u"Z"_s, u"Å"_s, u"Æ"_s, u"Ø"_s} << u"X"_s << 0 << 1 << u""_s;
         QTest::newRow("down") << QStringList{} << "B" << 1 << 0 << "H";
         QTest::newRow("up") << QStringList{} << "H" << -1 << 0 << "B";
         QTest::newRow("up from the top row") << QStringList{} << "C" << -1 << 0 << "";
         QTest::newRow("down from the bottom row") << QStringList{} << "Z" << 1 << 0 << "";
         QTest::newRow("down into the short row's last key") << QStringList{} << "X" << 1 << 0 << "Ø";
-        QTest::newRow("down to the nearest shown key") << QStringList{"H"} << "B" << 1 << 0 << "G";
-        QTest::newRow("down, a tie goes left") << QStringList{"I"} << "C" << 1 << 0 << "H";
+        QTest::newRow("down to the nearest shown key") << QStringList{u"H"_s} << u"B"_s << 1 << 0 << u"G"_s;
+        QTest::newRow("down, a tie goes left") << QStringList{u"I"_s} << u"C"_s << 1 << 0 << u"H"_s;
         QTest::newRow("down past a row with nothing shown")
-            << QStringList{"G", "H", "I", "J", "K", "L"} << "C" << 1 << 0 << "O";
-        QTest::newRow("from a hidden key") << QStringList{"A"} << "A" << 0 << 1 << "B";
+            << QStringList{u"G"_s, u"H"_s, u"I"_s, u"J"_s, u"K"_s, u"L"_s} << u"C"_s << 1 << 0 << u"O"_s;
+        QTest::newRow("from a hidden key") << QStringList{u"A"_s} << u"A"_s << 0 << 1 << u"B"_s;
     }
     void arrowsStepOverTheKeyGridPastHiddenKeys()
     {
@@ -384,16 +388,11 @@ private slots:
         QTest::addColumn<QStringList>("hidden");
         QTest::addColumn<QString>("from");
         QTest::addColumn<QString>("to");
-        QTest::newRow("shown keeps it") << QStringList{"B"} << "A"
-                                        << "A";
-        QTest::newRow("the next key") << QStringList{"A"} << "A"
-                                      << "B";
-        QTest::newRow("past hidden ones") << QStringList{"D", "E", "F"} << "D"
-                                          << "G";
-        QTest::newRow("the last key: the one before") << QStringList{"Ø"} << "Ø"
-                                                      << "Æ";
-        QTest::newRow("the end hidden: back past them") << QStringList{"Å", "Æ", "Ø"} << "Æ"
-                                                        << "Z";
+        QTest::newRow("shown keeps it") << QStringList{u"B"_s} << u"A"_s << "A";
+        QTest::newRow("the next key") << QStringList{u"A"_s} << u"A"_s << "B";
+        QTest::newRow("past hidden ones") << QStringList{u"D"_s, u"E"_s, u"F"_s} << u"D"_s << "G";
+        QTest::newRow("the last key: the one before") << QStringList{u"Ø"_s} << u"Ø"_s << "Æ";
+        QTest::newRow("the end hidden: back past them") << QStringList{u"Å"_s, u"Æ"_s, u"Ø"_s} << u"Æ"_s << "Z";
         QTest::newRow("nothing shown") << GameBoard::letters() << "M"
                                        << "";
     }
@@ -417,7 +416,7 @@ private slots:
     {
         Board b;
         QSignalSpy spoken(&b.board, &GameBoard::spokenStateChanged);
-        b.board.buildWordRow({"k", "a", "t", "t"});
+        b.board.buildWordRow({u"k"_s, u"a"_s, u"t"_s, u"t"_s});
         b.board.showGallowsStage(0);
         QCOMPARE(spoken.size(), 0); // told only when the deal is done
         b.board.announce();
@@ -425,27 +424,27 @@ private slots:
         b.board.announce();
         QCOMPARE(spoken.size(), 1);
         // Two slots of one letter, one change.
-        b.board.hideKey("T");
+        b.board.hideKey(u"T"_s);
         b.board.showSlot(3);
         b.board.showSlot(4);
         b.board.announce();
         QCOMPARE(spoken.size(), 2);
         QCOMPARE(b.board.spokenState(), QStringLiteral("_ _ T T, 0 av 10 feil"));
-        b.board.hideKey("B");
+        b.board.hideKey(u"B"_s);
         b.board.showGallowsStage(1);
         b.board.announce();
         QCOMPARE(b.board.spokenState(), QStringLiteral("_ _ T T, 1 av 10 feil"));
         // Solved: the word is told with the next one's row, until the next key.
-        b.board.hideKey("K");
+        b.board.hideKey(u"K"_s);
         b.board.showSlot(1);
         b.board.upperCaseFirstSlot();
-        b.board.hideKey("A");
+        b.board.hideKey(u"A"_s);
         b.board.showSlot(2);
         b.board.resetForNextWord();
-        b.board.buildWordRow({"h", "u", "n", "d"});
+        b.board.buildWordRow({u"h"_s, u"u"_s, u"n"_s, u"d"_s});
         b.board.announce();
         QCOMPARE(b.board.spokenState(), QStringLiteral("Løst: KATT. _ _ _ _, 0 av 10 feil"));
-        b.board.hideKey("U");
+        b.board.hideKey(u"U"_s);
         b.board.showSlot(2);
         b.board.announce();
         QCOMPARE(b.board.spokenState(), QStringLiteral("_ U _ _, 0 av 10 feil"));

@@ -13,6 +13,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 using namespace std::chrono_literals;
 
 namespace {
@@ -81,6 +83,9 @@ class GameViewTest : public QObject
         h->store.save();
     }
 
+    // For a test to which the word dealt makes no difference: every draw, however many the
+    // deals take, reads the middle of the list.
+    void anyDrawServes() { h->random.fallback = 0.5; }
     ListGameScreen *openGame(const QString &screen, const QString &data)
     {
         return qobject_cast<ListGameScreen *>(h->open(screen, data));
@@ -176,6 +181,7 @@ private slots:
     }
     void openingShowsTheHeadingRoundZeroAndTheStoredRecord()
     {
+        anyDrawServes();
         QFETCH(QString, screen);
         QFETCH(QString, data);
         QFETCH(StoreValue, record);
@@ -206,6 +212,7 @@ private slots:
     }
     void leavingCountsOneLostRoundAndGoesBackToTheChooser()
     {
+        anyDrawServes();
         QFETCH(QString, category);
         QFETCH(bool, byBackKey);
         QFETCH(StoreValue, countersBefore);
@@ -231,7 +238,7 @@ private slots:
         QVERIFY(game);
         QCOMPARE(counterOnDisk(StoreKey::roundsPlayed), before + 1);
         const QString dealt = dealtWord(*game);
-        QCOMPARE(listOnDisk(StoreKey::usedWords(own ? category : tiere)), QStringList({"nix", dealt}));
+        QCOMPARE(listOnDisk(StoreKey::usedWords(own ? category : tiere)), QStringList({u"nix"_s, dealt}));
 
         h->scheduler.advance(3500ms);
         // A wrong letter sets the gallows drawing; it must stop with the screen.
@@ -309,7 +316,7 @@ private slots:
             QCOMPARE(game->gameBoard().gallowsStage(), 0);
         }
         QCOMPARE(listOnDisk(StoreKey::usedWords(tiere)),
-                 QStringList({"nix", words.at(0), words.at(1), words.at(2), words.at(3)}));
+                 QStringList({u"nix"_s, words.at(0), words.at(1), words.at(2), words.at(3)}));
 
         h->scheduler.advance(1300ms);
         lose(*game);
@@ -332,6 +339,7 @@ private slots:
 
     void leavingDuringTheRevealCountsTheLostWordOnce()
     {
+        anyDrawServes();
         writeCounters(3, 1, 2);
         QPointer<ListGameScreen> game = openGame(ScreenName::gameView, tiere);
         QVERIFY(game);
@@ -362,22 +370,23 @@ private slots:
         const QString own = ScreenName::ownCategoryView;
         QTest::newRow("built-in, two long ones next to each other")
             << ScreenName::gameView << tiere << "WoerterTiere"
-            << QStringList({"katt", "Sommerfugle", "krokodillen", "hund"}) << QStringList({"katt", "hund"});
+            << QStringList({u"katt"_s, u"Sommerfugle"_s, u"krokodillen"_s, u"hund"_s})
+            << QStringList({u"katt"_s, u"hund"_s});
         QTest::newRow("own, two long ones next to each other, first and last")
-            << own << "Biler"
-            << "Biler" << QStringList({"Lastebilene", "Personbiler", "Volvo", "Saab", "Brannbilene"})
-            << QStringList({"Volvo", "Saab"});
+            << own << "Biler" << u"Biler"_s
+            << QStringList({u"Lastebilene"_s, u"Personbiler"_s, u"Volvo"_s, u"Saab"_s, u"Brannbilene"_s})
+            << QStringList({u"Volvo"_s, u"Saab"_s});
         QTest::newRow("ten letters stay, Norwegian letters count once")
-            << own << "Biler"
-            << "Biler" << QStringList({"Sommerfugl", "Blåbærsyltetøy", "Skjærgård"})
-            << QStringList({"Sommerfugl", "Skjærgård"});
+            << own << u"Biler"_s << u"Biler"_s << QStringList({u"Sommerfugl"_s, u"Blåbærsyltetøy"_s, u"Skjærgård"_s})
+            << QStringList({u"Sommerfugl"_s, u"Skjærgård"_s});
         QTest::newRow("own, three of six long")
-            << own << "Biler"
-            << "Biler" << QStringList({"Lastebilene", "Volvo", "Personbiler", "Saab", "Brannbilene", "Fiat"})
-            << QStringList({"Volvo", "Saab", "Fiat"});
+            << own << u"Biler"_s << u"Biler"_s
+            << QStringList({u"Lastebilene"_s, u"Volvo"_s, u"Personbiler"_s, u"Saab"_s, u"Brannbilene"_s, u"Fiat"_s})
+            << QStringList({u"Volvo"_s, u"Saab"_s, u"Fiat"_s});
     }
     void wordsLongerThanTenLettersAreNeverDealtAndStayStored()
     {
+        anyDrawServes(); // whichever word is drawn, it is one that was kept
         QFETCH(QString, screen);
         QFETCH(QString, data);
         QFETCH(QString, listKey);
@@ -413,13 +422,14 @@ private slots:
 
     void aNewOwnCategoryDealsItsExampleWordAgainAfterThePause()
     {
+        anyDrawServes(); // a one-word list: every draw deals its word
         addOwnCategory(QStringLiteral("Biler"), {QStringLiteral("Eksempel")});
         writeCounters(2, 1, 1);
         QPointer<ListGameScreen> game = openGame(ScreenName::ownCategoryView, QStringLiteral("Biler"));
         QVERIFY(game);
         QCOMPARE(dealtWord(*game), QStringLiteral("eksempel"));
         QCOMPARE(game->gameBoard().slotTexts().first(), QStringLiteral("e"));
-        QCOMPARE(listOnDisk(QStringLiteral("succeededBiler")), QStringList({"nix", "eksempel"}));
+        QCOMPARE(listOnDisk(QStringLiteral("succeededBiler")), QStringList({u"nix"_s, u"eksempel"_s}));
         game->pressKey(QStringLiteral("E"));
         QCOMPARE(game->gameBoard().slotTexts().first(), QStringLiteral("E")); // the first letter, found, in capitals
         QCOMPARE(game->gameBoard().wordRowText(), QStringLiteral("E _ _ E _ _ E _"));
@@ -430,16 +440,16 @@ private slots:
         QCOMPARE(won.played, 4);
         QCOMPARE(counterOnDisk(QStringLiteral("aktuellerRekordBiler")), 1);
         // The only word is used up: the list starts again and the word comes back 800 ms later.
-        QCOMPARE(listOnDisk(QStringLiteral("succeededBiler")), QStringList({"nix"}));
+        QCOMPARE(listOnDisk(QStringLiteral("succeededBiler")), QStringList({u"nix"_s}));
         QCOMPARE(game->gameBoard().slotShown(), QList<bool>(11, false));
         h->scheduler.advance(799ms);
         game->pressKey(QStringLiteral("K")); // no word in play during the pause: nothing counts
         QCOMPARE(game->gameBoard().gallowsStage(), 0);
         QVERIFY(game->gameBoard().isKeyShown(QStringLiteral("K")));
-        QCOMPARE(listOnDisk(QStringLiteral("succeededBiler")), QStringList({"nix"}));
+        QCOMPARE(listOnDisk(QStringLiteral("succeededBiler")), QStringList({u"nix"_s}));
         h->scheduler.advance(1ms);
         QCOMPARE(dealtWord(*game), QStringLiteral("eksempel"));
-        QCOMPARE(listOnDisk(QStringLiteral("succeededBiler")), QStringList({"nix", "eksempel"}));
+        QCOMPARE(listOnDisk(QStringLiteral("succeededBiler")), QStringList({u"nix"_s, u"eksempel"_s}));
         QCOMPARE(game->gameBoard().roundText(), QStringLiteral("Rund: 1"));
         solve(*game);
         QCOMPARE(counterOnDisk(QStringLiteral("aktuellerRekordBiler")), 2);
@@ -458,13 +468,13 @@ private slots:
     void anOwnCategoryPlaysUnderKeysFormedFromItsName()
     {
         QFETCH(QString, name);
-        const QStringList words{"Volvo", "Saab", "Tesla"};
+        const QStringList words{u"Volvo"_s, u"Saab"_s, u"Tesla"_s};
         addOwnCategory(name, words);
         for (const BuiltInCategory &category : Categories::builtIn()) {
             if (category.key == name)
                 continue;
             h->store.write(StoreKey::record(category.key), 5);
-            h->store.write(StoreKey::usedWords(category.key), makeTextList({"nix", "hund"}));
+            h->store.write(StoreKey::usedWords(category.key), makeTextList({u"nix"_s, u"hund"_s}));
         }
         h->store.save();
         QHash<QString, QString> builtInBefore;
@@ -481,16 +491,16 @@ private slots:
         QPointer<ListGameScreen> game = openGame(ScreenName::ownCategoryView, name);
         QVERIFY(game);
         QCOMPARE(dealtWord(*game), QStringLiteral("tesla"));
-        QCOMPARE(listOnDisk("succeeded" + name), QStringList({"nix", "tesla"}));
+        QCOMPARE(listOnDisk(u"succeeded"_s + name), QStringList({u"nix"_s, u"tesla"_s}));
         solve(*game);
         QCOMPARE(dealtWord(*game), QStringLiteral("volvo"));
-        QCOMPARE(listOnDisk("succeeded" + name), QStringList({"nix", "tesla", "volvo"}));
-        QCOMPARE(counterOnDisk("aktuellerRekord" + name), 1);
+        QCOMPARE(listOnDisk(u"succeeded"_s + name), QStringList({u"nix"_s, u"tesla"_s, u"volvo"_s}));
+        QCOMPARE(counterOnDisk(u"aktuellerRekord"_s + name), 1);
         lose(*game);
         h->scheduler.advance(2500ms);
         h->settle();
         QCOMPARE(h->stack(), QStringList({ScreenName::lost}));
-        QCOMPARE(h->topData().toList().value(2), QVariant("aktuellerRekord" + name));
+        QCOMPARE(h->topData().toList().value(2), QVariant(u"aktuellerRekord"_s + name));
         QCOMPARE(listOnDisk(name), words);
 
         for (auto it = builtInBefore.cbegin(); it != builtInBefore.cend(); ++it)
@@ -500,7 +510,7 @@ private slots:
         for (const QString &key : keysBefore)
             added.removeOne(key);
         for (const QString &key : std::as_const(added))
-            QVERIFY2(key == "aktuellerRekord" + name || key == "succeeded" + name || key == StoreKey::roundsPlayed
+            QVERIFY2(key == u"aktuellerRekord"_s + name || key == u"succeeded"_s + name || key == StoreKey::roundsPlayed
                          || key == StoreKey::roundsWon || key == StoreKey::roundsLost,
                      qPrintable(key));
     }
@@ -514,13 +524,13 @@ private slots:
         const QString own = ScreenName::ownCategoryView;
         QTest::newRow("own, empty") << own << "Tom" << StoreValue(makeTextList()) << StoreValue(makeTextList());
         QTest::newRow("own, only long words, which stay")
-            << own << "Tom" << StoreValue(makeTextList({"Abrakadabra", "Sommerfuglene"}))
-            << StoreValue(makeTextList({"Abrakadabra", "Sommerfuglene"}));
-        QTest::newRow("own, only markers")
-            << own << "Tom" << StoreValue(makeTextList({"nix", "NIX"})) << StoreValue(makeTextList({"nix", "NIX"}));
+            << own << u"Tom"_s << StoreValue(makeTextList({u"Abrakadabra"_s, u"Sommerfuglene"_s}))
+            << StoreValue(makeTextList({u"Abrakadabra"_s, u"Sommerfuglene"_s}));
+        QTest::newRow("own, only markers") << own << u"Tom"_s << StoreValue(makeTextList({u"nix"_s, u"NIX"_s}))
+                                           << StoreValue(makeTextList({u"nix"_s, u"NIX"_s}));
         QTest::newRow("own, letters the keyboard lacks")
-            << own << "Tom" << StoreValue(makeTextList({"Café", "R2D2", "Jo-jo"}))
-            << StoreValue(makeTextList({"Café", "R2D2", "Jo-jo"}));
+            << own << u"Tom"_s << StoreValue(makeTextList({u"Café"_s, u"R2D2"_s, u"Jo-jo"_s}))
+            << StoreValue(makeTextList({u"Café"_s, u"R2D2"_s, u"Jo-jo"_s}));
         QTest::newRow("own, missing") << own << "Tom" << StoreValue() << StoreValue();
         QTest::newRow("own, a text") << own << "Tom" << StoreValue("Eksempel") << StoreValue("Eksempel");
         QTest::newRow("built-in, emptied")
@@ -532,7 +542,7 @@ private slots:
         QFETCH(QString, listKey);
         QFETCH(StoreValue, stored);
         QFETCH(StoreValue, keptOnDisk);
-        h->store.write(StoreKey::ownCategoryNames, makeTextList({"Tom"}));
+        h->store.write(StoreKey::ownCategoryNames, makeTextList({u"Tom"_s}));
         h->store.write(listKey, stored);
         writeCounters(3, 2, 1);
         const QString data = screen == ScreenName::gameView ? tiere : QStringLiteral("Tom");
@@ -573,7 +583,7 @@ private slots:
         QFETCH(QString, name);
         // Words over ten letters would be trimmed from a list the game played.
         h->store.write(StoreKey::ownCategoryNames, makeTextList({name, QStringLiteral("Sommerfuglene")}));
-        h->store.write(QStringLiteral("succeededTiere"), makeTextList({"nix", "krokodille"}));
+        h->store.write(QStringLiteral("succeededTiere"), makeTextList({u"nix"_s, u"krokodille"_s}));
         h->store.read(QStringLiteral("WoerterTiere")).list()->append(QStringLiteral("Sommerfuglene"));
         h->store.save();
         const StoreValue before = h->store.read(name);
@@ -591,6 +601,7 @@ private slots:
     // only when the window changes in a way the board can see.
     void theBoardIsLaidOutAfreshWhenTheWindowChanges()
     {
+        anyDrawServes();
         h->metrics.setSize(1080, 1920);
         h->metrics.setDpi(420);
         h->open(ScreenName::chooseGame);

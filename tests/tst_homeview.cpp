@@ -19,6 +19,8 @@
 
 #include <utility>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 const char *const buttonNames[] = {"Spill", "To spillere", "Statistikk", "Egne kategorier", "Innstillinger"};
 
@@ -72,7 +74,7 @@ private slots:
         QVERIFY(game.tap(QStringLiteral("Besøk oss")));
         QCOMPARE(game.browser.opened, QList<QUrl>({quibbet_esHomeView::socialPage}));
         QCOMPARE(game.browser.opened.first().scheme(), QStringLiteral("https"));
-        QCOMPARE(game.navigator().stackNames(), QStringList({"quibbet_esHomeView"}));
+        QCOMPARE(game.navigator().stackNames(), QStringList({u"quibbet_esHomeView"_s}));
     }
 
     void buttonsOfScreensNotInTheGameAreHidden()
@@ -115,7 +117,7 @@ private slots:
         QCOMPARE(game.navigator().stackNames(), QStringList({screen}));
         // And back home by its back button, at the same depth.
         QVERIFY(game.tap(QStringLiteral("Tilbake")));
-        QCOMPARE(game.navigator().stackNames(), QStringList({"quibbet_esHomeView"}));
+        QCOMPARE(game.navigator().stackNames(), QStringList({u"quibbet_esHomeView"_s}));
     }
 
     void twoPlayerButtonStartsANewMatch()
@@ -152,7 +154,7 @@ private slots:
         home->button2_clickHandler();
         home->button6_clickHandler();
         QVERIFY(game.settle());
-        QCOMPARE(game.navigator().stackNames(), QStringList({"chooseGame"}));
+        QCOMPARE(game.navigator().stackNames(), QStringList({u"chooseGame"_s}));
         QCOMPARE(game.store().read(StoreKey::twoPlayerRounds), StoreValue(qint64(5)));
         QCOMPARE(game.store().read(StoreKey::twoPlayerWins1), StoreValue(qint64(3)));
         QCOMPARE(game.store().read(StoreKey::twoPlayerTypist), StoreValue(qint64(1)));
@@ -163,7 +165,7 @@ private slots:
         TestGame game;
         QVERIFY(game.start({540, 960}));
         auto *home = game.navigator().currentScreen();
-        QCOMPARE(home->property("orientationState").toString(), QStringLiteral("portrait"));
+        QCOMPARE(home->property("layout").value<HomeLayout>().landscape, false);
         verifyButtonsStandWhereTheLayoutSays(game);
         const QRectF play = sceneRect(game.findAccessible(QStringLiteral("Spill")));
         const QRectF twoPlayers = sceneRect(game.findAccessible(QStringLiteral("To spillere")));
@@ -171,7 +173,7 @@ private slots:
 
         game.window()->resize(960, 540);
         QVERIFY(game.settle());
-        QCOMPARE(home->property("orientationState").toString(), QStringLiteral("landscape"));
+        QCOMPARE(home->property("layout").value<HomeLayout>().landscape, true);
         QCOMPARE(game.navigator().currentScreen(), home); // the same screen, not a new one
         verifyButtonsStandWhereTheLayoutSays(game);
         const QRectF playTurned = sceneRect(game.findAccessible(QStringLiteral("Spill")));
@@ -181,7 +183,7 @@ private slots:
 
         game.window()->resize(540, 960);
         QVERIFY(game.settle());
-        QCOMPARE(home->property("orientationState").toString(), QStringLiteral("portrait"));
+        QCOMPARE(home->property("layout").value<HomeLayout>().landscape, false);
         verifyButtonsStandWhereTheLayoutSays(game);
     }
 
@@ -510,7 +512,7 @@ private slots:
             QVERIFY(game.settle());
             const QRectF shown(QPointF(0, 0), window);
             QRectF dialog;
-            for (const QString answer : {"Ikke nå", "Nei", "Ja"}) {
+            for (const QString &answer : {u"Ikke nå"_s, u"Nei"_s, u"Ja"_s}) {
                 QQuickItem *button = game.findAccessible(answer);
                 QVERIFY2(button, qPrintable(answer));
                 const QRectF at(button->mapToScene(QPointF(0, 0)), button->size());

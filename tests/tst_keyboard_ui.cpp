@@ -10,10 +10,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 using namespace std::chrono_literals;
 
 namespace {
-const QStringList animals{"hund", "katt"};
+const QStringList animals{u"hund"_s, u"katt"_s};
 constexpr int hund = 0;
 
 using Steps = QStringList;
@@ -103,18 +105,19 @@ private slots:
         QTest::addColumn<Steps>("steps");
         QTest::addColumn<QString>("first");
         QTest::newRow("home") << Steps{} << "Spill";
-        QTest::newRow("chooser: its first row") << Steps{"Spill"} << "Land";
-        QTest::newRow("game: the first letter key") << Steps{"Spill", "Dyr"} << "A";
-        QTest::newRow("lost screen") << Steps{"Spill", "Dyr", "type:bcefgijklm", "advance:2500"} << "Ny runde";
-        QTest::newRow("word entry: the input") << Steps{"To spillere"} << "Ord";
-        QTest::newRow("two-player round") << Steps{"To spillere", "type:katt", "Spill ordet"} << "A";
+        QTest::newRow("chooser: its first row") << Steps{u"Spill"_s} << u"Land"_s;
+        QTest::newRow("game: the first letter key") << Steps{u"Spill"_s, u"Dyr"_s} << u"A"_s;
+        QTest::newRow("lost screen") << Steps{u"Spill"_s, u"Dyr"_s, u"type:bcefgijklm"_s, u"advance:2500"_s}
+                                     << u"Ny runde"_s;
+        QTest::newRow("word entry: the input") << Steps{u"To spillere"_s} << u"Ord"_s;
+        QTest::newRow("two-player round") << Steps{u"To spillere"_s, u"type:katt"_s, u"Spill ordet"_s} << u"A"_s;
         QTest::newRow("two-player result")
-            << Steps{"To spillere", "type:katt", "Spill ordet", "type:kat"} << "Ny runde";
-        QTest::newRow("statistics: its back button") << Steps{"Statistikk"} << "Tilbake";
-        QTest::newRow("category editor") << Steps{"Egne kategorier"} << "Land";
-        QTest::newRow("word list") << Steps{"Egne kategorier", "Dyr"} << "Legg ord";
-        QTest::newRow("new word: the input") << Steps{"Egne kategorier", "Dyr", "Legg ord"} << "Ord";
-        QTest::newRow("settings: the sound switch") << Steps{"Innstillinger"} << "Lyd";
+            << Steps{u"To spillere"_s, u"type:katt"_s, u"Spill ordet"_s, u"type:kat"_s} << u"Ny runde"_s;
+        QTest::newRow("statistics: its back button") << Steps{u"Statistikk"_s} << u"Tilbake"_s;
+        QTest::newRow("category editor") << Steps{u"Egne kategorier"_s} << u"Land"_s;
+        QTest::newRow("word list") << Steps{u"Egne kategorier"_s, u"Dyr"_s} << u"Legg ord"_s;
+        QTest::newRow("new word: the input") << Steps{u"Egne kategorier"_s, u"Dyr"_s, u"Legg ord"_s} << u"Ord"_s;
+        QTest::newRow("settings: the sound switch") << Steps{u"Innstillinger"_s} << u"Lyd"_s;
     }
     void eachScreenFocusesItsFirstControlAsItComes()
     {
@@ -131,22 +134,22 @@ private slots:
     {
         QTest::addColumn<Steps>("steps");
         QTest::addColumn<QStringList>("round");
-        QTest::newRow("home") << Steps{} << QStringList{"Spill",           "To spillere",   "Statistikk",
-                                                        "Egne kategorier", "Innstillinger", "Besøk oss"};
+        QTest::newRow("home") << Steps{} << QStringList{u"Spill"_s,           u"To spillere"_s,   u"Statistikk"_s,
+                                                        u"Egne kategorier"_s, u"Innstillinger"_s, u"Besøk oss"_s};
         QTest::newRow("chooser: the bar, then the list as one stop")
-            << Steps{"Spill"} << QStringList{"Land", "Tilbake"};
+            << Steps{u"Spill"_s} << QStringList{u"Land"_s, u"Tilbake"_s};
         QTest::newRow("game: the back button, then the keyboard as one stop")
-            << Steps{"Spill", "Dyr"} << QStringList{"A", "Tilbake"};
-        QTest::newRow("lost screen") << Steps{"Spill", "Dyr", "type:bcefgijklm", "advance:2500"}
-                                     << QStringList{"Ny runde", "Meny"};
-        QTest::newRow("word entry") << Steps{"To spillere"}
-                                    << QStringList{"Ord", "Vis ordet", "Spill ordet", "Tilbake"};
-        QTest::newRow("statistics") << Steps{"Statistikk"} << QStringList{"Tilbake"};
-        QTest::newRow("category editor") << Steps{"Egne kategorier"} << QStringList{"Land", "Tilbake"};
-        QTest::newRow("word list") << Steps{"Egne kategorier", "Dyr"} << QStringList{"Legg ord", "Tilbake"};
-        QTest::newRow("new word") << Steps{"Egne kategorier", "Dyr", "Legg ord"}
-                                  << QStringList{"Ord", "Lagre", "Tilbake"};
-        QTest::newRow("settings") << Steps{"Innstillinger"} << QStringList{"Lyd", "Tilbake"};
+            << Steps{u"Spill"_s, u"Dyr"_s} << QStringList{u"A"_s, u"Tilbake"_s};
+        QTest::newRow("lost screen") << Steps{u"Spill"_s, u"Dyr"_s, u"type:bcefgijklm"_s, u"advance:2500"_s}
+                                     << QStringList{u"Ny runde"_s, u"Meny"_s};
+        QTest::newRow("word entry") << Steps{u"To spillere"_s}
+                                    << QStringList{u"Ord"_s, u"Vis ordet"_s, u"Spill ordet"_s, u"Tilbake"_s};
+        QTest::newRow("statistics") << Steps{u"Statistikk"_s} << QStringList{u"Tilbake"_s};
+        QTest::newRow("category editor") << Steps{u"Egne kategorier"_s} << QStringList{u"Land"_s, u"Tilbake"_s};
+        QTest::newRow("word list") << Steps{u"Egne kategorier"_s, u"Dyr"_s} << QStringList{u"Legg ord"_s, u"Tilbake"_s};
+        QTest::newRow("new word") << Steps{u"Egne kategorier"_s, u"Dyr"_s, u"Legg ord"_s}
+                                  << QStringList{u"Ord"_s, u"Lagre"_s, u"Tilbake"_s};
+        QTest::newRow("settings") << Steps{u"Innstillinger"_s} << QStringList{u"Lyd"_s, u"Tilbake"_s};
     }
     void tabGoesRoundTheControlsInReadingOrder()
     {
@@ -167,7 +170,7 @@ private slots:
     // The arrows move over the letter keys as the grid they are, past keys already pressed.
     void arrowsMoveOverTheKeyGridPastPressedKeys()
     {
-        QVERIFY(walk({"Spill", "Dyr"}));
+        QVERIFY(walk({u"Spill"_s, u"Dyr"_s}));
         QCOMPARE(focused(), QStringLiteral("A"));
         const auto moves = [this](const QList<Qt::Key> &keys) {
             QStringList passed;
@@ -178,23 +181,23 @@ private slots:
             return passed;
         };
         QCOMPARE(moves({Qt::Key_Right, Qt::Key_Down, Qt::Key_Down, Qt::Key_Left, Qt::Key_Up, Qt::Key_Up}),
-                 QStringList({"B", "H", "N", "M", "G", "A"}));
+                 QStringList({u"B"_s, u"H"_s, u"N"_s, u"M"_s, u"G"_s, u"A"_s}));
         // Past the end of a row into the next; at the keyboard's corners the focus stays.
-        QCOMPARE(moves({Qt::Key_Left, Qt::Key_Up}), QStringList({"A", "A"}));
+        QCOMPARE(moves({Qt::Key_Left, Qt::Key_Up}), QStringList({u"A"_s, u"A"_s}));
         for (int i = 0; i < 5; ++i)
             key(Qt::Key_Right);
         QCOMPARE(moves({Qt::Key_Right, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down}),
-                 QStringList({"G", "M", "S", "Y", "Y"}));
+                 QStringList({u"G"_s, u"M"_s, u"S"_s, u"Y"_s, u"Y"_s}));
         // Typed letters go (the word is "hund": b, g, m and t are wrong); the arrows pass them.
         game->type(QStringLiteral("bgmt"));
         QVERIFY(game->settle());
         QCOMPARE(focused(), QStringLiteral("Y"));
         QCOMPARE(moves({Qt::Key_Up, Qt::Key_Up, Qt::Key_Up, Qt::Key_Up, Qt::Key_Right}),
-                 QStringList({"S", "N", "H", "A", "C"}));
+                 QStringList({u"S"_s, u"N"_s, u"H"_s, u"A"_s, u"C"_s}));
         // Down from the sixth column of a five-key row's row above lands on the nearest key.
         QCOMPARE(moves({Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down,
                         Qt::Key_Down}),
-                 QStringList({"D", "E", "F", "L", "R", "X", "Ø"}));
+                 QStringList({u"D"_s, u"E"_s, u"F"_s, u"L"_s, u"R"_s, u"X"_s, u"Ø"_s}));
     }
 
     // Enter and Space press the focused control through the tap's own handler: the
@@ -250,7 +253,7 @@ private slots:
     // with the last key gone the whole word takes it. It never falls on nothing.
     void aKeyThatGoesHandsTheFocusToItsNeighbour()
     {
-        QVERIFY(walk({"Spill", "Dyr"}));
+        QVERIFY(walk({u"Spill"_s, u"Dyr"_s}));
         key(Qt::Key_Return); // A, wrong
         QCOMPARE(focused(), QStringLiteral("B"));
         game->type(QStringLiteral("b")); // typed while it has the focus
@@ -275,7 +278,7 @@ private slots:
                  QStringLiteral("10 av 10 feil"));
         QCOMPARE(focused(), QStringLiteral("H U N D"));
         // Keys that are gone are no stop for Tab.
-        QCOMPARE(tabs(2), QStringList({"Tilbake", "Tilbake"}));
+        QCOMPARE(tabs(2), QStringList({u"Tilbake"_s, u"Tilbake"_s}));
     }
 
     // The ring shows once the keyboard moves the focus, and goes with the next tap.
@@ -345,23 +348,25 @@ private slots:
         QTest::addColumn<int>("role");
         QTest::addColumn<QString>("description");
         QTest::newRow("home") << Steps{} << "Spill" << int(QAccessible::Button) << "";
-        QTest::newRow("chooser") << Steps{"Spill"} << "Land" << int(QAccessible::ListItem) << "Land over hele verden";
-        QTest::newRow("game") << Steps{"Spill", "Dyr"} << "A" << int(QAccessible::Button) << "_ _ _ _, 0 av 10 feil";
-        QTest::newRow("after a right letter")
-            << Steps{"Spill", "Dyr", "type:u"} << "A" << int(QAccessible::Button) << "_ U _ _, 0 av 10 feil";
-        QTest::newRow("solved, with the next word") << Steps{"Spill", "Dyr", "type:hund"} << "A"
+        QTest::newRow("chooser") << Steps{u"Spill"_s} << u"Land"_s << int(QAccessible::ListItem)
+                                 << u"Land over hele verden"_s;
+        QTest::newRow("game") << Steps{u"Spill"_s, u"Dyr"_s} << u"A"_s << int(QAccessible::Button)
+                              << u"_ _ _ _, 0 av 10 feil"_s;
+        QTest::newRow("after a right letter") << Steps{u"Spill"_s, u"Dyr"_s, u"type:u"_s} << u"A"_s
+                                              << int(QAccessible::Button) << u"_ U _ _, 0 av 10 feil"_s;
+        QTest::newRow("solved, with the next word") << Steps{u"Spill"_s, u"Dyr"_s, u"type:hund"_s} << u"A"_s
                                                     << int(QAccessible::Button) << "Løst: HUND. _ _ _ _, 0 av 10 feil";
-        QTest::newRow("lost screen") << Steps{"Spill", "Dyr", "type:hubcefgijklm", "advance:2500"} << "Ny runde"
-                                     << int(QAccessible::Button)
+        QTest::newRow("lost screen") << Steps{u"Spill"_s, u"Dyr"_s, u"type:hubcefgijklm"_s, u"advance:2500"_s}
+                                     << u"Ny runde"_s << int(QAccessible::Button)
                                      << "Tiden som kreves: 2 sekunder. Spill vunnet: 0. Record: 0";
         QTest::newRow("two-player result")
-            << Steps{"To spillere", "type:katt", "Spill ordet", "type:kat"} << "Ny runde" << int(QAccessible::Button)
-            << "Poeng Spiller 1: 0. Poeng Spiller 2: 1. Totalt runder: 1";
-        QTest::newRow("statistics") << Steps{"Statistikk"} << "Tilbake" << int(QAccessible::Button)
+            << Steps{u"To spillere"_s, u"type:katt"_s, u"Spill ordet"_s, u"type:kat"_s} << u"Ny runde"_s
+            << int(QAccessible::Button) << "Poeng Spiller 1: 0. Poeng Spiller 2: 1. Totalt runder: 1";
+        QTest::newRow("statistics") << Steps{u"Statistikk"_s} << u"Tilbake"_s << int(QAccessible::Button)
                                     << "Totalt runder: 0. Spill vunnet: 0. Rapte runder: 0. Ingen runder spilt ennå. "
                                        "Spill en runde, så vokser søylene!";
-        QTest::newRow("word entry") << Steps{"To spillere"} << "Ord" << int(QAccessible::EditableText) << "";
-        QTest::newRow("settings") << Steps{"Innstillinger"} << "Lyd" << int(QAccessible::CheckBox) << "";
+        QTest::newRow("word entry") << Steps{u"To spillere"_s} << u"Ord"_s << int(QAccessible::EditableText) << u""_s;
+        QTest::newRow("settings") << Steps{u"Innstillinger"_s} << u"Lyd"_s << int(QAccessible::CheckBox) << u""_s;
     }
     void eachScreenIsHeardAsItComes()
     {
@@ -383,7 +388,7 @@ private slots:
     // letter's whole word is heard on the word row, which has the focus then.
     void eachLetterIsHeardOnTheFocusedControl()
     {
-        QVERIFY(walk({"Spill", "Dyr"}));
+        QVERIFY(walk({u"Spill"_s, u"Dyr"_s}));
         const auto description = [this] {
             QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(window()->activeFocusItem());
             return iface ? iface->text(QAccessible::Description) : QString();
@@ -405,9 +410,9 @@ private slots:
     // and gives the focus back to the row that opened it.
     void aNoticeHoldsTheFocusUntilItsButtonCloses()
     {
-        game->store().write(StoreKey::ownCategoryNames, makeTextList({"Tom"}));
-        game->store().write(StoreKey::ownWordList(QStringLiteral("Tom")), makeTextList({"Abrakadabra"}));
-        QVERIFY(walk({"Spill"}));
+        game->store().write(StoreKey::ownCategoryNames, makeTextList({u"Tom"_s}));
+        game->store().write(StoreKey::ownWordList(QStringLiteral("Tom")), makeTextList({u"Abrakadabra"_s}));
+        QVERIFY(walk({u"Spill"_s}));
         for (int i = 0; i < 10; ++i)
             key(Qt::Key_Down);
         QCOMPARE(focused(), QStringLiteral("Tom"));
@@ -419,7 +424,7 @@ private slots:
         QCOMPARE(ok->parent()->role(), QAccessible::AlertMessage);
         QVERIFY(!ok->parent()->text(QAccessible::Name).isEmpty());
         QCOMPARE(ok->text(QAccessible::Description), ok->parent()->text(QAccessible::Name));
-        QCOMPARE(tabs(2), QStringList({"OK", "OK"}));
+        QCOMPARE(tabs(2), QStringList({u"OK"_s, u"OK"_s}));
         key(Qt::Key_Return);
         QVERIFY(game->settle());
         QCOMPARE(game->navigator().stackNames(), QStringList({ScreenName::chooseGame}));
@@ -451,7 +456,7 @@ private slots:
     // The lists follow the focus: the arrows reach the last row and bring it into view.
     void arrowsReachTheLastRowOfAListAndShowIt()
     {
-        QVERIFY(walk({"Spill"}));
+        QVERIFY(walk({u"Spill"_s}));
         for (int i = 0; i < 12; ++i)
             key(Qt::Key_Down);
         QCOMPARE(focused(), QStringLiteral("Musikere"));

@@ -12,6 +12,8 @@
 #include <QPointer>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 using namespace std::chrono_literals;
 
 namespace {
@@ -59,7 +61,7 @@ struct Match
         h.store.write(StoreKey::roundsWon, 4);
         h.store.write(StoreKey::roundsLost, 3);
         h.store.write(StoreKey::record(QStringLiteral("Tiere")), 2);
-        h.store.write(StoreKey::usedWords(QStringLiteral("Tiere")), makeTextList({"nix", "hund"}));
+        h.store.write(StoreKey::usedWords(QStringLiteral("Tiere")), makeTextList({u"nix"_s, u"hund"_s}));
     }
 
     template<typename ScreenClass>
@@ -154,18 +156,17 @@ private slots:
                                                                << "XHQUND"
                                                                << "Spiller 2"
                                                                << "Rund: 1" << 0 << 1;
-        QTest::newRow("second round: player 2 typed, player 1 guesses") << QStringList{"Katt:KAT"} << "Hund"
-                                                                        << "DNUH"
-                                                                        << "Spiller 1"
-                                                                        << "Rund: 2" << 1 << 1;
-        QTest::newRow("second round after a lost first one") << QStringList{"Ku:ABCDEFGHIJ"} << "Elg"
-                                                             << "GLE"
+        QTest::newRow("second round: player 2 typed, player 1 guesses")
+            << QStringList{u"Katt:KAT"_s} << u"Hund"_s << "DNUH"
+            << "Spiller 1"
+            << "Rund: 2" << 1 << 1;
+        QTest::newRow("second round after a lost first one") << QStringList{u"Ku:ABCDEFGHIJ"_s} << u"Elg"_s << "GLE"
                                                              << "Spiller 1"
                                                              << "Rund: 2" << 1 << 0;
-        QTest::newRow("third round: player 2 guesses again") << QStringList{"Katt:KAT", "Ku:KU"} << "Sau"
-                                                             << "SAU"
-                                                             << "Spiller 2"
-                                                             << "Rund: 3" << 1 << 2;
+        QTest::newRow("third round: player 2 guesses again")
+            << QStringList{u"Katt:KAT"_s, u"Ku:KU"_s} << u"Sau"_s << "SAU"
+            << "Spiller 2"
+            << "Rund: 3" << 1 << 2;
     }
     void solvingScoresForTheGuesserAndOpensTheResultAtOnce()
     {
@@ -217,22 +218,20 @@ private slots:
         QTest::addColumn<QString>("keys");
         QTest::addColumn<QStringList>("rows");
 
-        QTest::newRow("typed in capitals") << "HUND"
-                                           << "UHND" << QStringList{"_u__", "Hu__", "Hun_", "Hund"};
-        QTest::newRow("typed in mixed case") << "hUnD"
-                                             << "DNUH" << QStringList{"___d", "__nd", "_und", "Hund"};
+        QTest::newRow("typed in capitals")
+            << "HUND" << u"UHND"_s << QStringList{u"_u__"_s, u"Hu__"_s, u"Hun_"_s, u"Hund"_s};
+        QTest::newRow("typed in mixed case")
+            << "hUnD" << u"DNUH"_s << QStringList{u"___d"_s, u"__nd"_s, u"_und"_s, u"Hund"_s};
         QTest::newRow("a repeated letter fills every place at one press")
-            << "Banan"
-            << "ANB" << QStringList{"_a_a_", "_anan", "Banan"};
-        QTest::newRow("three of one letter") << "ananas"
-                                             << "ANS" << QStringList{"A_a_a_", "Anana_", "Ananas"};
+            << "Banan" << u"ANB"_s << QStringList{u"_a_a_"_s, u"_anan"_s, u"Banan"_s};
+        QTest::newRow("three of one letter")
+            << "ananas" << u"ANS"_s << QStringList{u"A_a_a_"_s, u"Anana_"_s, u"Ananas"_s};
         QTest::newRow("Å and Æ with their keys")
-            << "Blåbær"
-            << "ÅÆBLR" << QStringList{"__å___", "__å_æ_", "B_åbæ_", "Blåbæ_", "Blåbær"};
-        QTest::newRow("Ø with its key, in capitals") << "ØRRET"
-                                                     << "TØRE" << QStringList{"____t", "Ø___t", "Ørr_t", "Ørret"};
-        QTest::newRow("the word nix is a word like any") << "Nix"
-                                                         << "XIN" << QStringList{"__x", "_ix", "Nix"};
+            << "Blåbær" << u"ÅÆBLR"_s << QStringList{u"__å___"_s, u"__å_æ_"_s, u"B_åbæ_"_s, u"Blåbæ_"_s, u"Blåbær"_s};
+        QTest::newRow("Ø with its key, in capitals")
+            << "ØRRET" << u"TØRE"_s << QStringList{u"____t"_s, u"Ø___t"_s, u"Ørr_t"_s, u"Ørret"_s};
+        QTest::newRow("the word nix is a word like any")
+            << "Nix" << u"XIN"_s << QStringList{u"__x"_s, u"_ix"_s, u"Nix"_s};
     }
     void lettersPlayWithoutRegardToCase()
     {
@@ -272,9 +271,9 @@ private slots:
         QTest::newRow("found letters first") << QStringList() << "Hund"
                                              << "HUABCEFGIJKL"
                                              << "Hund" << 0 << 0;
-        QTest::newRow("second round: player 1 loses, player 2 keeps the point") << QStringList{"Katt:KAT"} << "Elg"
-                                                                                << "ABCDFHIJKM"
-                                                                                << "elg" << 0 << 1;
+        QTest::newRow("second round: player 1 loses, player 2 keeps the point")
+            << QStringList{u"Katt:KAT"_s} << u"Elg"_s << "ABCDFHIJKM"
+            << "elg" << 0 << 1;
     }
     void tenWrongLettersShowTheWordAndScoreForNobody()
     {
@@ -325,7 +324,7 @@ private slots:
         QTest::newRow("back button one letter short of the solve") << QStringList() << "HUN" << false;
         QTest::newRow("back button in the reveal pause") << QStringList() << "ABCEFGIJKL" << false;
         QTest::newRow("back key in the reveal pause") << QStringList() << "ABCEFGIJKL" << true;
-        QTest::newRow("back key in a second round") << QStringList{"Katt:KAT"} << "HUN" << true;
+        QTest::newRow("back key in a second round") << QStringList{u"Katt:KAT"_s} << u"HUN"_s << true;
     }
     void leavingGoesHomeAndScoresNothing()
     {
@@ -373,7 +372,7 @@ private slots:
         QTest::newRow("turn value out of range") << StoreValue(3) << StoreValue(9) << 1 << 10;
         QTest::newRow("garbage") << StoreValue("zwei") << StoreValue("mange") << 1 << 1;
         QTest::newRow("negative round count") << StoreValue(1) << StoreValue(-4) << 2 << 1;
-        QTest::newRow("lists") << StoreValue(makeTextList({"1"})) << StoreValue(makeTextList({"3"})) << 1 << 1;
+        QTest::newRow("lists") << StoreValue(makeTextList({u"1"_s})) << StoreValue(makeTextList({u"3"_s})) << 1 << 1;
     }
     void guesserAndRoundNumberComeFromTheStore()
     {
@@ -418,7 +417,7 @@ private slots:
         QTest::newRow("a letter off the keyboard") << QVariant(QStringLiteral("Café")) << false;
         QTest::newRow("ß") << QVariant(QStringLiteral("Straße")) << true;
         QTest::newRow("a number") << QVariant(42) << false;
-        QTest::newRow("a list") << QVariant(QStringList{"hund"}) << true;
+        QTest::newRow("a list") << QVariant(QStringList{u"hund"_s}) << true;
     }
     void aWordThatCannotBePlayedIsToldAndTheWayHomeStays()
     {

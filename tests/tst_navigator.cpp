@@ -5,6 +5,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 int alive = 0;
@@ -75,7 +77,7 @@ private slots:
         QCOMPARE(h->navigator.currentScreen(), home);
         // Keys written after the push request are there when the next screen sets up.
         h->store.write(QStringLiteral("written after push"), "yes");
-        QTRY_COMPARE(h->navigator.stackNames(), QStringList({"home", "chooser"}));
+        QTRY_COMPARE(h->navigator.stackNames(), QStringList({u"home"_s, u"chooser"_s}));
         QCOMPARE(top()->setUpSeen, QStringLiteral("yes"));
     }
 
@@ -83,14 +85,14 @@ private slots:
     {
         top()->replace(QStringLiteral("chooser"));
         h->navigator.processPending();
-        QCOMPARE(h->navigator.stackNames(), QStringList({"chooser"}));
+        QCOMPARE(h->navigator.stackNames(), QStringList({u"chooser"_s}));
         top()->pushNext(QStringLiteral("game"), QStringLiteral("Tiere"));
         h->navigator.processPending();
-        QCOMPARE(h->navigator.stackNames(), QStringList({"chooser", "game"}));
+        QCOMPARE(h->navigator.stackNames(), QStringList({u"chooser"_s, u"game"_s}));
         QCOMPARE(top()->dataValue().toString(), QStringLiteral("Tiere"));
         top()->replace(QStringLiteral("chooser"));
         h->navigator.processPending();
-        QCOMPARE(h->navigator.stackNames(), QStringList({"chooser", "chooser"}));
+        QCOMPARE(h->navigator.stackNames(), QStringList({u"chooser"_s, u"chooser"_s}));
         QVERIFY(!h->navigator.slidingBack());
     }
 
@@ -107,19 +109,19 @@ private slots:
 
         h->navigator.backKey();
         h->navigator.processPending();
-        QCOMPARE(h->navigator.stackNames(), QStringList({"home", "game"}));
+        QCOMPARE(h->navigator.stackNames(), QStringList({u"home"_s, u"game"_s}));
         QCOMPARE(top()->dataValue().toString(), QStringLiteral("Tiere")); // rebuilt with its data value
         QCOMPARE(top()->setUps, 1);
         QVERIFY(h->navigator.slidingBack());
 
         h->navigator.backKey();
         h->navigator.processPending();
-        QCOMPARE(h->navigator.stackNames(), QStringList({"home"}));
+        QCOMPARE(h->navigator.stackNames(), QStringList({u"home"_s}));
         QCOMPARE(quit.count(), 0);
         h->navigator.backKey();
         h->navigator.processPending();
         QCOMPARE(quit.count(), 1);
-        QCOMPARE(h->navigator.stackNames(), QStringList({"home"}));
+        QCOMPARE(h->navigator.stackNames(), QStringList({u"home"_s}));
     }
 
     void aScreenThatHandlesTheBackKeyDecides()
@@ -128,7 +130,7 @@ private slots:
         h->navigator.processPending();
         h->navigator.backKey();
         h->navigator.processPending();
-        QCOMPARE(h->navigator.stackNames(), QStringList({"home", "home"}));
+        QCOMPARE(h->navigator.stackNames(), QStringList({u"home"_s, u"home"_s}));
     }
 
     void timersOfALeftScreenNeverFire()
@@ -168,11 +170,11 @@ private slots:
         top()->replace(QStringLiteral("chooser"));
         top()->replace(QStringLiteral("game"));
         h->navigator.processPending();
-        QCOMPARE(h->navigator.stackNames(), QStringList({"chooser"}));
+        QCOMPARE(h->navigator.stackNames(), QStringList({u"chooser"_s}));
         top()->pushNext(QStringLiteral("game"));
         top()->pushNext(QStringLiteral("game"));
         h->navigator.processPending();
-        QCOMPARE(h->navigator.stackNames(), QStringList({"chooser", "game"}));
+        QCOMPARE(h->navigator.stackNames(), QStringList({u"chooser"_s, u"game"_s}));
     }
 
     void theBackKeyDuringAScreenChangeDoesNothing()
@@ -181,7 +183,7 @@ private slots:
         top()->replace(QStringLiteral("chooser")); // a tap, then the key, before the change has run
         h->navigator.backKey();
         h->navigator.processPending();
-        QCOMPARE(h->navigator.stackNames(), QStringList({"chooser"}));
+        QCOMPARE(h->navigator.stackNames(), QStringList({u"chooser"_s}));
         QCOMPARE(quit.count(), 0);
     }
 
@@ -191,7 +193,7 @@ private slots:
         home->replace(QStringLiteral("notBuiltYet"));
         home->pushNext(QStringLiteral("notBuiltEither"));
         h->navigator.processPending();
-        QCOMPARE(h->navigator.stackNames(), QStringList({"home"}));
+        QCOMPARE(h->navigator.stackNames(), QStringList({u"home"_s}));
         QCOMPARE(h->navigator.currentScreen(), home);
     }
 };

@@ -14,6 +14,8 @@
 
 #include <sys/stat.h>
 
+using namespace Qt::StringLiterals;
+
 class PropertyStoreTest : public QObject
 {
     Q_OBJECT
@@ -44,7 +46,7 @@ private slots:
         QCOMPARE(again.read(QStringLiteral("soundAn")).text(), QStringLiteral("ja"));
         QVERIFY(again.read(QStringLiteral("gespielteRundenInsgesamt")).isNumber());
         QCOMPARE(*again.read(QStringLiteral("gespielteRundenInsgesamt")).toWholeNumber(), 41);
-        QCOMPARE(*again.read(QStringLiteral("WoerterTiere")).list(), QStringList({"hund", "ål"}));
+        QCOMPARE(*again.read(QStringLiteral("WoerterTiere")).list(), QStringList({u"hund"_s, u"ål"_s}));
         QVERIFY(again.read(QStringLiteral("empty")).isList());
         QVERIFY(again.read(QStringLiteral("empty")).list()->isEmpty());
         QVERIFY(!again.read(QStringLiteral("never")).hasValue());
@@ -81,7 +83,7 @@ private slots:
         }
         PropertyStore again(pathIn(dir));
         again.read(QStringLiteral("ausgewaehlteEditKategorie")).list()->append(QStringLiteral("ku"));
-        QCOMPARE(*again.read(QStringLiteral("WoerterTiere")).list(), QStringList({"hund", "katt", "ku"}));
+        QCOMPARE(*again.read(QStringLiteral("WoerterTiere")).list(), QStringList({u"hund"_s, u"katt"_s, u"ku"_s}));
         // Writing one of them with another list ends the sharing.
         again.write(QStringLiteral("ausgewaehlteEditKategorie"), makeTextList());
         QCOMPARE(again.read(QStringLiteral("WoerterTiere")).list()->size(), 3);
@@ -222,8 +224,8 @@ private slots:
         // Saving kept the value the game could not read, exactly as found.
         QFile file(pathIn(dir));
         QVERIFY(file.open(QIODevice::ReadOnly));
-        const QJsonObject values = QJsonDocument::fromJson(file.readAll()).object().value("values").toObject();
-        QCOMPARE(values.value("odd"), QJsonDocument::fromJson("[" + json + "]").array().at(0));
+        const QJsonObject values = QJsonDocument::fromJson(file.readAll()).object().value(u"values"_s).toObject();
+        QCOMPARE(values.value(u"odd"_s), QJsonDocument::fromJson("[" + json + "]").array().at(0));
 
         // Until the game writes the key itself.
         PropertyStore store(pathIn(dir));
@@ -239,9 +241,9 @@ private slots:
     {
         QTest::addColumn<QByteArray>("json");
         QTest::addColumn<QStringList>("texts");
-        QTest::newRow("a number after a name") << QByteArray("[\"Biler\",5]") << QStringList{"Biler"};
+        QTest::newRow("a number after a name") << QByteArray("[\"Biler\",5]") << QStringList{u"Biler"_s};
         QTest::newRow("all kinds between names")
-            << QByteArray("[5,\"Biler\",null,\"Fjell\",{\"a\":1},[\"x\"],true]") << QStringList{"Biler", "Fjell"};
+            << QByteArray("[5,\"Biler\",null,\"Fjell\",{\"a\":1},[\"x\"],true]") << QStringList{u"Biler"_s, u"Fjell"_s};
     }
     void aListWithEntriesOfOtherKindsKeepsItsTexts()
     {
@@ -396,17 +398,17 @@ private slots:
         QTest::addColumn<QStringList>("notSet");
         QTest::newRow("a chain") << QByteArray(
             "\"a\":{\"sameListAs\":\"b\"},\"b\":{\"sameListAs\":\"c\"},\"c\":[\"hund\"]")
-                                 << QStringList{"a", "b", "c"} << QStringList{};
+                                 << QStringList{u"a"_s, u"b"_s, u"c"_s} << QStringList{};
         QTest::newRow("a circle") << QByteArray(
             "\"a\":{\"sameListAs\":\"b\"},\"b\":{\"sameListAs\":\"a\"},\"c\":[\"hund\"]")
-                                  << QStringList{"c"} << QStringList{"a", "b"};
+                                  << QStringList{u"c"_s} << QStringList{u"a"_s, u"b"_s};
         QTest::newRow("a chain into a circle")
             << QByteArray("\"a\":{\"sameListAs\":\"b\"},\"b\":{\"sameListAs\":\"c\"},\"c\":{\"sameListAs\":\"b\"}")
-            << QStringList{} << QStringList{"a", "b", "c"};
+            << QStringList{} << QStringList{u"a"_s, u"b"_s, u"c"_s};
         QTest::newRow("the empty key sharing a list")
-            << QByteArray("\"\":{\"sameListAs\":\"c\"},\"c\":[\"hund\"]") << QStringList{"c"} << QStringList{""};
+            << QByteArray("\"\":{\"sameListAs\":\"c\"},\"c\":[\"hund\"]") << QStringList{u"c"_s} << QStringList{u""_s};
         QTest::newRow("the empty key") << QByteArray("\"\":[\"hund\"],\"a\":{\"sameListAs\":\"\"},\"c\":[\"hund\"]")
-                                       << QStringList{"c"} << QStringList{"", "a"};
+                                       << QStringList{u"c"_s} << QStringList{u""_s, u"a"_s};
     }
     void sharedListsAreFollowedThroughOtherKeys()
     {
@@ -426,7 +428,7 @@ private slots:
         }
         QFile file(pathIn(dir));
         QVERIFY(file.open(QIODevice::ReadOnly));
-        const QJsonObject saved = QJsonDocument::fromJson(file.readAll()).object().value("values").toObject();
+        const QJsonObject saved = QJsonDocument::fromJson(file.readAll()).object().value(u"values"_s).toObject();
         const QJsonObject found = QJsonDocument::fromJson("{" + values + "}").object();
         for (const QString &key : notSet)
             QCOMPARE(saved.value(key), found.value(key));

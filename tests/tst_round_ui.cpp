@@ -14,18 +14,20 @@
 
 #include <memory>
 
+using namespace Qt::StringLiterals;
+
 using namespace std::chrono_literals;
 
 namespace {
 // The animals the tests play, in list order; a draw of i / count deals word i.
-const QStringList animals{"hund", QStringLiteral("ål"), QStringLiteral("ærfugl"), "sommerfugl", "katt"};
+const QStringList animals{u"hund"_s, QStringLiteral("ål"), QStringLiteral("ærfugl"), u"sommerfugl"_s, u"katt"_s};
 constexpr int hund = 0;
 constexpr int aal = 1;
 constexpr int aerfugl = 2;
 constexpr int sommerfugl = 3;
 
 // Letters in none of "hund" and "ål": ten of them lose either word.
-const QStringList tenWrongLetters{"B", "C", "E", "F", "G", "I", "J", "K", "M", "O"};
+const QStringList tenWrongLetters{u"B"_s, u"C"_s, u"E"_s, u"F"_s, u"G"_s, u"I"_s, u"J"_s, u"K"_s, u"M"_s, u"O"_s};
 
 QRectF sceneRect(const QQuickItem *item)
 {
@@ -160,7 +162,7 @@ private slots:
         for (const QString &letter : GameBoard::letters())
             check(letter, QAccessible::Button);
         check(QStringLiteral("Tilbake"), QAccessible::Button);
-        for (const QString name : {"Dyr", "Rund: 0", "Record: 0", "_ _ _ _", "0 av 10 feil"})
+        for (const QString &name : {u"Dyr"_s, u"Rund: 0"_s, u"Record: 0"_s, u"_ _ _ _"_s, u"0 av 10 feil"_s})
             check(name, QAccessible::StaticText);
 
         // A screen reader's press acts like a tap.
@@ -369,7 +371,7 @@ private slots:
                 QVERIFY2(window.contains(rect) && !rect.intersects(keyboard), qPrintable(name.arg(n)));
             }
         }
-        for (const QString name : {"Tilbake", "Dyr", "Rund: 0", "Record: 0"}) {
+        for (const QString &name : {u"Tilbake"_s, u"Dyr"_s, u"Rund: 0"_s, u"Record: 0"_s}) {
             const QRectF rect = sceneRect(game->findAccessible(name));
             QVERIFY2(window.contains(rect) && !rect.intersects(keyboard), qPrintable(name));
         }

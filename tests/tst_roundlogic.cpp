@@ -1,10 +1,11 @@
+#include "ProbeScreen.h"
 #include "RecordingBoard.h"
 #include "StoreContents.h"
 #include "TestServices.h"
 #include "framework/ScreenNames.h"
 #include "store/PropertyStore.h"
 #include "store/StoreKeys.h"
-#include "views/board/GameScreenBase.h"
+#include "views/play/gameView.h"
 
 #include <QLocale>
 #include <QTest>
@@ -12,100 +13,43 @@
 #include <cmath>
 #include <limits>
 
+using namespace Qt::StringLiterals;
+
 using namespace std::chrono_literals;
 
 namespace {
 
 const QString category = QStringLiteral("Tiere");
 
-// A category screen in miniature: the list-based pick and the fills that the
-// category screens make, with what the tests look at made public.
-class ListRoundScreen final : public GameScreenBase
-{
-public:
-    using GameScreenBase::arr3;
-    using GameScreenBase::checkAllNumber;
-    using GameScreenBase::countMistakes;
-    using GameScreenBase::GameScreenBase;
-    using GameScreenBase::gewonneneRunden;
-    using GameScreenBase::zeit;
-    using GameScreenBase::zufall;
-
-    int roundsLost = 0;
-    int timesLeft = 0;
-    int noWordReports = 0;
-
-    void setUp() override
-    {
-        uebersetzungGlobals1 = StoreKey::wordList(uebersetzungDataPrevView);
-        uebersetzungGlobals2 = StoreKey::record(uebersetzungDataPrevView);
-        uebersetzungGlobals3 = StoreKey::usedWords(uebersetzungDataPrevView);
-        const TextList words = store().read(uebersetzungGlobals1).list();
-        deck().useWords(words ? *words : QStringList(), uebersetzungGlobals3);
-        startStopwatch();
-        createZufallsZahl();
-    }
-
-protected:
-    void selectWord(int index) override { selectWordFromList(index); }
-    void onWordSolved() override
-    {
-        ++gewonneneRunden;
-        resetForNextWord();
-        createZufallsZahl();
-    }
-    void onRoundLost() override
-    {
-        ++roundsLost;
-        setResultElement(1, gewonneneRunden);
-    }
-    void loadVerlorenView() override
-    {
-        arr3.append(uebersetzungGlobals2);
-        leaveFor(ScreenName::lost, arr3);
-    }
-    QString onLeaveGame() override
-    {
-        ++timesLeft;
-        return ScreenName::chooseGame;
-    }
-    void onNoWordToDeal() override { ++noWordReports; }
-};
-
-class PlainScreen : public Screen
-{
-public:
-    using Screen::Screen;
-};
-
-// Everything a game screen reaches, with the store in a temporary folder and the clock in hand.
+// The game screen of a built-in category, over a board that counts the word rows it was
+// given, with its neighbours as probes, a store in a temporary folder and the clock in hand.
 struct Rig : TestServices
 {
     RecordingBoard *board = nullptr;
-    ListRoundScreen *screen = nullptr;
+    gameView *screen = nullptr;
 
     Rig() : TestServices(false)
     {
         for (const QString &name : {ScreenName::home, ScreenName::chooseGame, ScreenName::lost})
-            navigator.registerScreen<PlainScreen>(name, QUrl());
+            navigator.registerScreen<ProbeScreen>(name, QUrl());
         navigator.registerScreen(ScreenName::gameView, QUrl(), [this](Services &s, const QVariant &data) {
-            auto recording = std::make_unique<RecordingBoard>();
+            auto recording = std::make_unique<RecordingBoard>(s.scheduler);
             board = recording.get();
-            return std::make_unique<ListRoundScreen>(s, data, std::move(recording));
+            return std::make_unique<gameView>(s, data, std::move(recording));
         });
         store.write(StoreKey::soundOn, StoreKey::soundOnValue);
         navigator.push(ScreenName::home);
         navigator.processPending();
     }
 
-    // Opens the game screen on these words, with the draws lined up.
-    void open(const QStringList &words, const QList<double> &draws = {})
+    // Opens the game screen on these words, with the draws its deals take lined up.
+    void open(const QStringList &words, const QList<double> &draws)
     {
         store.write(StoreKey::wordList(category), makeTextList(words));
         random.upcoming.assign(draws.begin(), draws.end());
         navigator.push(ScreenName::gameView, category);
         navigator.processPending();
-        screen = dynamic_cast<ListRoundScreen *>(navigator.currentScreen());
+        screen = qobject_cast<gameView *>(navigator.currentScreen());
     }
     // Presses the keys of the letters in turn.
     void press(const QString &letters)
@@ -123,6 +67,7 @@ struct Rig : TestServices
         const TextList list = storeOnDisk(store).read(StoreKey::usedWords(category)).list();
         return list ? *list : QStringList{QStringLiteral("(no list)")};
     }
+    qint64 onDisk(const QString &key) { return storeOnDisk(store).read(key).toWholeNumber().value_or(-1); }
 };
 
 // The draw that lands on position i of a list of n words.
@@ -131,11 +76,13 @@ double drawFor(int i, int n)
     return double(i) / n;
 }
 
-const QStringList animals = {"Katt", "Hund", "Hest",  "Ku",    "Gris", "Sau", "Geit",  "Elg",
-                             "Rev",  "Ulv",  "Bjørn", "Gaupe", "Hare", "Mus", "Rotte", "Ugle"};
+const QStringList animals = {u"Katt"_s, u"Hund"_s, u"Hest"_s,  u"Ku"_s,    u"Gris"_s, u"Sau"_s, u"Geit"_s,  u"Elg"_s,
+                             u"Rev"_s,  u"Ulv"_s,  u"Bjørn"_s, u"Gaupe"_s, u"Hare"_s, u"Mus"_s, u"Rotte"_s, u"Ugle"_s};
 
 } // namespace
 
+// A round on the real category screen: what the player sees on the board, what the store
+// keeps and what is heard, letter by letter and deal by deal.
 class RoundLogicTest : public QObject
 {
     Q_OBJECT
@@ -152,30 +99,24 @@ private slots:
         QTest::addColumn<QStringList>("presses");
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("shown");
-        QTest::addColumn<int>("revealed");
         QTest::addColumn<int>("mistakes");
 
-        QTest::newRow("a repeated letter shows all its slots") << "Katt" << QStringList{"T"} << "nb_NO"
-                                                               << "__tt" << 2 << 0;
-        QTest::newRow("three at one press") << "ananas" << QStringList{"A"} << "nb_NO"
-                                            << "A_a_a_" << 3 << 0;
-        QTest::newRow("first letter in capitals once found") << "katt" << QStringList{"K"} << "nb_NO"
-                                                             << "K___" << 1 << 0;
-        QTest::newRow("first letter unseen until found") << "Katt" << QStringList{"A", "T"} << "nb_NO"
-                                                         << "_att" << 3 << 0;
-        QTest::newRow("Å and Æ") << "Blåbær" << QStringList{"Å", "Æ"} << "nb_NO"
-                                 << "__å_æ_" << 2 << 0;
-        QTest::newRow("stored capitals Æ and Ø") << "ÆRØ" << QStringList{"Æ", "Ø"} << "nb_NO"
-                                                 << "Æ_ø" << 2 << 0;
-        QTest::newRow("a miss adds a stage") << "Katt" << QStringList{"Q", "Z"} << "nb_NO"
-                                             << "____" << 0 << 2;
-        QTest::newRow("a key counts once per word") << "Katt" << QStringList{"T", "T", "Q", "Q"} << "nb_NO"
-                                                    << "__tt" << 2 << 1;
+        QTest::newRow("a repeated letter shows all its slots")
+            << u"Katt"_s << QStringList{u"T"_s} << u"nb_NO"_s << "__tt" << 0;
+        QTest::newRow("three at one press") << u"ananas"_s << QStringList{u"A"_s} << u"nb_NO"_s << "A_a_a_" << 0;
+        QTest::newRow("first letter in capitals once found")
+            << u"katt"_s << QStringList{u"K"_s} << u"nb_NO"_s << "K___" << 0;
+        QTest::newRow("first letter unseen until found")
+            << u"Katt"_s << QStringList{u"A"_s, u"T"_s} << u"nb_NO"_s << "_att" << 0;
+        QTest::newRow("Å and Æ") << u"Blåbær"_s << QStringList{u"Å"_s, u"Æ"_s} << u"nb_NO"_s << "__å_æ_" << 0;
+        QTest::newRow("stored capitals Æ and Ø") << u"ÆRØ"_s << QStringList{u"Æ"_s, u"Ø"_s} << u"nb_NO"_s << "Æ_ø" << 0;
+        QTest::newRow("a miss adds a stage") << u"Katt"_s << QStringList{u"Q"_s, u"Z"_s} << u"nb_NO"_s << "____" << 2;
+        QTest::newRow("a key counts once per word")
+            << u"Katt"_s << QStringList{u"T"_s, u"T"_s, u"Q"_s, u"Q"_s} << u"nb_NO"_s << "__tt" << 1;
         QTest::newRow("texts that are no key are ignored")
-            << "Katt" << QStringList{"t", "TT", "", "1", "ß", "É"} << "nb_NO"
-            << "____" << 0 << 0;
-        QTest::newRow("the locale never changes the folding") << "Is" << QStringList{"I"} << "tr_TR"
-                                                              << "I_" << 1 << 0;
+            << u"Katt"_s << QStringList{u"t"_s, u"TT"_s, u""_s, u"1"_s, u"ß"_s, u"É"_s} << u"nb_NO"_s << "____" << 0;
+        QTest::newRow("the locale never changes the folding")
+            << u"Is"_s << QStringList{u"I"_s} << u"tr_TR"_s << "I_" << 0;
     }
     void lettersRevealEveryMatchingSlotFoldedAlike()
     {
@@ -183,42 +124,53 @@ private slots:
         QFETCH(QStringList, presses);
         QFETCH(QString, locale);
         QFETCH(QString, shown);
-        QFETCH(int, revealed);
         QFETCH(int, mistakes);
 
         const QLocale before;
         QLocale::setDefault(QLocale(locale));
-        rig->open({word});
+        rig->open({word}, {0.0});
         for (const QString &letter : presses)
             rig->screen->pressKey(letter);
         QLocale::setDefault(before);
 
         QCOMPARE(rig->board->shownWord(), shown);
-        QCOMPARE(rig->screen->checkAllNumber, revealed);
-        QCOMPARE(rig->screen->countMistakes, mistakes);
-        QCOMPARE(rig->board->stage, mistakes);
+        QCOMPARE(rig->board->gallowsStage(), mistakes);
+        QCOMPARE(rig->board->wrongCountText(), QStringLiteral("%1 av 10 feil").arg(mistakes));
+        // Each key pressed on the board is gone from it; what is no key changes no key.
+        QStringList pressedKeys;
+        for (const QString &letter : presses)
+            if (GameBoard::letters().contains(letter) && !pressedKeys.contains(letter))
+                pressedKeys.append(letter);
+        QCOMPARE(rig->board->shownKeyCount(), GameBoard::keyCount - int(pressedKeys.size()));
         QCOMPARE(rig->board->rowsBuilt, 1);
         QVERIFY(rig->sounds.played.isEmpty());
     }
 
     void solvedWordPlaysTheWinSoundAndDealsTheNextAtOnce()
     {
-        rig->open({"Katt", "Hund"}, {0.0, 0.99});
-        QCOMPARE(rig->board->row, QStringList({"k", "a", "t", "t"}));
-        rig->press("KA");
+        rig->open({u"Katt"_s, u"Hund"_s}, {0.0, 0.99});
+        QCOMPARE(rig->board->dealtWord(), QStringLiteral("katt"));
+        QCOMPARE(rig->board->categoryText(), QStringLiteral("Dyr"));
+        QCOMPARE(rig->board->roundText(), QStringLiteral("Rund: 0"));
+        QCOMPARE(rig->board->recordText(), QStringLiteral("Record: 0"));
+        rig->press(u"KA"_s);
         QCOMPARE(rig->board->shownWord(), QStringLiteral("Ka__"));
-        QVERIFY(!rig->board->keyShown("A"));
-        rig->press("T");
+        QVERIFY(!rig->board->isKeyShown(u"A"_s));
+        QVERIFY(rig->sounds.played.isEmpty());
+        rig->press(u"T"_s);
 
         QCOMPARE(rig->sounds.played, QList<GameSound>({GameSound::Win}));
-        QCOMPARE(rig->screen->gewonneneRunden, 1);
-        QCOMPARE(rig->board->calls.mid(rig->board->calls.size() - 4),
-                 QStringList({"showSlot 3", "showSlot 4", "resetForNextWord", "buildWordRow hund"}));
+        QCOMPARE(rig->board->roundText(), QStringLiteral("Rund: 1"));
+        // The next word is on the board at once, hidden, with every key back.
+        QCOMPARE(rig->board->rowsBuilt, 2);
+        QCOMPARE(rig->board->dealtWord(), QStringLiteral("hund"));
         QCOMPARE(rig->board->shownWord(), QStringLiteral("____"));
-        QVERIFY(rig->board->keyShown("A"));
-        QCOMPARE(rig->screen->checkAllNumber, 0);
-        QCOMPARE(rig->usedWordsOnDisk(), QStringList({"nix", "katt", "hund"}));
-        rig->press("H"); // the next word is in play at once
+        QCOMPARE(rig->board->shownKeyCount(), GameBoard::keyCount);
+        QCOMPARE(rig->board->gallowsStage(), 0);
+        QCOMPARE(rig->usedWordsOnDisk(), QStringList({u"nix"_s, u"katt"_s, u"hund"_s}));
+        QCOMPARE(rig->onDisk(StoreKey::roundsWon), 1);
+        QCOMPARE(rig->onDisk(StoreKey::record(category)), 1);
+        rig->press(u"H"_s); // the next word is in play at once
         QCOMPARE(rig->board->shownWord(), QStringLiteral("H___"));
     }
 
@@ -235,23 +187,24 @@ private slots:
     {
         QFETCH(QString, found);
         QFETCH(QString, revealed);
-        rig->open({"Katt"});
-        rig->press(found + "BCDEFGHIJ");
-        QCOMPARE(rig->board->stage, 9);
-        QCOMPARE(rig->screen->roundsLost, 0);
+        rig->open({u"Katt"_s}, {0.0});
+        rig->press(found + u"BCDEFGHIJ"_s);
+        QCOMPARE(rig->board->gallowsStage(), 9);
+        QVERIFY(rig->sounds.played.isEmpty());
+        QCOMPARE(rig->onDisk(StoreKey::roundsLost), -1);
 
-        rig->press("L");
-        QCOMPARE(rig->board->stage, 10);
-        QCOMPARE(rig->screen->roundsLost, 1);
+        rig->press(u"L"_s);
+        QCOMPARE(rig->board->gallowsStage(), 10);
         QCOMPARE(rig->sounds.played, QList<GameSound>({GameSound::Lose}));
-        QVERIFY(rig->board->allKeysHidden);
-        QCOMPARE(rig->board->shownSlots.size(), BoardOperations::slotCount);
+        QCOMPARE(rig->onDisk(StoreKey::roundsLost), 1);
+        // The keyboard goes and the whole word shows, the letters not found marked.
+        QCOMPARE(rig->board->shownKeyCount(), 0);
         QCOMPARE(rig->board->shownWord(), revealed);
+        QCOMPARE(rig->board->slotMissed().mid(0, 4).count(true), 4 - found.size());
 
-        const auto calls = rig->board->calls;
-        rig->press("MN"); // the keyboard is gone: nothing more counts
-        QCOMPARE(rig->board->calls, calls);
-        QCOMPARE(rig->screen->countMistakes, 10);
+        const QString seen = rig->board->seen();
+        rig->press(u"MN"_s); // the keyboard is gone: nothing more counts
+        QCOMPARE(rig->board->seen(), seen);
 
         rig->advance(2499ms);
         QCOMPARE(rig->navigator.stackNames(), QStringList({ScreenName::home, ScreenName::gameView}));
@@ -277,12 +230,15 @@ private slots:
     {
         QFETCH(StoreValue, soundAn);
         QFETCH(bool, heard);
-        rig->open({"Ku"});
+        // A one-word list: dealt, drawn again once solved (used: the cycle starts again) and
+        // dealt again after the pause.
+        rig->open({u"Ku"_s}, {0.0, 0.0, 0.0});
         rig->store.write(StoreKey::soundOn, soundAn); // read at the moment of each sound
-        rig->press("KU");
-        rig->advance(WordDeck::retryPause); // a one-word list deals it again after the pause
-        rig->press("BCDEFGHIJL");
-        QCOMPARE(rig->screen->roundsLost, 1);
+        rig->press(u"KU"_s);
+        rig->advance(WordDeck::retryPause);
+        QCOMPARE(rig->board->rowsBuilt, 2);
+        rig->press(u"BCDEFGHIJL"_s);
+        QCOMPARE(rig->onDisk(StoreKey::roundsLost), 1);
         const QList<GameSound> expected = heard ? QList<GameSound>{GameSound::Win, GameSound::Lose}
                                                 : QList<GameSound>{};
         QCOMPARE(rig->sounds.played, expected);
@@ -291,53 +247,51 @@ private slots:
     void drawMapsToTheIndexRoundedHalfUp_data()
     {
         QTest::addColumn<double>("r");
-        QTest::addColumn<int>("index");
         QTest::addColumn<QString>("dealt");
         const double nan = std::numeric_limits<double>::quiet_NaN();
         // Four words: r × 4 rounded half-units upward; 4 reads as the last word.
-        QTest::newRow("0") << 0.0 << 0 << "ape";
-        QTest::newRow("just below 0.5") << std::nextafter(0.125, 0.0) << 0 << "ape";
-        QTest::newRow("0.5 rounds up") << 0.125 << 1 << "bie";
-        QTest::newRow("just below 1.5") << std::nextafter(0.375, 0.0) << 1 << "bie";
-        QTest::newRow("1.5 rounds up") << 0.375 << 2 << "elg";
-        QTest::newRow("2.5 rounds up") << 0.625 << 3 << "rev";
-        QTest::newRow("just below 3.5") << std::nextafter(0.875, 0.0) << 3 << "rev";
-        QTest::newRow("3.5 rounds up to N") << 0.875 << 4 << "rev";
-        QTest::newRow("just below 1") << std::nextafter(1.0, 0.0) << 4 << "rev";
-        QTest::newRow("a source below 0") << -0.3 << 0 << "ape";
-        QTest::newRow("a source at 1") << 1.0 << 4 << "rev";
-        QTest::newRow("a source far above 1") << 7.5 << 4 << "rev";
-        QTest::newRow("a source giving NaN") << nan << 0 << "ape";
+        QTest::newRow("0") << 0.0 << "ape";
+        QTest::newRow("just below 0.5") << std::nextafter(0.125, 0.0) << "ape";
+        QTest::newRow("0.5 rounds up") << 0.125 << "bie";
+        QTest::newRow("just below 1.5") << std::nextafter(0.375, 0.0) << "bie";
+        QTest::newRow("1.5 rounds up") << 0.375 << "elg";
+        QTest::newRow("2.5 rounds up") << 0.625 << "rev";
+        QTest::newRow("just below 3.5") << std::nextafter(0.875, 0.0) << "rev";
+        QTest::newRow("3.5 rounds up to N") << 0.875 << "rev";
+        QTest::newRow("just below 1") << std::nextafter(1.0, 0.0) << "rev";
+        QTest::newRow("a source below 0") << -0.3 << "ape";
+        QTest::newRow("a source at 1") << 1.0 << "rev";
+        QTest::newRow("a source far above 1") << 7.5 << "rev";
+        QTest::newRow("a source giving NaN") << nan << "ape";
     }
     void drawMapsToTheIndexRoundedHalfUp()
     {
         QFETCH(double, r);
-        QFETCH(int, index);
         QFETCH(QString, dealt);
-        rig->open({"Ape", "Bie", "Elg", "Rev"}, {r});
-        QCOMPARE(rig->screen->zufall, index);
-        QCOMPARE(rig->board->row.join(QString()), dealt);
+        rig->open({u"Ape"_s, u"Bie"_s, u"Elg"_s, u"Rev"_s}, {r});
+        QCOMPARE(rig->board->dealtWord(), dealt);
+        QCOMPARE(rig->usedWordsOnDisk(), QStringList({u"nix"_s, dealt}));
     }
 
     void usedWordListStartsWithTheMarkerAndIsSaved_data()
     {
         QTest::addColumn<StoreValue>("stored");
         QTest::addColumn<QStringList>("saved");
-        QTest::newRow("first play") << StoreValue() << QStringList{"nix", "katt"};
-        QTest::newRow("not a list") << StoreValue("tull") << QStringList{"nix", "katt"};
-        QTest::newRow("an empty list") << StoreValue(makeTextList()) << QStringList{"nix", "katt"};
+        QTest::newRow("first play") << StoreValue() << QStringList{u"nix"_s, u"katt"_s};
+        QTest::newRow("not a list") << StoreValue(u"tull"_s) << QStringList{u"nix"_s, u"katt"_s};
+        QTest::newRow("an empty list") << StoreValue(makeTextList()) << QStringList{u"nix"_s, u"katt"_s};
         QTest::newRow("a list that lost its marker")
-            << StoreValue(makeTextList({"hund"})) << QStringList{"nix", "hund", "katt"};
-        QTest::newRow("a list in use") << StoreValue(makeTextList({"nix", "hund"}))
-                                       << QStringList{"nix", "hund", "katt"};
+            << StoreValue(makeTextList({u"hund"_s})) << QStringList{u"nix"_s, u"hund"_s, u"katt"_s};
+        QTest::newRow("a list in use") << StoreValue(makeTextList({u"nix"_s, u"hund"_s}))
+                                       << QStringList{u"nix"_s, u"hund"_s, u"katt"_s};
     }
     void usedWordListStartsWithTheMarkerAndIsSaved()
     {
         QFETCH(StoreValue, stored);
         QFETCH(QStringList, saved);
         rig->store.write(StoreKey::usedWords(category), stored);
-        rig->open({"Katt", "Hund"}, {0.0});
-        QCOMPARE(rig->board->row.join(QString()), QStringLiteral("katt"));
+        rig->open({u"Katt"_s, u"Hund"_s}, {0.0});
+        QCOMPARE(rig->board->dealtWord(), QStringLiteral("katt"));
         QCOMPARE(rig->usedWordsOnDisk(), saved);
     }
 
@@ -357,138 +311,145 @@ private slots:
         QFETCH(int, count);
         QFETCH(bool, resets);
         QFETCH(double, thirdDraw);
-        rig->store.write(StoreKey::usedWords(category), makeTextList({"nix", "hund"}));
+        rig->store.write(StoreKey::usedWords(category), makeTextList({u"nix"_s, u"hund"_s}));
         rig->open(animals.mid(0, count), {drawFor(0, count), drawFor(1, count), thirdDraw});
-        rig->press("KAT"); // katt solved; the next draw lands on the used "hund"
+        rig->press(u"KAT"_s); // katt solved; the next draw lands on the used "hund"
 
         if (!resets) {
-            QCOMPARE(rig->board->row.join(QString()), QStringLiteral("hest"));
-            QCOMPARE(rig->usedWordsOnDisk(), QStringList({"nix", "hund", "katt", "hest"}));
+            QCOMPARE(rig->board->dealtWord(), QStringLiteral("hest"));
+            QCOMPARE(rig->usedWordsOnDisk(), QStringList({u"nix"_s, u"hund"_s, u"katt"_s, u"hest"_s}));
             QCOMPARE(rig->scheduler.activeCount(), 1); // the stopwatch alone
             return;
         }
-        QCOMPARE(rig->usedWordsOnDisk(), QStringList({"nix"}));
+        QCOMPARE(rig->usedWordsOnDisk(), QStringList({u"nix"_s}));
         // In the pause the board keeps the old row, hidden, and keys are not taken.
         QCOMPARE(rig->board->rowsBuilt, 1);
-        QCOMPARE(rig->board->calls.last(), QStringLiteral("resetForNextWord"));
-        rig->press("E");
-        QVERIFY(rig->board->keyShown("E"));
-        QCOMPARE(rig->board->calls.last(), QStringLiteral("resetForNextWord"));
-        QCOMPARE(rig->screen->countMistakes, 0);
+        QCOMPARE(rig->board->shownWord(), QStringLiteral("____"));
+        const QString seen = rig->board->seen();
+        rig->press(u"E"_s);
+        QCOMPARE(rig->board->seen(), seen);
 
         rig->advance(WordDeck::retryPause - 1ms);
         QCOMPARE(rig->board->rowsBuilt, 1);
         rig->advance(1ms);
-        QCOMPARE(rig->board->calls.last(), QStringLiteral("buildWordRow hest"));
-        QCOMPARE(rig->usedWordsOnDisk(), QStringList({"nix", "hest"}));
-        rig->press("E");
+        QCOMPARE(rig->board->rowsBuilt, 2);
+        QCOMPARE(rig->board->dealtWord(), QStringLiteral("hest"));
+        QCOMPARE(rig->usedWordsOnDisk(), QStringList({u"nix"_s, u"hest"_s}));
+        rig->press(u"E"_s);
         QCOMPARE(rig->board->shownWord(), QStringLiteral("_e__"));
     }
 
     void wordsReadingNixAreNeverDealt()
     {
         // "Nix" and "NIX" are the marker: each hit counts as a used word (here: the reset point).
-        rig->open({"Nix", "Katt", "NIX"}, {0.0, 0.99, 0.4});
+        rig->open({u"Nix"_s, u"Katt"_s, u"NIX"_s}, {0.0, 0.99, 0.4});
         QCOMPARE(rig->board->rowsBuilt, 0);
         rig->advance(WordDeck::retryPause);
         QCOMPARE(rig->board->rowsBuilt, 0);
         rig->advance(WordDeck::retryPause);
-        QCOMPARE(rig->board->calls, QStringList({"buildWordRow katt"}));
-        QCOMPARE(rig->usedWordsOnDisk(), QStringList({"nix", "katt"}));
+        QCOMPARE(rig->board->rowsBuilt, 1);
+        QCOMPARE(rig->board->dealtWord(), QStringLiteral("katt"));
+        QCOMPARE(rig->usedWordsOnDisk(), QStringList({u"nix"_s, u"katt"_s}));
     }
 
     void listWithoutADealableWordIsReportedAndNeverHangs_data()
     {
         QTest::addColumn<QStringList>("words");
         QTest::newRow("empty") << QStringList{};
-        QTest::newRow("only words of more than 10 letters") << QStringList{"Elefantunge", "Sommerfuglen"};
-        QTest::newRow("only the marker, in any case") << QStringList{"nix", "NIX", "Nix"};
-        QTest::newRow("the marker and a long word") << QStringList{"Nix", "Flodhesteunge"};
-        QTest::newRow("nothing the keyboard can spell") << QStringList{"", "Lama-ull", "Café", "12"};
+        QTest::newRow("only words of more than 10 letters") << QStringList{u"Elefantunge"_s, u"Sommerfuglen"_s};
+        QTest::newRow("only the marker, in any case") << QStringList{u"nix"_s, u"NIX"_s, u"Nix"_s};
+        QTest::newRow("the marker and a long word") << QStringList{u"Nix"_s, u"Flodhesteunge"_s};
+        QTest::newRow("nothing the keyboard can spell") << QStringList{u""_s, u"Lama-ull"_s, u"Café"_s, u"12"_s};
     }
     void listWithoutADealableWordIsReportedAndNeverHangs()
     {
         QFETCH(QStringList, words);
-        rig->open(words);
+        rig->open(words, {}); // nothing to deal: nothing is drawn
         QVERIFY(rig->screen->noWordToDeal());
-        QCOMPARE(rig->screen->noWordReports, 1);
         QCOMPARE(rig->board->rowsBuilt, 0);
-        QCOMPARE(rig->scheduler.activeCount(), 1); // no retry pending: the stopwatch alone
-        QCOMPARE(rig->usedWordsOnDisk(), QStringList({"nix"}));
+        QCOMPARE(rig->scheduler.activeCount(), 0); // no retry pending, no stopwatch: the visit never began
+        QCOMPARE(rig->usedWordsOnDisk(), QStringList({u"(no list)"_s}));
+        QCOMPARE(rig->onDisk(StoreKey::roundsPlayed), -1);
 
-        rig->press("AEIKNX");
+        const QString seen = rig->board->seen();
+        rig->press(u"AEIKNX"_s);
         rig->advance(10s);
-        QVERIFY(rig->board->calls.isEmpty());
-        QCOMPARE(rig->screen->noWordReports, 1);
+        QCOMPARE(rig->board->seen(), seen);
+        QCOMPARE(rig->board->rowsBuilt, 0);
         rig->screen->backHanlder(); // the way out stays open
         rig->navigator.processPending();
         QCOMPARE(rig->navigator.stackNames(), QStringList({ScreenName::home, ScreenName::chooseGame}));
+        QCOMPARE(rig->onDisk(StoreKey::roundsLost), -1);
     }
 
     void onlyUsedWordsLeftStartsTheCycleAgainFarFromTheResetPoint()
     {
-        // 40 words of which only "Katt" fits the board: 2 + 12 < 40 would never reset.
-        QStringList words(40, QStringLiteral("Elefantunger"));
+        // 40 words of which only "Katt" fits the board: 2 + 12 < 40 would never reset. (Words
+        // longer than the board would leave the list at opening; these stay in it.)
+        QStringList words(40, QStringLiteral("Lama-ull"));
         words[20] = QStringLiteral("Katt");
-        rig->open(words,
-                  {drawFor(3, 40), drawFor(7, 40), drawFor(20, 40), drawFor(5, 40), drawFor(20, 40), drawFor(20, 40)});
-        QCOMPARE(rig->board->calls, QStringList({"buildWordRow katt"}));
-        QCOMPARE(rig->usedWordsOnDisk(), QStringList({"nix", "katt"})); // long words are never added
+        // A deal draws at most twice: a word it cannot deal, then one among those it can.
+        rig->open(words, {drawFor(3, 40), drawFor(7, 40), drawFor(20, 40), drawFor(5, 40), drawFor(20, 40)});
+        QCOMPARE(rig->board->rowsBuilt, 1);
+        QCOMPARE(rig->board->dealtWord(), QStringLiteral("katt"));
+        QCOMPARE(rig->usedWordsOnDisk(), QStringList({u"nix"_s, u"katt"_s})); // long words are never added
 
-        rig->press("KAT");
-        QCOMPARE(rig->usedWordsOnDisk(), QStringList({"nix"}));
+        rig->press(u"KAT"_s);
+        QCOMPARE(rig->usedWordsOnDisk(), QStringList({u"nix"_s}));
         QCOMPARE(rig->board->rowsBuilt, 1);
         rig->advance(WordDeck::retryPause);
-        QCOMPARE(rig->board->calls.last(), QStringLiteral("buildWordRow katt"));
-        QCOMPARE(rig->usedWordsOnDisk(), QStringList({"nix", "katt"}));
+        QCOMPARE(rig->board->rowsBuilt, 2);
+        QCOMPARE(rig->board->dealtWord(), QStringLiteral("katt"));
+        QCOMPARE(rig->usedWordsOnDisk(), QStringList({u"nix"_s, u"katt"_s}));
     }
 
     void stuckRandomSourceStillDealsTheNextFreshWord()
     {
         // Every draw lands on the used "elg" while plenty are fresh: the deal gives up drawing.
-        rig->store.write(StoreKey::usedWords(category), makeTextList({"nix", "elg"}));
+        rig->store.write(StoreKey::usedWords(category), makeTextList({u"nix"_s, u"elg"_s}));
         rig->random.fallback = drawFor(7, int(animals.size()));
-        rig->open(animals);
-        QCOMPARE(rig->board->calls, QStringList({"buildWordRow rev"}));
-        QCOMPARE(rig->usedWordsOnDisk(), QStringList({"nix", "elg", "rev"}));
+        rig->open(animals, {});
+        QCOMPARE(rig->board->rowsBuilt, 1);
+        QCOMPARE(rig->board->dealtWord(), QStringLiteral("rev"));
+        QCOMPARE(rig->usedWordsOnDisk(), QStringList({u"nix"_s, u"elg"_s, u"rev"_s}));
     }
 
     void theFirstWayOutIsTheOnlyOne_data()
     {
         QTest::addColumn<QStringList>("steps");
         QTest::addColumn<QString>("next");
-        QTest::addColumn<int>("timesLeft");
-        QTest::newRow("back button twice") << QStringList{"button", "button"} << ScreenName::chooseGame << 1;
-        QTest::newRow("back button, then back key") << QStringList{"button", "key"} << ScreenName::chooseGame << 1;
-        QTest::newRow("back key, then back button") << QStringList{"key", "button"} << ScreenName::chooseGame << 1;
-        QTest::newRow("back key twice") << QStringList{"key", "key"} << ScreenName::chooseGame << 1;
-        QTest::newRow("back during the reveal") << QStringList{"lose", "button"} << ScreenName::chooseGame << 1;
+        QTest::newRow("back button twice") << QStringList{u"button"_s, u"button"_s} << ScreenName::chooseGame;
+        QTest::newRow("back button, then back key") << QStringList{u"button"_s, u"key"_s} << ScreenName::chooseGame;
+        QTest::newRow("back key, then back button") << QStringList{u"key"_s, u"button"_s} << ScreenName::chooseGame;
+        QTest::newRow("back key twice") << QStringList{u"key"_s, u"key"_s} << ScreenName::chooseGame;
+        QTest::newRow("back during the reveal") << QStringList{u"lose"_s, u"button"_s} << ScreenName::chooseGame;
         QTest::newRow("back once the hand-over began")
-            << QStringList{"lose", "wait", "button", "key"} << ScreenName::lost << 0;
+            << QStringList{u"lose"_s, u"wait"_s, u"button"_s, u"key"_s} << ScreenName::lost;
     }
     void theFirstWayOutIsTheOnlyOne()
     {
         QFETCH(QStringList, steps);
         QFETCH(QString, next);
-        QFETCH(int, timesLeft);
-        rig->open({"Katt"});
+        rig->open({u"Katt"_s}, {0.0});
         // All steps come before the navigator has carried out the first screen change.
         for (const QString &step : steps) {
-            if (step == "button")
+            if (step == u"button"_s)
                 rig->screen->backHanlder();
-            else if (step == "key")
+            else if (step == u"key"_s)
                 rig->navigator.backKey();
-            else if (step == "lose")
-                rig->press("BCDEFGHIJL");
+            else if (step == u"lose"_s)
+                rig->press(u"BCDEFGHIJL"_s);
             else
                 rig->scheduler.advance(GameScreenBase::revealPause);
         }
-        const auto calls = rig->board->calls;
-        rig->press("KAT");
-        QCOMPARE(rig->board->calls, calls);
+        const QString seen = rig->board->seen();
+        rig->press(u"KAT"_s);
+        QCOMPARE(rig->board->seen(), seen);
         rig->navigator.processPending();
         QCOMPARE(rig->navigator.stackNames(), QStringList({ScreenName::home, next}));
-        QCOMPARE(rig->screen->timesLeft, timesLeft);
+        // The word is counted lost once: by the tenth letter or by the first way out, never twice.
+        QCOMPARE(rig->onDisk(StoreKey::roundsLost), 1);
+        QCOMPARE(rig->onDisk(StoreKey::roundsPlayed), 1);
     }
 
     void timersNeverActAfterTheScreenIsLeft_data()
@@ -501,20 +462,22 @@ private slots:
     void timersNeverActAfterTheScreenIsLeft()
     {
         QFETCH(QString, leftDuring);
-        rig->open({"Ku"});
+        // A one-word list: solved, it is drawn again and the cycle starts over after a pause.
+        rig->open({u"Ku"_s}, leftDuring == u"retry"_s ? QList<double>{0.0, 0.0} : QList<double>{0.0});
         rig->advance(1500ms);
-        if (leftDuring == "reveal")
-            rig->press("BCDEFGHIJL");
-        if (leftDuring == "retry")
-            rig->press("KU"); // a one-word list: the next deal waits 800 ms
+        if (leftDuring == u"reveal"_s)
+            rig->press(u"BCDEFGHIJL"_s);
+        if (leftDuring == u"retry"_s)
+            rig->press(u"KU"_s); // a one-word list: the next deal waits 800 ms
         rig->screen->backHanlder();
         rig->navigator.processPending();
         QCOMPARE(rig->scheduler.activeCount(), 0);
 
-        const auto calls = rig->board->calls;
+        const QString seen = rig->board->seen();
+        const auto stored = storeContents(rig->store);
         rig->advance(10s);
-        QCOMPARE(rig->screen->zeit, 1);
-        QCOMPARE(rig->board->calls, calls);
+        QCOMPARE(rig->board->seen(), seen);
+        QVERIFY(storeContents(rig->store) == stored);
         QCOMPARE(rig->navigator.stackNames(), QStringList({ScreenName::home, ScreenName::chooseGame}));
     }
 };

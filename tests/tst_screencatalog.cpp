@@ -10,6 +10,8 @@
 #include <QQuickItem>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 // Every screen the build declares: its name, its class and its look belong together,
 // and every screen the code names is one of them.
 class ScreenCatalogTest : public QObject
@@ -45,8 +47,8 @@ class ScreenCatalogTest : public QObject
                                                           QAccessible::CheckBox, QAccessible::RadioButton,
                                                           QAccessible::Link,     QAccessible::EditableText};
             if (pressed.contains(iface->role()) && !iface->state().invisible)
-                found.append({iface->text(QAccessible::Name) + QStringLiteral(" (") + item->metaObject()->className()
-                                  + QLatin1Char(')'),
+                found.append({iface->text(QAccessible::Name) + QStringLiteral(" (")
+                                  + QString::fromLatin1(item->metaObject()->className()) + QLatin1Char(')'),
                               item->size()});
         }
         const auto children = item->childItems();
@@ -99,6 +101,7 @@ private slots:
             });
 
         TestGame game;
+        game.random.fallback = 0.5; // the game screens open in their looks: any word serves
         QVERIFY(game.start({540, 960}));
         game.store().write(StoreKey::ownCategoryNames, makeTextList({QStringLiteral("Biler")}));
         game.store().write(QStringLiteral("Biler"), makeTextList({QStringLiteral("volvo")}));
@@ -135,6 +138,7 @@ private slots:
         QFETCH(QString, screen);
         QFETCH(QSize, size);
         TestGame game;
+        game.random.fallback = 0.5; // the game screens are measured, not played: any word serves
         QVERIFY(game.start(size));
         const qreal ratio = qEnvironmentVariableIsSet("QT_SCALE_FACTOR")
                                 ? qEnvironmentVariable("QT_SCALE_FACTOR").toDouble()
@@ -165,7 +169,7 @@ private slots:
             QSKIP("run from the test at ratio 1");
         QStringList rows;
         for (const QString &name : {ScreenName::gameView, ScreenName::ownCategoryView, ScreenName::twoPlayerRound})
-            for (const QString size : {"360x780", "640x360"})
+            for (const QString &size : {u"360x780"_s, u"640x360"_s})
                 rows.append(QStringLiteral("everyControlIsAFingertipAtEverySize:%1 %2").arg(name, size));
         QProcess child;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();

@@ -35,6 +35,7 @@ private slots:
     void changesFasterThanTheSlideKeepOneLookBesideTheCurrent()
     {
         TestGame game;
+        game.random.fallback = 0.5; // the game screens come and go: any word serves
         QVERIFY(game.start());
         ScreenNavigator &nav = game.navigator();
         const std::vector<std::function<void()>> cycle = {
@@ -76,6 +77,7 @@ private slots:
     void aScreenArrivesWhenItsSlideHasEnded()
     {
         TestGame game;
+        game.random.fallback = 0.5; // the game screens come and go: any word serves
         QVERIFY(game.start());
         ScreenNavigator &nav = game.navigator();
         // The first screen comes without a slide.
@@ -102,6 +104,7 @@ private slots:
     void keysGoToTheScreenThatSlidesIn()
     {
         TestGame game;
+        game.random.fallback = 0.5; // the game screens come and go: any word serves
         QVERIFY(game.start());
         ScreenNavigator &nav = game.navigator();
         change(game, [&] { nav.push(ScreenName::gameView, QStringLiteral("Tiere")); });

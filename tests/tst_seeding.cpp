@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 // Checks what ships in the built-in lists and what the first start writes.
 class SeedingTest : public QObject
 {
@@ -18,8 +20,8 @@ private slots:
         QStringList names;
         for (const BuiltInCategory &c : Categories::builtIn())
             names.append(c.displayName);
-        QCOMPARE(names, QStringList({"Land", "Dyr", "Kjendiser", "Merker", "Mat", "Byer", "Kjemi", "Sportsmann",
-                                     "Tegneserier", "Musikere"}));
+        QCOMPARE(names, QStringList({u"Land"_s, u"Dyr"_s, u"Kjendiser"_s, u"Merker"_s, u"Mat"_s, u"Byer"_s, u"Kjemi"_s,
+                                     u"Sportsmann"_s, u"Tegneserier"_s, u"Musikere"_s}));
         QCOMPARE(Categories::byDisplayName(QStringLiteral("Kjendiser"))->key, QStringLiteral("Promis"));
         QCOMPARE(Categories::byKey(QStringLiteral("Marken"))->icon, QStringLiteral("gegenstaende"));
         QCOMPARE(Categories::byKey(QStringLiteral("Tiere"))->wordListKey(), QStringLiteral("WoerterTiere"));
@@ -102,14 +104,17 @@ private slots:
     {
         QTest::addColumn<QByteArray>("file");
         QTest::addColumn<QStringList>("words");
-        QTest::newRow("one a line") << QByteArray("hund\nkatt\n") << QStringList{"hund", "katt"};
-        QTest::newRow("no break at the end") << QByteArray("hund\nkatt") << QStringList{"hund", "katt"};
-        QTest::newRow("Windows breaks") << QByteArray("hund\r\nkatt\r\n") << QStringList{"hund", "katt"};
-        QTest::newRow("old Mac breaks") << QByteArray("hund\rkatt\r") << QStringList{"hund", "katt"};
-        QTest::newRow("blanks and empty lines") << QByteArray("  hund \t\n\n \nkatt") << QStringList{"hund", "katt"};
-        QTest::newRow("byte-order mark") << QByteArray("\xEF\xBB\xBFhund\nkatt") << QStringList{"hund", "katt"};
-        QTest::newRow("mark on a later line") << QByteArray("hund\n\xEF\xBB\xBFkatt") << QStringList{"hund", "katt"};
-        QTest::newRow("Norwegian letters") << QByteArray("bjørn\nål\nærfugl") << QStringList{"bjørn", "ål", "ærfugl"};
+        QTest::newRow("one a line") << QByteArray("hund\nkatt\n") << QStringList{u"hund"_s, u"katt"_s};
+        QTest::newRow("no break at the end") << QByteArray("hund\nkatt") << QStringList{u"hund"_s, u"katt"_s};
+        QTest::newRow("Windows breaks") << QByteArray("hund\r\nkatt\r\n") << QStringList{u"hund"_s, u"katt"_s};
+        QTest::newRow("old Mac breaks") << QByteArray("hund\rkatt\r") << QStringList{u"hund"_s, u"katt"_s};
+        QTest::newRow("blanks and empty lines")
+            << QByteArray("  hund \t\n\n \nkatt") << QStringList{u"hund"_s, u"katt"_s};
+        QTest::newRow("byte-order mark") << QByteArray("\xEF\xBB\xBFhund\nkatt") << QStringList{u"hund"_s, u"katt"_s};
+        QTest::newRow("mark on a later line")
+            << QByteArray("hund\n\xEF\xBB\xBFkatt") << QStringList{u"hund"_s, u"katt"_s};
+        QTest::newRow("Norwegian letters")
+            << QByteArray("bjørn\nål\nærfugl") << QStringList{u"bjørn"_s, u"ål"_s, u"ærfugl"_s};
         QTest::newRow("empty") << QByteArray() << QStringList{};
     }
     void wordListFilesAreReadWhateverTheirLineBreaks()
@@ -124,7 +129,7 @@ private slots:
         QTemporaryDir dir;
         PropertyStore store(dir.filePath(QStringLiteral("store.json")));
         Categories::seed(store);
-        QStringList expected{"soundAn", "ownCategoryNames"};
+        QStringList expected{u"soundAn"_s, u"ownCategoryNames"_s};
         for (const BuiltInCategory &c : Categories::builtIn())
             expected.append(c.wordListKey());
         expected.sort();
@@ -152,7 +157,7 @@ private slots:
         QCOMPARE(store.read(StoreKey::soundOn).text(), QStringLiteral("nein"));
         QVERIFY(store.read(QStringLiteral("WoerterTiere")).list()->isEmpty());
         QCOMPARE(store.read(QStringLiteral("WoerterLaender")).list(), edited);
-        QCOMPARE(*store.read(StoreKey::ownCategoryNames).list(), QStringList({"Biler"}));
+        QCOMPARE(*store.read(StoreKey::ownCategoryNames).list(), QStringList({u"Biler"_s}));
     }
 
     // A stored list with an entry that is not a text (a hand-edited file): the seeding
@@ -163,9 +168,9 @@ private slots:
         QTest::addColumn<QString>("key");
         QTest::addColumn<QStringList>("kept");
         QTest::newRow("own category names") << QByteArray("\"ownCategoryNames\":[\"Biler\",5],\"Biler\":[\"Volvo\"]")
-                                            << "ownCategoryNames" << QStringList{"Biler"};
-        QTest::newRow("an edited built-in list")
-            << QByteArray("\"WoerterTiere\":[\"hund\",null,\"elg\"]") << "WoerterTiere" << QStringList{"hund", "elg"};
+                                            << u"ownCategoryNames"_s << QStringList{u"Biler"_s};
+        QTest::newRow("an edited built-in list") << QByteArray("\"WoerterTiere\":[\"hund\",null,\"elg\"]")
+                                                 << u"WoerterTiere"_s << QStringList{u"hund"_s, u"elg"_s};
     }
     void aDamagedListSurvivesTheSeedingAndASave()
     {

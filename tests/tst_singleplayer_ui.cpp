@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 using namespace std::chrono_literals;
 
 // The single-player game in the real window, offscreen, played like a person plays
@@ -94,9 +96,10 @@ private slots:
         TestGame::useTemporaryDataFolder(dir);
         game = std::make_unique<TestGame>();
         // Made in the editor before this start of the game.
-        game->store().write(StoreKey::ownCategoryNames, makeTextList({"Fly", "Biler"}));
-        game->store().write(QStringLiteral("Fly"), makeTextList({"Boeing"}));
-        game->store().write(QStringLiteral("Biler"), makeTextList({"Volvo", "Saab", "Tesla", "Fiat", "Lastebilene"}));
+        game->store().write(StoreKey::ownCategoryNames, makeTextList({u"Fly"_s, u"Biler"_s}));
+        game->store().write(QStringLiteral("Fly"), makeTextList({u"Boeing"_s}));
+        game->store().write(QStringLiteral("Biler"),
+                            makeTextList({u"Volvo"_s, u"Saab"_s, u"Tesla"_s, u"Fiat"_s, u"Lastebilene"_s}));
         game->store().save();
         QVERIFY(game->start());
     }
@@ -113,16 +116,15 @@ private slots:
         QTest::addColumn<QStringList>("storedWords");
         QTest::addColumn<QStringList>("playable"); // the stored words a round can deal
         QTest::addColumn<QStringList>("dealt");
-        QTest::newRow("built-in Dyr") << "Dyr" << 1 << ScreenName::gameView << "Tiere"
-                                      << "Dyr"
-                                      << "WoerterTiere" << QStringList() << QStringList()
-                                      << QStringList({"hund", "katt", "hest"});
+        QTest::newRow("built-in Dyr") << u"Dyr"_s << 1 << ScreenName::gameView << u"Tiere"_s << u"Dyr"_s
+                                      << u"WoerterTiere"_s << QStringList() << QStringList()
+                                      << QStringList({u"hund"_s, u"katt"_s, u"hest"_s});
         // Its long word stays in the stored list, and is never dealt.
-        QTest::newRow("own Biler") << "Biler" << 11 << ScreenName::ownCategoryView << "Biler"
-                                   << "Biler"
-                                   << "Biler" << QStringList({"Volvo", "Saab", "Tesla", "Fiat", "Lastebilene"})
-                                   << QStringList({"Volvo", "Saab", "Tesla", "Fiat"})
-                                   << QStringList({"volvo", "saab", "tesla"});
+        QTest::newRow("own Biler") << u"Biler"_s << 11 << ScreenName::ownCategoryView << u"Biler"_s << u"Biler"_s
+                                   << u"Biler"_s
+                                   << QStringList({u"Volvo"_s, u"Saab"_s, u"Tesla"_s, u"Fiat"_s, u"Lastebilene"_s})
+                                   << QStringList({u"Volvo"_s, u"Saab"_s, u"Tesla"_s, u"Fiat"_s})
+                                   << QStringList({u"volvo"_s, u"saab"_s, u"tesla"_s});
     }
     void aPlayerSolvesAWordLosesTheNextAndStartsANewRound()
     {
@@ -152,7 +154,7 @@ private slots:
             QCOMPARE(listOnDisk(wordListKey), storedWords);
         const QString first = wordOnTheBoard();
         QCOMPARE(first, dealt.at(0));
-        QCOMPARE(listOnDisk(usedKey), QStringList({"nix", first}));
+        QCOMPARE(listOnDisk(usedKey), QStringList({u"nix"_s, first}));
         QVERIFY(game->findAccessible(QStringList(first.size(), QStringLiteral("_")).join(u' ')));
 
         // The first word, found after a little thought.
@@ -164,7 +166,7 @@ private slots:
         QVERIFY(game->findAccessible(QStringLiteral("Record: 0"))); // the visit's old record stays on the board
         const QString second = wordOnTheBoard();
         QCOMPARE(second, dealt.at(1));
-        QCOMPARE(listOnDisk(usedKey), QStringList({"nix", first, second}));
+        QCOMPARE(listOnDisk(usedKey), QStringList({u"nix"_s, first, second}));
         QVERIFY(game->findAccessible(QStringLiteral("0 av 10 feil")));
 
         // The second word is not found.
@@ -195,7 +197,7 @@ private slots:
         QVERIFY(game->findAccessible(QStringLiteral("Record: \n1")));
         checkCountersOnDisk(2, 1, 1);
         QCOMPARE(counterOnDisk(recordKey), 1);
-        QCOMPARE(listOnDisk(usedKey), QStringList({"nix", first, second}));
+        QCOMPARE(listOnDisk(usedKey), QStringList({u"nix"_s, first, second}));
         QVERIFY(PlayerSteps::playedIsWonPlusLost(game->store()));
 
         QVERIFY(game->tap(QStringLiteral("Ny runde")));
@@ -220,6 +222,7 @@ private slots:
     void leavingTheGameCountsALostRoundAndShowsTheChooser()
     {
         QFETCH(bool, byBackKey);
+        game->random.upcoming.push_back(0.0); // the one word dealt before the player leaves
         openCategory(QStringLiteral("Dyr"), 1);
         checkCountersOnDisk(1, -1, -1);
         if (byBackKey) {
@@ -237,7 +240,7 @@ private slots:
     void anOwnCategoryWithNothingToPlayIsRefusedAtTheChooser()
     {
         // Its only word is longer than the board; the chooser says so and counts nothing.
-        game->store().write(QStringLiteral("Fly"), makeTextList({"Passasjerfly"}));
+        game->store().write(QStringLiteral("Fly"), makeTextList({u"Passasjerfly"_s}));
         QVERIFY(game->tap(QStringLiteral("Spill")));
         showRow(10);
         QVERIFY(game->tap(QStringLiteral("Fly")));

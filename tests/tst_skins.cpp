@@ -8,6 +8,7 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
@@ -169,27 +170,52 @@ private slots:
         QVERIFY(bar);
         QCOMPARE(bar->childItems().size(), 1);
         const QQuickItem *fill = bar->childItems().first();
-        QCOMPARE(fill->x(), 0.0);
         QCOMPARE(fill->y(), strip);
         QCOMPARE(fill->width(), 300.0);
         QCOMPARE(fill->height(), 56.0 - 2 * strip);
+        // The bar is laid out again when the window turns: the fill follows it.
+        bar->setSize({500, 40});
+        QCOMPARE(fill->y(), strip);
+        QCOMPARE(fill->width(), 500.0);
+        QCOMPARE(fill->height(), 40.0 - 2 * strip);
+        // Lower than its two strips: no fill, never one of a negative height.
+        bar->setHeight(strip);
+        QCOMPARE(fill->height(), 0.0);
     }
 
     void buttonIsOneRoundedShapeOverItsWholeArea_data()
     {
-        QTest::addColumn<qreal>("height");
-        QTest::newRow("ordinary") << 60.0;
-        QTest::newRow("lower than its corners") << 10.0;
+        QTest::addColumn<int>("height");
+        QTest::newRow("ordinary") << 60;
+        QTest::newRow("lower than its corners") << 10;
     }
     void buttonIsOneRoundedShapeOverItsWholeArea()
     {
-        QFETCH(qreal, height);
-        auto button = create("SolidButtonSkin { width: 120; height: " + QByteArray::number(height) + " }");
+        QFETCH(int, height);
+        // Drawn opaque in pure red on white, in a window of the button's size.
+        QQuickWindow window;
+        window.setColor(Qt::white);
+        window.resize(120, height);
+        auto button = create("SolidButtonSkin { width: 120; height: " + QByteArray::number(height)
+                             + "; chromeColor: \"#ff0000\"; backgroundOpacity: 1 }");
         QVERIFY(button);
-        QCOMPARE(button->property("radius").toReal(), 7.5);
-        QCOMPARE(button->x(), 0.0);
-        QCOMPARE(button->height(), height);
         QVERIFY(button->childItems().isEmpty()); // no highlight, no shadow
+        button->setParentItem(window.contentItem());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QImage image = window.grabWindow();
+        QCOMPARE(image.size(), QSize(120, height));
+
+        const QColor chrome(Qt::red);
+        const QColor paper(Qt::white);
+        const int middle = height / 2;
+        // Rounded: every corner is cut off; flat: one colour from edge to edge between them.
+        for (const QPoint corner : {QPoint(0, 0), QPoint(119, 0), QPoint(0, height - 1), QPoint(119, height - 1)})
+            QCOMPARE(image.pixelColor(corner), paper);
+        for (const QPoint inside : {QPoint(60, middle), QPoint(1, middle), QPoint(118, middle), QPoint(60, 1),
+                                    QPoint(60, height - 2), QPoint(10, middle), QPoint(110, middle)})
+            QCOMPARE(image.pixelColor(inside), chrome);
+        button.reset();
     }
 
     void opacityZeroHidesTheBackgroundsOnly()

@@ -45,12 +45,25 @@ constexpr int soakVisits = 3000;
 
 namespace {
 
+// The deals' chance drawn from the soak's own seeded generator: a visit deals as many
+// words as its play happens to need.
+class SeededRandom final : public RandomSource
+{
+public:
+    explicit SeededRandom(std::mt19937_64 &chance) : m_chance(chance) {}
+    double next() override { return std::uniform_real_distribution<double>(0, 1)(m_chance); }
+
+private:
+    std::mt19937_64 &m_chance;
+};
+
 // One visit's worth of the game around a store: the navigator with the screens a visit
-// meets, a hand-driven clock and scripted chance. Built afresh for every visit.
+// meets, a hand-driven clock and seeded chance. Built afresh for every visit.
 struct Session
 {
-    explicit Session(PropertyStore &store, const QString &ratingFile)
-        : rating(ratingFile, QUrl(QStringLiteral("https://example.org/quibbet")), browser),
+    Session(PropertyStore &store, const QString &ratingFile, std::mt19937_64 &chance)
+        : random(chance),
+          rating(ratingFile, QUrl(QStringLiteral("https://example.org/quibbet")), browser),
           metrics(1080, 1920, 160),
           services{store, navigator, scheduler, random, sounds, browser, rating, metrics}
     {
@@ -72,7 +85,7 @@ struct Session
     }
 
     ManualScheduler scheduler;
-    ScriptedRandom random;
+    SeededRandom random;
     RecordingSounds sounds;
     RecordingBrowser browser;
     RatingPrompt rating;
@@ -111,7 +124,6 @@ class SoakTest : public QObject
     QString storePath() const { return dir.filePath(QStringLiteral("store.json")); }
     int below(int n) { return int(std::uniform_int_distribution<int>(0, n - 1)(chance)); }
     bool oneIn(int n) { return below(n) == 0; }
-    double draw() { return std::uniform_real_distribution<double>(0, 1)(chance); }
 
     void restart() { store = std::make_unique<PropertyStore>(storePath()); }
 
@@ -172,8 +184,6 @@ class SoakTest : public QObject
     // One visit to a category: words won until one is lost or the player leaves.
     void playVisit(Session &session, const QString &screen, const QString &category)
     {
-        for (int i = 0; i < 64; ++i)
-            session.random.upcoming.push_back(draw());
         auto *game = qobject_cast<ListGameScreen *>(session.open(screen, category));
         QVERIFY(game);
         QVERIFY2(!game->noWordToDeal(), qPrintable(category));
@@ -345,7 +355,7 @@ private slots:
             if (oneIn(3))
                 restart();
             {
-                Session session(*store, dir.filePath(QStringLiteral("rating.json")));
+                Session session(*store, dir.filePath(QStringLiteral("rating.json")), chance);
                 if (oneIn(4)) {
                     editVisit(session);
                 } else {

@@ -6,13 +6,15 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 using namespace PlayerSteps;
 
 namespace {
 // An own category made in the editor before this start of the game; tenWrongLetters
 // lose its words too, and the two-player words.
 const QString ownName = QStringLiteral("Biler");
-const QStringList cars{"Volvo", "Saab"};
+const QStringList cars{u"Volvo"_s, u"Saab"_s};
 } // namespace
 
 // The sound switch in whole games, played in the real window like a person plays
@@ -64,27 +66,27 @@ private slots:
         // One word solved, the next one lost.
         if (where == QLatin1String("two players")) {
             QVERIFY(game->tap(QStringLiteral("To spillere")));
-            QVERIFY(typeWord(*game, QStringLiteral("Hund")));
-            QVERIFY(tapLetters(*game, QStringLiteral("HUND")));
+            QCOMPARE(typeWord(*game, QStringLiteral("Hund")), QString());
+            QCOMPARE(tapLetters(*game, QStringLiteral("HUND")), QString());
             QVERIFY(game->tap(QStringLiteral("Ny runde")));
-            QVERIFY(typeWord(*game, QStringLiteral("Katt")));
+            QCOMPARE(typeWord(*game, QStringLiteral("Katt")), QString());
         } else if (where == QLatin1String("own category")) {
             dealNext(*game, 0, cars.size());
             dealNext(*game, 1, cars.size());
-            QVERIFY(openCategory(*game, ownName, 10));
+            QCOMPARE(openCategory(*game, ownName, 10), QString());
             QCOMPARE(game->navigator().stackNames().constLast(), ScreenName::ownCategoryView);
-            QVERIFY(tapLetters(*game, QStringLiteral("VOL")));
+            QCOMPARE(tapLetters(*game, QStringLiteral("VOL")), QString());
         } else {
             dealNext(*game, 0, animals.size());
             dealNext(*game, 1, animals.size());
-            QVERIFY(openCategory(*game, QStringLiteral("Dyr"), 1));
+            QCOMPARE(openCategory(*game, QStringLiteral("Dyr"), 1), QString());
             QCOMPARE(game->navigator().stackNames().constLast(), ScreenName::gameView);
-            QVERIFY(tapLetters(*game, QStringLiteral("HUND")));
+            QCOMPARE(tapLetters(*game, QStringLiteral("HUND")), QString());
         }
         QCOMPARE(game->sounds.played, sounds.mid(0, 1));
-        QVERIFY(tapLetters(*game, tenWrongLetters.left(9)));
+        QCOMPARE(tapLetters(*game, tenWrongLetters.left(9)), QString());
         QCOMPARE(game->sounds.played, sounds.mid(0, 1));
-        QVERIFY(tapLetters(*game, tenWrongLetters.right(1)));
+        QCOMPARE(tapLetters(*game, tenWrongLetters.right(1)), QString());
         QVERIFY(game->findAccessible(QStringLiteral("10 av 10 feil")));
         QCOMPARE(game->sounds.played, sounds);
     }

@@ -14,6 +14,8 @@
 
 #include <sys/stat.h>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 int modeOf(const QString &path)
 {
@@ -40,7 +42,7 @@ private slots:
     {
         TestGame game;
         game.app().initialize();
-        QCOMPARE(game.navigator().stackNames(), QStringList({"quibbet_esHomeView"}));
+        QCOMPARE(game.navigator().stackNames(), QStringList({u"quibbet_esHomeView"_s}));
         QCOMPARE(game.store().keys().size(), 12);
         QVERIFY(!QFile::exists(game.store().filePath())); // the home screen itself does not save
         QVERIFY(game.keepAwake.on);

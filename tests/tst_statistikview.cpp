@@ -14,6 +14,8 @@
 #include <cmath>
 #include <limits>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 constexpr qint64 largestExactStored = qint64(1) << 53;
 constexpr qint64 largestWhole = std::numeric_limits<qint64>::max();
@@ -117,10 +119,11 @@ private slots:
         QTest::newRow("0") << qint64(0) << "0";
         QTest::newRow("3") << qint64(3) << "3";
         QTest::newRow("four digits stay whole") << qint64(9999) << "9999";
-        QTest::newRow("five digits in groups") << qint64(10000) << "10" + nbsp + "000";
-        QTest::newRow("millions") << qint64(1234567) << "1" + nbsp + "234" + nbsp + "567";
+        QTest::newRow("five digits in groups") << qint64(10000) << u"10"_s + nbsp + u"000"_s;
+        QTest::newRow("millions") << qint64(1234567) << u"1"_s + nbsp + u"234"_s + nbsp + u"567"_s;
         QTest::newRow("largest whole number, every digit kept")
-            << largestWhole << QStringList({"9", "223", "372", "036", "854", "775", "807"}).join(nbsp);
+            << largestWhole
+            << QStringList({u"9"_s, u"223"_s, u"372"_s, u"036"_s, u"854"_s, u"775"_s, u"807"_s}).join(nbsp);
     }
     void numbersReadAsNorwegianWritesThem()
     {
@@ -129,18 +132,19 @@ private slots:
         QCOMPARE(ColumnChart::number(value), text);
         const ColumnChart chart = chartOf(value, 0, 0);
         QCOMPARE(chart.valueText(0), text);
-        QCOMPARE(chart.spoken(0), "Totalt runder: " + text);
+        QCOMPARE(chart.spoken(0), u"Totalt runder: "_s + text);
         QCOMPARE(chart.spoken(1), QStringLiteral("Spill vunnet: 0"));
     }
 
     void axisTextsNameEachTick()
     {
-        QCOMPARE(chartOf(0, 0, 0).tickTexts(), QStringList({"0", "1", "2", "3", "4", "5"}));
-        QCOMPARE(chartOf(3, 2, 1).tickTexts(), QStringList({"0", "1", "2", "3", "4", "5"}));
-        QCOMPARE(chartOf(7, 12, 1).tickTexts(), QStringList({"0", "5", "10", "15"}));
-        QCOMPARE(chartOf(1000, 0, 0).tickTexts(), QStringList({"0", "200", "400", "600", "800", "1000"}));
+        QCOMPARE(chartOf(0, 0, 0).tickTexts(), QStringList({u"0"_s, u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"5"_s}));
+        QCOMPARE(chartOf(3, 2, 1).tickTexts(), QStringList({u"0"_s, u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"5"_s}));
+        QCOMPARE(chartOf(7, 12, 1).tickTexts(), QStringList({u"0"_s, u"5"_s, u"10"_s, u"15"_s}));
+        QCOMPARE(chartOf(1000, 0, 0).tickTexts(),
+                 QStringList({u"0"_s, u"200"_s, u"400"_s, u"600"_s, u"800"_s, u"1000"_s}));
         QCOMPARE(chartOf(largestWhole, 0, 0).tickTexts().last(),
-                 QStringList({"10", "000", "000", "000", "000", "000", "000"}).join(nbsp));
+                 QStringList({u"10"_s, u"000"_s, u"000"_s, u"000"_s, u"000"_s, u"000"_s, u"000"_s}).join(nbsp));
     }
 
     // A game closed in the middle of a word has counted that word as played only; a
@@ -287,7 +291,7 @@ private slots:
         QTest::newRow("negative numbers")
             << StoreValue(-1) << StoreValue(-20) << StoreValue(2) << QList<qint64>{0, 0, 2};
         QTest::newRow("empty text and a list")
-            << StoreValue("") << StoreValue(makeTextList({"5"})) << StoreValue(1) << QList<qint64>{0, 0, 1};
+            << StoreValue(u""_s) << StoreValue(makeTextList({u"5"_s})) << StoreValue(1) << QList<qint64>{0, 0, 1};
         QTest::newRow("the largest numbers")
             << StoreValue(largestWhole) << StoreValue(largestExactStored) << StoreValue("9000000000000000000")
             << QList<qint64>{largestWhole, largestExactStored, 9000000000000000000};
@@ -366,17 +370,18 @@ private slots:
         QTest::addColumn<StoreValue>("won");
         QTest::addColumn<StoreValue>("lost");
         QTest::addColumn<QStringList>("spoken");
-        const QStringList none{"Totalt runder: 0", "Spill vunnet: 0", "Rapte runder: 0"};
+        const QStringList none{u"Totalt runder: 0"_s, u"Spill vunnet: 0"_s, u"Rapte runder: 0"_s};
         QTest::newRow("fresh store, phone") << QSize(360, 640) << StoreValue() << StoreValue() << StoreValue() << none;
         QTest::newRow("fresh store, tablet turned")
             << QSize(1600, 1200) << StoreValue() << StoreValue() << StoreValue() << none;
         QTest::newRow("stored texts") << QSize(360, 640) << StoreValue("12abc") << StoreValue("abc") << StoreValue(5)
-                                      << QStringList({"Totalt runder: 12", "Spill vunnet: 0", "Rapte runder: 5"});
+                                      << QStringList(
+                                             {u"Totalt runder: 12"_s, u"Spill vunnet: 0"_s, u"Rapte runder: 5"_s});
         QTest::newRow("large counts") << QSize(640, 360) << StoreValue(123456) << StoreValue(100000)
                                       << StoreValue(23456)
-                                      << QStringList({"Totalt runder: 123" + nbsp + "456",
-                                                      "Spill vunnet: 100" + nbsp + "000",
-                                                      "Rapte runder: 23" + nbsp + "456"});
+                                      << QStringList({u"Totalt runder: 123"_s + nbsp + u"456"_s,
+                                                      u"Spill vunnet: 100"_s + nbsp + u"000"_s,
+                                                      u"Rapte runder: 23"_s + nbsp + u"456"_s});
     }
     void theChartInTheWindowShowsEachColumnAsOneText()
     {

@@ -31,14 +31,21 @@ class StatsUiTest : public QObject
     }
 
     // The statistics screen from home, and what it shows.
-    bool showsCounts(qint64 played, qint64 won, qint64 lost)
+    // Opens the statistics, reads the three columns and goes back; what differed, if anything.
+    QString showsCounts(qint64 played, qint64 won, qint64 lost)
     {
-        if (!game->tap(QStringLiteral("Statistikk")))
-            return false;
-        const bool shown = game->findAccessible(QStringLiteral("Totalt runder: %1").arg(played))
-                           && game->findAccessible(QStringLiteral("Spill vunnet: %1").arg(won))
-                           && game->findAccessible(QStringLiteral("Rapte runder: %1").arg(lost));
-        return game->tap(QStringLiteral("Tilbake")) && shown;
+        if (const QString fault = tapStep(*game, QStringLiteral("Statistikk")); !fault.isEmpty())
+            return fault;
+        QStringList missing;
+        for (const QString &column :
+             {QStringLiteral("Totalt runder: %1").arg(played), QStringLiteral("Spill vunnet: %1").arg(won),
+              QStringLiteral("Rapte runder: %1").arg(lost)})
+            if (!game->findAccessible(column))
+                missing.append(column);
+        const QString back = tapStep(*game, QStringLiteral("Tilbake"));
+        if (!missing.isEmpty())
+            return QStringLiteral("no column reads ") + missing.join(QStringLiteral(", "));
+        return back;
     }
 
 private slots:
@@ -48,33 +55,33 @@ private slots:
     void theChartCountsSinglePlayerRoundsAndNotTwoPlayerOnes()
     {
         QVERIFY(start());
-        QVERIFY(showsCounts(0, 0, 0));
+        QCOMPARE(showsCounts(0, 0, 0), QString());
 
         // A built-in category: two words solved, the third lost.
         for (int i = 0; i < 3; ++i)
             dealNext(*game, i, animals.size());
-        QVERIFY(openCategory(*game, QStringLiteral("Dyr"), 1));
-        QVERIFY(tapLetters(*game, QStringLiteral("HUND")));
-        QVERIFY(tapLetters(*game, QStringLiteral("KAT")));
+        QCOMPARE(openCategory(*game, QStringLiteral("Dyr"), 1), QString());
+        QCOMPARE(tapLetters(*game, QStringLiteral("HUND")), QString());
+        QCOMPARE(tapLetters(*game, QStringLiteral("KAT")), QString());
         QVERIFY(game->findAccessible(QStringLiteral("_ _ _")));
-        QVERIFY(tapLetters(*game, tenWrongLetters));
+        QCOMPARE(tapLetters(*game, tenWrongLetters), QString());
         waitOutTheReveal();
         QCOMPARE(game->navigator().stackNames(), QStringList({ScreenName::chooseGame, ScreenName::lost}));
         QVERIFY(game->tap(QStringLiteral("Meny")));
-        QVERIFY(showsCounts(3, 2, 1));
+        QCOMPARE(showsCounts(3, 2, 1), QString());
         QVERIFY(playedIsWonPlusLost(game->store()));
 
         // A two-player match: one word solved, one lost.
         QVERIFY(game->tap(QStringLiteral("To spillere")));
-        QVERIFY(typeWord(*game, QStringLiteral("Hund")));
-        QVERIFY(tapLetters(*game, QStringLiteral("HUND")));
+        QCOMPARE(typeWord(*game, QStringLiteral("Hund")), QString());
+        QCOMPARE(tapLetters(*game, QStringLiteral("HUND")), QString());
         QVERIFY(game->tap(QStringLiteral("Ny runde")));
-        QVERIFY(typeWord(*game, QStringLiteral("Katt")));
-        QVERIFY(tapLetters(*game, tenWrongLetters));
+        QCOMPARE(typeWord(*game, QStringLiteral("Katt")), QString());
+        QCOMPARE(tapLetters(*game, tenWrongLetters), QString());
         waitOutTheReveal();
         QCOMPARE(game->navigator().stackNames().constLast(), ScreenName::twoPlayerResult);
         QVERIFY(game->tap(QStringLiteral("Meny")));
-        QVERIFY(showsCounts(3, 2, 1));
+        QCOMPARE(showsCounts(3, 2, 1), QString());
     }
 
     // A game that ends in the middle of a word has counted that word as played only;
@@ -84,14 +91,14 @@ private slots:
         QVERIFY(start());
         dealNext(*game, 0, animals.size());
         dealNext(*game, 1, animals.size());
-        QVERIFY(openCategory(*game, QStringLiteral("Dyr"), 1));
-        QVERIFY(tapLetters(*game, QStringLiteral("HUND")));
-        QVERIFY(tapLetters(*game, QStringLiteral("KA")));
+        QCOMPARE(openCategory(*game, QStringLiteral("Dyr"), 1), QString());
+        QCOMPARE(tapLetters(*game, QStringLiteral("HUND")), QString());
+        QCOMPARE(tapLetters(*game, QStringLiteral("KA")), QString());
         game->app().theDeactivateHandler();
         game.reset();
 
         QVERIFY(start());
-        QVERIFY(showsCounts(2, 1, 0));
+        QCOMPARE(showsCounts(2, 1, 0), QString());
     }
 };
 

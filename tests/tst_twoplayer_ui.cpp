@@ -1,3 +1,4 @@
+#include "PlayerSteps.h"
 #include "TestGame.h"
 #include "framework/ScreenNames.h"
 #include "store/StoreKeys.h"
@@ -29,23 +30,16 @@ class TwoPlayerUiTest : public QObject
         return values;
     }
 
-    // The typist's turn on the word entry: types the word and plays it.
-    bool typeWord(const QString &typist, const QString &word)
+    // The typist's turn on the word entry: types the word and plays it; what went wrong, if anything.
+    QString typeWord(const QString &typist, const QString &word)
     {
-        if (!game->findAccessible(typist) || !game->findAccessible(QStringLiteral("Ordet skrive")))
-            return false;
-        game->type(word);
-        return game->tap(QStringLiteral("Spill ordet"));
+        if (!game->findAccessible(typist))
+            return QStringLiteral("the word entry does not show \"%1\" as the typist").arg(typist);
+        return PlayerSteps::typeWord(*game, word);
     }
 
     // The guesser taps the keys of the letters in turn, each where it is on the screen.
-    bool tapLetters(const QString &letters)
-    {
-        for (const QChar letter : letters)
-            if (!game->tap(QString(letter)))
-                return false;
-        return true;
-    }
+    QString tapLetters(const QString &letters) { return PlayerSteps::tapLetters(*game, letters); }
 
     bool showsRound(const QString &guesser, int round) const
     {
@@ -86,20 +80,20 @@ private slots:
 
         // Round 1: player 1 types, player 2 solves.
         QVERIFY(game->tap(QStringLiteral("To spillere")));
-        QVERIFY(typeWord(QStringLiteral("Spiller 1"), QStringLiteral("Hund")));
+        QCOMPARE(typeWord(QStringLiteral("Spiller 1"), QStringLiteral("Hund")), QString());
         QVERIFY(showsRound(QStringLiteral("Spiller 2"), 1));
-        QVERIFY(tapLetters(QStringLiteral("UDH")));
+        QCOMPARE(tapLetters(QStringLiteral("UDH")), QString());
         QVERIFY(game->findAccessible(QStringLiteral("H U _ D")));
-        QVERIFY(tapLetters(QStringLiteral("N")));
+        QCOMPARE(tapLetters(QStringLiteral("N")), QString());
         QVERIFY(showsScore(0, 1, 1));
         QCOMPARE(counters(), history);
 
         // Round 2: player 2 types, player 1 loses at the tenth wrong letter.
         QVERIFY(game->tap(QStringLiteral("Ny runde")));
-        QVERIFY(typeWord(QStringLiteral("Spiller 2"), QStringLiteral("Katt")));
+        QCOMPARE(typeWord(QStringLiteral("Spiller 2"), QStringLiteral("Katt")), QString());
         QVERIFY(showsRound(QStringLiteral("Spiller 1"), 2));
-        QVERIFY(tapLetters(QStringLiteral("TBCDEFGHIJ")));
-        QVERIFY(tapLetters(QStringLiteral("L")));
+        QCOMPARE(tapLetters(QStringLiteral("TBCDEFGHIJ")), QString());
+        QCOMPARE(tapLetters(QStringLiteral("L")), QString());
         QVERIFY(game->findAccessible(QStringLiteral("K A T T"))); // the whole word is shown
         QVERIFY(game->findAccessible(QStringLiteral("10 av 10 feil")));
         QVERIFY(!game->findAccessible(QStringLiteral("K"))); // and no key is left to tap
@@ -113,9 +107,9 @@ private slots:
 
         // Round 3: player 1 types a word with Å and Æ, player 2 solves it.
         QVERIFY(game->tap(QStringLiteral("Ny runde")));
-        QVERIFY(typeWord(QStringLiteral("Spiller 1"), QStringLiteral("Blåbær")));
+        QCOMPARE(typeWord(QStringLiteral("Spiller 1"), QStringLiteral("Blåbær")), QString());
         QVERIFY(showsRound(QStringLiteral("Spiller 2"), 3));
-        QVERIFY(tapLetters(QStringLiteral("ÆÅBOLR")));
+        QCOMPARE(tapLetters(QStringLiteral("ÆÅBOLR")), QString());
         QVERIFY(showsScore(0, 2, 3));
         QCOMPARE(counters(), history);
 
@@ -123,9 +117,9 @@ private slots:
         QVERIFY(game->tap(QStringLiteral("Meny")));
         QCOMPARE(game->navigator().stackNames(), QStringList{ScreenName::home});
         QVERIFY(game->tap(QStringLiteral("To spillere")));
-        QVERIFY(typeWord(QStringLiteral("Spiller 1"), QStringLiteral("Elg")));
+        QCOMPARE(typeWord(QStringLiteral("Spiller 1"), QStringLiteral("Elg")), QString());
         QVERIFY(showsRound(QStringLiteral("Spiller 2"), 1));
-        QVERIFY(tapLetters(QStringLiteral("ELG")));
+        QCOMPARE(tapLetters(QStringLiteral("ELG")), QString());
         QVERIFY(showsScore(0, 1, 1));
         QCOMPARE(counters(), history);
     }
@@ -134,8 +128,8 @@ private slots:
     {
         QVERIFY(game->start({360, 640}));
         QVERIFY(game->tap(QStringLiteral("To spillere")));
-        QVERIFY(typeWord(QStringLiteral("Spiller 1"), QStringLiteral("Ulv")));
-        QVERIFY(tapLetters(QStringLiteral("UL")));
+        QCOMPARE(typeWord(QStringLiteral("Spiller 1"), QStringLiteral("Ulv")), QString());
+        QCOMPARE(tapLetters(QStringLiteral("UL")), QString());
         QVERIFY(game->tap(QStringLiteral("Tilbake")));
         QCOMPARE(game->navigator().stackNames(), QStringList{ScreenName::home});
         QVERIFY(game->findAccessible(QStringLiteral("To spillere")));

@@ -8,6 +8,8 @@
 
 #include <limits>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 const QString recordKey = QStringLiteral("aktuellerRekordTiere");
 }
@@ -59,8 +61,7 @@ private slots:
         QTest::newRow("record negative") << record(3, 0) << StoreValue(-2) << "3"
                                          << "0"
                                          << "0";
-        QTest::newRow("record a list") << record(3, 0) << StoreValue(makeTextList({"7"})) << "3"
-                                       << "0"
+        QTest::newRow("record a list") << record(3, 0) << StoreValue(makeTextList({u"7"_s})) << u"3"_s << "0"
                                        << "0";
         QTest::newRow("numbers as reals") << record(12.0, 3.0) << StoreValue(4) << "12"
                                           << "3"
@@ -74,8 +75,7 @@ private slots:
         QTest::newRow("no value") << QVariant() << StoreValue(4) << "0"
                                   << "0"
                                   << "0";
-        QTest::newRow("a map") << QVariant(QVariantMap{{"0", 12}}) << StoreValue(4) << "0"
-                               << "0"
+        QTest::newRow("a map") << QVariant(QVariantMap{{u"0"_s, 12}}) << StoreValue(4) << u"0"_s << "0"
                                << "0";
         QTest::newRow("empty list") << QVariant(QVariantList()) << StoreValue(4) << "0"
                                     << "0"
@@ -83,7 +83,7 @@ private slots:
         QTest::newRow("too short") << QVariant(QVariantList{12}) << StoreValue(4) << "12"
                                    << "0"
                                    << "0";
-        QTest::newRow("texts for numbers") << record("12", "3") << StoreValue(4) << "0"
+        QTest::newRow("texts for numbers") << record(u"12"_s, u"3"_s) << StoreValue(4) << "0"
                                            << "0"
                                            << "4";
         QTest::newRow("key not a text") << record(12, 3, 5) << StoreValue(4) << "12"
@@ -108,9 +108,9 @@ private slots:
         h->store.write(recordKey, stored);
         auto *lost = h->openAs<VerlorenView>(ScreenName::lost, result);
         QVERIFY(lost);
-        QCOMPARE(lost->lbl2(), "Tiden som kreves: \n" + seconds + " sekunder");
-        QCOMPARE(lost->lbl3(), "Spill vunnet: \n" + words);
-        QCOMPARE(lost->lbl4(), "Record: \n" + record);
+        QCOMPARE(lost->lbl2(), u"Tiden som kreves: \n"_s + seconds + u" sekunder"_s);
+        QCOMPARE(lost->lbl3(), u"Spill vunnet: \n"_s + words);
+        QCOMPARE(lost->lbl4(), u"Record: \n"_s + record);
         QCOMPARE(h->store.read(recordKey), stored); // the screen writes nothing
     }
 

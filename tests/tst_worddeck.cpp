@@ -12,6 +12,8 @@
 #include <limits>
 #include <optional>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 const QString usedKey = QStringLiteral("succeededTiere");
@@ -112,57 +114,58 @@ private slots:
         QTest::addColumn<int>("lastIndex");
         QTest::addColumn<QStringList>("used");
 
-        const QStringList four{"Ape", "Bie", "Elg", "Rev"};
+        const QStringList four{u"Ape"_s, u"Bie"_s, u"Elg"_s, u"Rev"_s};
         const QStringList forty = numberedWords(40);
 
         QTest::newRow("first play: the marker, then the word, folded")
             << four << StoreValue() << 1 << QList<double>{} << Outcome::Dealt << "bie" << 1
-            << QStringList{"nix", "bie"};
-        QTest::newRow("index N reads as the last word") << four << StoreValue() << 4 << QList<double>{}
-                                                        << Outcome::Dealt << "rev" << 4 << QStringList{"nix", "rev"};
+            << QStringList{u"nix"_s, u"bie"_s};
+        QTest::newRow("index N reads as the last word")
+            << four << StoreValue() << 4 << QList<double>{} << Outcome::Dealt << u"rev"_s << 4
+            << QStringList{u"nix"_s, u"rev"_s};
         QTest::newRow("a list that lost its marker keeps its words")
-            << four << StoreValue(makeTextList({"elg"})) << 0 << QList<double>{} << Outcome::Dealt << "ape" << 0
-            << QStringList{"nix", "elg", "ape"};
+            << four << StoreValue(makeTextList({u"elg"_s})) << 0 << QList<double>{} << Outcome::Dealt << u"ape"_s << 0
+            << QStringList{u"nix"_s, u"elg"_s, u"ape"_s};
         QTest::newRow("not a list starts afresh") << four << StoreValue("tull") << 0 << QList<double>{}
-                                                  << Outcome::Dealt << "ape" << 0 << QStringList{"nix", "ape"};
+                                                  << Outcome::Dealt << u"ape"_s << 0 << QStringList{u"nix"_s, u"ape"_s};
         QTest::newRow("used, far from the reset point: drawn again in the same pick")
-            << forty << StoreValue(makeTextList({"nix", forty.at(3).toLower()})) << 3
+            << forty << StoreValue(makeTextList({u"nix"_s, forty.at(3).toLower()})) << 3
             << QList<double>{secondDrawFor(5.5, 39)} // ½ + 5 shares before word 7 of 39 fresh
             << Outcome::Dealt << forty.at(7).toLower() << 7
-            << QStringList{"nix", forty.at(3).toLower(), forty.at(7).toLower()};
+            << QStringList{u"nix"_s, forty.at(3).toLower(), forty.at(7).toLower()};
         QTest::newRow("a word edited out of the list leaves the used list")
-            << forty << StoreValue(makeTextList({"nix", "borte", forty.at(3).toLower()})) << 3
+            << forty << StoreValue(makeTextList({u"nix"_s, u"borte"_s, forty.at(3).toLower()})) << 3
             << QList<double>{secondDrawFor(5.5, 39)} << Outcome::Dealt << forty.at(7).toLower() << 7
-            << QStringList{"nix", forty.at(3).toLower(), forty.at(7).toLower()};
+            << QStringList{u"nix"_s, forty.at(3).toLower(), forty.at(7).toLower()};
         QTest::newRow("a list that lost its marker keeps only the list's words")
-            << four << StoreValue(makeTextList({"borte", "elg"})) << 0 << QList<double>{} << Outcome::Dealt << "ape"
-            << 0 << QStringList{"nix", "elg", "ape"};
+            << four << StoreValue(makeTextList({u"borte"_s, u"elg"_s})) << 0 << QList<double>{} << Outcome::Dealt
+            << u"ape"_s << 0 << QStringList{u"nix"_s, u"elg"_s, u"ape"_s};
         QTest::newRow("used, near the reset point: emptied, dealt after the pause")
-            << four << StoreValue(makeTextList({"nix", "ape"})) << 0 << QList<double>{} << Outcome::DealAfterPause
-            << "ape" << 0 << QStringList{"nix"};
+            << four << StoreValue(makeTextList({u"nix"_s, u"ape"_s})) << 0 << QList<double>{} << Outcome::DealAfterPause
+            << u"ape"_s << 0 << QStringList{u"nix"_s};
         QTest::newRow("same word in another case counts as used")
-            << QStringList{"APE", "Bie", "Elg", "Rev"} << StoreValue(makeTextList({"nix", "ape"})) << 0
-            << QList<double>{} << Outcome::DealAfterPause << "ape" << 0 << QStringList{"nix"};
+            << QStringList{u"APE"_s, u"Bie"_s, u"Elg"_s, u"Rev"_s} << StoreValue(makeTextList({u"nix"_s, u"ape"_s}))
+            << 0 << QList<double>{} << Outcome::DealAfterPause << u"ape"_s << 0 << QStringList{u"nix"_s};
         QTest::newRow("too long and not on the keyboard: drawn again")
-            << QStringList{"Elefantunge", "Kat-t", "Rev"} << StoreValue() << 0 << QList<double>{0.1} << Outcome::Dealt
-            << "rev" << 2 << QStringList{"nix", "rev"};
+            << QStringList{u"Elefantunge"_s, u"Kat-t"_s, u"Rev"_s} << StoreValue() << 0 << QList<double>{0.1}
+            << Outcome::Dealt << u"rev"_s << 2 << QStringList{u"nix"_s, u"rev"_s};
         QTest::newRow("a word reading nix is never dealt")
-            << (QStringList{"Nix"} + forty.mid(1)) << StoreValue() << 0
+            << (QStringList{u"Nix"_s} + forty.mid(1)) << StoreValue() << 0
             << QList<double>{secondDrawFor(0, 39.5)} // 38 shares and 1½ for the last, "nix" not among them
-            << Outcome::Dealt << forty.at(1).toLower() << 1 << QStringList{"nix", forty.at(1).toLower()};
+            << Outcome::Dealt << forty.at(1).toLower() << 1 << QStringList{u"nix"_s, forty.at(1).toLower()};
         QTest::newRow("nothing the board can show")
-            << QStringList{"Elefantunge", "nix"} << StoreValue() << 0 << QList<double>{} << Outcome::NoWord << "" << 0
-            << QStringList{"nix"};
+            << QStringList{u"Elefantunge"_s, u"nix"_s} << StoreValue() << 0 << QList<double>{} << Outcome::NoWord
+            << u""_s << 0 << QStringList{u"nix"_s};
         QTest::newRow("no words at all") << QStringList{} << StoreValue() << 0 << QList<double>{} << Outcome::NoWord
-                                         << "" << 0 << QStringList{"nix"};
+                                         << u""_s << 0 << QStringList{u"nix"_s};
         QTest::newRow("only used words left, far from the reset point: emptied")
-            << (forty.mid(0, 20) + QStringList(20, "Elefantunge")) << StoreValue(makeTextList([&] {
-                   QStringList used{"nix"};
+            << (forty.mid(0, 20) + QStringList(20, u"Elefantunge"_s)) << StoreValue(makeTextList([&] {
+                   QStringList used{u"nix"_s};
                    for (const QString &w : forty.mid(0, 20))
                        used.append(w.toLower());
                    return used;
                }()))
-            << 5 << QList<double>{} << Outcome::DealAfterPause << forty.at(5).toLower() << 5 << QStringList{"nix"};
+            << 5 << QList<double>{} << Outcome::DealAfterPause << forty.at(5).toLower() << 5 << QStringList{u"nix"_s};
     }
     void pick()
     {
@@ -201,7 +204,7 @@ private slots:
         QTemporaryDir dir;
         PropertyStore store(dir.filePath(QStringLiteral("store.json")));
         const QStringList words = numberedWords(40);
-        store.write(usedKey, makeTextList({"nix", words.at(9).toLower(), words.at(10).toLower()}));
+        store.write(usedKey, makeTextList({u"nix"_s, words.at(9).toLower(), words.at(10).toLower()}));
         ScriptedRandom random;
         random.fallback = drawFor(9, 40); // always the same used word
 
@@ -269,7 +272,7 @@ private slots:
         const int steps = 78; // 39 fresh words, shares of ½, 1 … 1, 1½: two steps per whole share
         QHash<QString, int> dealtTimes;
         for (int k = 0; k < steps; ++k) {
-            store.write(usedKey, makeTextList({"nix", words.at(3).toLower()}));
+            store.write(usedKey, makeTextList({u"nix"_s, words.at(3).toLower()}));
             ScriptedRandom random;
             random.upcoming = {(k + 0.5) / steps};
             random.fallback = -1;

@@ -3,6 +3,8 @@
 
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 // Which words a round can deal, and whether a list holds one: the rule that the
 // game screens and the chooser share.
 class WordRulesTest : public QObject
@@ -44,12 +46,12 @@ private slots:
         QTest::addColumn<QStringList>("words");
         QTest::addColumn<bool>("playable");
         QTest::newRow("empty") << QStringList() << false;
-        QTest::newRow("only long words") << QStringList({"Sommerfuglene", "Abrakadabra"}) << false;
-        QTest::newRow("only markers") << QStringList({"nix", "NIX", "Nix"}) << false;
-        QTest::newRow("long, marker and empty") << QStringList({"Abrakadabra", "nix", ""}) << false;
-        QTest::newRow("only letters the keyboard lacks") << QStringList({"Café", "Jo-jo", "R2D2"}) << false;
-        QTest::newRow("one good word last") << QStringList({"Abrakadabra", "nix", "Ku"}) << true;
-        QTest::newRow("the example word") << QStringList({"Eksempel"}) << true;
+        QTest::newRow("only long words") << QStringList({u"Sommerfuglene"_s, u"Abrakadabra"_s}) << false;
+        QTest::newRow("only markers") << QStringList({u"nix"_s, u"NIX"_s, u"Nix"_s}) << false;
+        QTest::newRow("long, marker and empty") << QStringList({u"Abrakadabra"_s, u"nix"_s, u""_s}) << false;
+        QTest::newRow("only letters the keyboard lacks") << QStringList({u"Café"_s, u"Jo-jo"_s, u"R2D2"_s}) << false;
+        QTest::newRow("one good word last") << QStringList({u"Abrakadabra"_s, u"nix"_s, u"Ku"_s}) << true;
+        QTest::newRow("the example word") << QStringList({u"Eksempel"_s}) << true;
     }
     void aListCanBePlayedWhenOneOfItsWordsCanBeDealt()
     {

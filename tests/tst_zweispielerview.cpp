@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 // The two-player word entry: whose turn it is, what the input keeps, and the
 // hand-over of the word to the round screen.
 class ZweispielerViewTest : public QObject
@@ -62,7 +64,7 @@ private slots:
         QTest::newRow("garbage text") << StoreValue("zwei") << "Spiller 1" << 1;
         QTest::newRow("zero") << StoreValue(0) << "Spiller 1" << 1;
         QTest::newRow("out of range") << StoreValue(7) << "Spiller 1" << 1;
-        QTest::newRow("a list") << StoreValue(makeTextList({"1"})) << "Spiller 1" << 1;
+        QTest::newRow("a list") << StoreValue(makeTextList({u"1"_s})) << u"Spiller 1"_s << 1;
     }
     void turnValueNamesTheOtherPlayerAsTypist()
     {

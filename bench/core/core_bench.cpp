@@ -92,6 +92,7 @@ void letterCheckSolvingAWord(benchmark::State &state)
         letters += keys.size();
     }
     h.store.flush();
+    h.random.upcoming.clear(); // lined up ahead of the deals, so some are left
     state.SetItemsProcessed(letters);
 }
 BENCHMARK(letterCheckSolvingAWord);

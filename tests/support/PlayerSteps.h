@@ -13,7 +13,8 @@
 namespace PlayerSteps {
 
 // The animals these games deal, in list order: a draw of i / count deals word i.
-inline const QStringList animals{"hund", "katt", "elg", "ulv"};
+inline const QStringList animals{QStringLiteral("hund"), QStringLiteral("katt"), QStringLiteral("elg"),
+                                 QStringLiteral("ulv")};
 // Letters in none of the animals: ten of them lose any of them.
 inline const QString tenWrongLetters = QStringLiteral("CFIJMPQRWX");
 
@@ -48,35 +49,52 @@ inline bool playedIsWonPlusLost(const PropertyStore &store)
     return false;
 }
 
-// Taps the keys of these letters one after another, each where it is on the screen.
-inline bool tapLetters(TestGame &game, const QString &letters)
+// The steps below return what went wrong, or an empty text when all went as a player
+// would expect: QCOMPARE(step(...), QString()) shows the fault.
+
+// A tap on the control with this accessible name, or why there was none.
+inline QString tapStep(TestGame &game, const QString &name)
 {
-    for (const QChar letter : letters)
-        if (!game.tap(QString(letter)))
-            return false;
-    return true;
+    if (!game.findAccessible(name))
+        return QStringLiteral("no control \"%1\" in view").arg(name);
+    if (!game.tap(name))
+        return QStringLiteral("the tap on \"%1\" did not land, or the screen did not settle after it").arg(name);
+    return {};
+}
+
+// Taps the keys of these letters one after another, each where it is on the screen.
+inline QString tapLetters(TestGame &game, const QString &letters)
+{
+    for (qsizetype i = 0; i < letters.size(); ++i)
+        if (const QString fault = tapStep(game, QString(letters.at(i))); !fault.isEmpty())
+            return QStringLiteral("letter %1 of \"%2\": %3").arg(i + 1).arg(letters, fault);
+    return {};
 }
 
 // From the home screen through the chooser into the category with this title,
 // scrolled to its row as a person would.
-inline bool openCategory(TestGame &game, const QString &title, int row)
+inline QString openCategory(TestGame &game, const QString &title, int row)
 {
-    if (!game.tap(QStringLiteral("Spill")))
-        return false;
+    if (const QString fault = tapStep(game, QStringLiteral("Spill")); !fault.isEmpty())
+        return fault;
     QQuickItem *list = game.findNamed(QStringLiteral("myList"));
     if (!list)
-        return false;
+        return QStringLiteral("the chooser shows no list");
     QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, row), Q_ARG(int, 2 /* Contain */));
-    return game.settle() && game.tap(title);
+    if (!game.settle())
+        return QStringLiteral("the chooser did not settle at row %1").arg(row);
+    if (const QString fault = tapStep(game, title); !fault.isEmpty())
+        return QStringLiteral("row %1: %2").arg(row).arg(fault);
+    return {};
 }
 
 // The typist's word on the two-player word entry, typed and played.
-inline bool typeWord(TestGame &game, const QString &word)
+inline QString typeWord(TestGame &game, const QString &word)
 {
     if (!game.findAccessible(QStringLiteral("Ordet skrive")))
-        return false;
+        return QStringLiteral("no word entry in view");
     game.type(word);
-    return game.tap(QStringLiteral("Spill ordet"));
+    return tapStep(game, QStringLiteral("Spill ordet"));
 }
 
 } // namespace PlayerSteps

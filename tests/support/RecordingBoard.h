@@ -1,77 +1,47 @@
 #pragma once
 
-#include "views/board/BoardOperations.h"
+#include "views/board/GameBoard.h"
 
-#include <QSet>
 #include <QString>
 #include <QStringList>
 
-// A board without a window: it keeps what a player would see and logs every call.
-class RecordingBoard final : public BoardOperations
+// The game screens' own board, which also counts the word rows the round built: what a
+// player would see is read from the board as its look draws it.
+class RecordingBoard final : public GameBoard
 {
 public:
-    QStringList calls;    // every operation in order, e.g. "showSlot 2"
-    QStringList row;      // the letters of the word row as last built
-    QSet<int> shownSlots; // 1 … 11
-    QSet<QString> hiddenKeys;
-    bool allKeysHidden = false;
-    bool firstUpper = false;
-    int stage = 0;
-    int rowsBuilt = 0;
+    using GameBoard::GameBoard;
 
-    // The word row as seen: found letters, "_" for a hidden slot, "Katt" style once wort1 is upper case.
+    int rowsBuilt = 0; // words dealt onto the board, the same word dealt again included
+
+    // The word row as seen: found letters as the slots show them ("Katt" once its first
+    // letter is found), "_" for a hidden one.
     QString shownWord() const
     {
         QString seen;
-        for (int i = 0; i < row.size(); ++i) {
-            const QString letter = i == 0 && firstUpper ? row.at(i).toUpper() : row.at(i);
-            seen += shownSlots.contains(i + 1) ? letter : QStringLiteral("_");
-        }
+        for (int i = 0; i < dashCount(); ++i)
+            seen += slotShown().value(i) ? slotTexts().value(i) : QStringLiteral("_");
         return seen;
     }
-    bool keyShown(const QString &letter) const { return !allKeysHidden && !hiddenKeys.contains(letter); }
+    // The word the row holds, shown or not, as dealt (lower case).
+    QString dealtWord() const { return slotTexts().mid(0, dashCount()).join(QString()).toLower(); }
+    int shownKeyCount() const { return int(keyShown().count(true)); }
+    // Everything a player sees of the board at once, to tell that nothing changed.
+    QString seen() const
+    {
+        QStringList keys;
+        for (const QString &letter : letters())
+            if (isKeyShown(letter))
+                keys.append(letter);
+        return QStringLiteral("%1 | %2 | stage %3 | %4 | %5")
+            .arg(shownWord(), keys.join(QString()))
+            .arg(gallowsStage())
+            .arg(roundText(), recordText());
+    }
 
     void buildWordRow(const QStringList &letters) override
     {
-        calls << QStringLiteral("buildWordRow ") + letters.join(QString());
-        row = letters;
-        shownSlots.clear();
-        firstUpper = false;
         ++rowsBuilt;
-    }
-    void showSlot(int n) override
-    {
-        calls << QStringLiteral("showSlot %1").arg(n);
-        shownSlots.insert(n);
-    }
-    void upperCaseFirstSlot() override
-    {
-        calls << QStringLiteral("upperCaseFirstSlot");
-        firstUpper = true;
-    }
-    void showGallowsStage(int k) override
-    {
-        calls << QStringLiteral("showGallowsStage %1").arg(k);
-        stage = k;
-    }
-    void hideKey(const QString &letter) override
-    {
-        calls << QStringLiteral("hideKey ") + letter;
-        hiddenKeys.insert(letter);
-    }
-    void resetForNextWord() override
-    {
-        calls << QStringLiteral("resetForNextWord");
-        shownSlots.clear();
-        hiddenKeys.clear();
-        allKeysHidden = false;
-        stage = 0;
-    }
-    void reveal() override
-    {
-        calls << QStringLiteral("reveal");
-        allKeysHidden = true;
-        for (int n = 1; n <= slotCount; ++n)
-            shownSlots.insert(n);
+        GameBoard::buildWordRow(letters);
     }
 };

@@ -5,6 +5,7 @@
 #include <QQmlExtensionPlugin>
 #include <QQuickItem>
 #include <QTest>
+#include <QtQuickTest/quicktest.h>
 
 Q_IMPORT_QML_PLUGIN(QuibbetPlugin)
 
@@ -43,22 +44,41 @@ bool TestGame::start(QSize size)
     return settle();
 }
 
+namespace {
+// Until the window has drawn a frame asked for now, so that what the test reads next is drawn.
+bool waitForFrame(QQuickWindow &window)
+{
+    bool swapped = false;
+    const auto connection = QObject::connect(&window, &QQuickWindow::frameSwapped, &window, [&] { swapped = true; });
+    window.update();
+    const bool drawn = QTest::qWaitFor([&] { return swapped; }, 3000);
+    QObject::disconnect(connection);
+    return drawn;
+}
+} // namespace
+
 bool TestGame::settle()
 {
-    // Navigation is posted to the event loop and slides take a few hundred milliseconds.
-    for (int i = 0; i < 3; ++i) {
-        navigator().processPending();
-        QTest::qWait(10);
-    }
-    if (!m_window)
-        return true;
-    // Until the slide has ended and the window has drawn the result.
-    const QObject *screens = m_window->findChild<QObject *>(QStringLiteral("screens"));
-    if (!QTest::qWaitFor([screens] { return !screens || !screens->property("busy").toBool(); }, 3000))
-        return false;
-    QTest::qWait(30);
+    // Navigation is posted to the event loop; it is carried out here at once.
     navigator().processPending();
-    return true;
+    if (!m_window) {
+        QCoreApplication::processEvents();
+        return true;
+    }
+    const QObject *screens = m_window->findChild<QObject *>(QStringLiteral("screens"));
+    // A look may ask for another screen change as it comes in; a few rounds at most.
+    for (int round = 0; round < 10; ++round) {
+        // Until the slide has ended, the window has laid out what it shows and has drawn it.
+        if (!QTest::qWaitFor([screens] { return !screens || !screens->property("busy").toBool(); }, 3000))
+            return false;
+        // A window the game has closed draws nothing more.
+        if (m_window->isExposed() && (!QQuickTest::qWaitForPolish(m_window, 3000) || !waitForFrame(*m_window)))
+            return false;
+        if (!navigator().hasPending())
+            return true;
+        navigator().processPending();
+    }
+    return false;
 }
 
 namespace {

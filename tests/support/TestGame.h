@@ -33,8 +33,9 @@ public:
     bool start(QSize size = {540, 960});
     QQuickWindow *window() const { return m_window; }
 
-    // Lets queued navigation and the window's drawing catch up; false when a screen
-    // change is still sliding after 3 s, which the test must treat as its failure.
+    // Carries out queued navigation and waits until the slide has ended and the window
+    // has laid out and drawn the result; false when that has not happened within 3 s
+    // (a slide still running, no frame), which the test must treat as its failure.
     [[nodiscard]] bool settle();
     // The first item below root with this object name, shown or not.
     static QQuickItem *findNamed(QQuickItem *root, const QString &objectName);

@@ -36,6 +36,7 @@ int main(int argc, char *argv[])
     QTemporaryDir data;
     TestGame::useTemporaryDataFolder(data);
     TestGame game;
+    game.random.fallback = 0.5; // every deal the same middle word, shot after shot
     if (size.size() != 2 || !game.start(QSize(size.at(0).toInt(), size.at(1).toInt())))
         return 1;
     for (const QString &step : args.mid(2)) {

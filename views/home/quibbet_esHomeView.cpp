@@ -114,7 +114,6 @@ const QUrl quibbet_esHomeView::socialPage(QStringLiteral("https://www.facebook.c
 
 quibbet_esHomeView::quibbet_esHomeView(Services &services, const QVariant &dataValue) : Screen(services, dataValue)
 {
-    connect(&services.metrics, &ScreenMetrics::changed, this, &quibbet_esHomeView::orientationStateChanged);
     connect(&services.store, &PropertyStore::lastSaveFailedChanged, this, &quibbet_esHomeView::noticeTextChanged);
 }
 
@@ -167,46 +166,14 @@ void quibbet_esHomeView::fbClickHandler()
         services().browser.open(socialPage);
 }
 
-bool quibbet_esHomeView::playAvailable() const
-{
-    return services().navigator.hasScreen(ScreenName::chooseGame);
-}
-
-bool quibbet_esHomeView::twoPlayerAvailable() const
-{
-    return services().navigator.hasScreen(ScreenName::twoPlayerEntry);
-}
-
-bool quibbet_esHomeView::statisticsAvailable() const
-{
-    return services().navigator.hasScreen(ScreenName::statistics);
-}
-
-bool quibbet_esHomeView::ownCategoriesAvailable() const
-{
-    return services().navigator.hasScreen(ScreenName::categoryEditor);
-}
-
-bool quibbet_esHomeView::settingsAvailable() const
-{
-    return services().navigator.hasScreen(ScreenName::settings);
-}
-
 void quibbet_esHomeView::layOut()
 {
-    const QList<bool> shown{playAvailable(), twoPlayerAvailable(), statisticsAvailable(), ownCategoriesAvailable(),
-                            settingsAvailable()};
-    setLayout(m_layout, HomeLayout::forScreen(*metrics(), shown));
+    setLayout(m_layout, HomeLayout::forScreen(*metrics(), QList<bool>(HomeLayout::buttonCount, true)));
     // The largest picture of the first screen is drawn on another thread while the window
     // and this screen's look are made; the look asks for it at this very size.
     const qreal ratio = metrics()->devicePixelRatio();
     Pictures::drawAhead(titlePicture,
                         QSize(qRound(m_layout.titleArt.width() * ratio), qRound(m_layout.titleArt.height() * ratio)));
-}
-
-QString quibbet_esHomeView::orientationState() const
-{
-    return services().metrics.landscape() ? QStringLiteral("landscape") : QStringLiteral("portrait");
 }
 
 void quibbet_esHomeView::go(const QString &screen)

@@ -47,13 +47,6 @@ class quibbet_esHomeView : public Screen
     Q_OBJECT
     QML_NAMED_ELEMENT(QuibbetEsHomeView)
     QML_UNCREATABLE("Built by the navigator")
-    // A button whose screen is not in the game yet stays hidden.
-    Q_PROPERTY(bool playAvailable READ playAvailable CONSTANT)
-    Q_PROPERTY(bool twoPlayerAvailable READ twoPlayerAvailable CONSTANT)
-    Q_PROPERTY(bool statisticsAvailable READ statisticsAvailable CONSTANT)
-    Q_PROPERTY(bool ownCategoriesAvailable READ ownCategoriesAvailable CONSTANT)
-    Q_PROPERTY(bool settingsAvailable READ settingsAvailable CONSTANT)
-    Q_PROPERTY(QString orientationState READ orientationState NOTIFY orientationStateChanged)
     Q_PROPERTY(HomeLayout layout READ layout NOTIFY layoutChanged)
     // What the player must know of the store: a damaged file kept aside, or saves that
     // fail; empty while there is nothing to tell.
@@ -81,13 +74,6 @@ public:
     // The back key closes an open notice first.
     bool backKeyPressed() override;
 
-    bool playAvailable() const;
-    bool twoPlayerAvailable() const;
-    bool statisticsAvailable() const;
-    bool ownCategoriesAvailable() const;
-    bool settingsAvailable() const;
-    // "portrait" or "landscape", following the device.
-    QString orientationState() const;
     HomeLayout layout() const { return m_layout; }
     QString noticeText() const;
 
@@ -98,7 +84,6 @@ public:
     static QString saveFailureNotice();
 
 signals:
-    void orientationStateChanged();
     void noticeTextChanged();
 
 protected:

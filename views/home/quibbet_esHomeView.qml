@@ -13,12 +13,6 @@ FocusScope {
 
     required property QuibbetEsHomeView view
 
-    state: view.orientationState
-    states: [
-        State { name: "portrait" },
-        State { name: "landscape" }
-    ]
-
     Flickable {
         id: area
         anchors.fill: parent
@@ -47,7 +41,6 @@ FocusScope {
                 required property int index
                 property alias text: button.text
                 property alias picture: button.picture
-                property alias available: button.visible
                 signal clicked()
                 frame: root.view.layout.buttons[index]
                 PictureButton {
@@ -65,35 +58,30 @@ FocusScope {
                 index: 0
                 text: "Spill"
                 picture: "Play"
-                available: root.view.playAvailable
                 onClicked: root.view.button2_clickHandler()
             }
             HomeButton {
                 index: 1
                 text: "To spillere"
                 picture: "2spieler"
-                available: root.view.twoPlayerAvailable
                 onClicked: root.view.button6_clickHandler()
             }
             HomeButton {
                 index: 2
                 text: "Statistikk"
                 picture: "statistik"
-                available: root.view.statisticsAvailable
                 onClicked: root.view.button5_clickHandler()
             }
             HomeButton {
                 index: 3
                 text: "Egne kategorier"
                 picture: "icons/eigene"
-                available: root.view.ownCategoriesAvailable
                 onClicked: root.view.button7_clickHandler()
             }
             HomeButton {
                 index: 4
                 text: "Innstillinger"
                 picture: "settings"
-                available: root.view.settingsAvailable
                 onClicked: root.view.goEinstellungen_clickHandler()
             }
         }

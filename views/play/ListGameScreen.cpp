@@ -7,8 +7,12 @@
 #include "views/board/GameBoard.h"
 
 ListGameScreen::ListGameScreen(Services &services, const QVariant &dataValue)
-    : GameScreenBase(services, dataValue, std::make_unique<GameBoard>(services.scheduler)),
-      m_board(static_cast<GameBoard *>(&board()))
+    : ListGameScreen(services, dataValue, std::make_unique<GameBoard>(services.scheduler))
+{
+}
+
+ListGameScreen::ListGameScreen(Services &services, const QVariant &dataValue, std::unique_ptr<GameBoard> ownBoard)
+    : GameScreenBase(services, dataValue, std::move(ownBoard)), m_board(static_cast<GameBoard *>(&board()))
 {
 }
 

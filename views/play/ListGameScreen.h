@@ -2,6 +2,8 @@
 
 #include "views/board/GameScreenBase.h"
 
+#include <memory>
+
 class GameBoard;
 
 // The single-player game on a category's word list, shared by gameView (a
@@ -13,6 +15,8 @@ class ListGameScreen : public GameScreenBase
     Q_OBJECT
 public:
     ListGameScreen(Services &services, const QVariant &dataValue);
+    // On a board of the caller's: one that also records what the round asked of it, in tests.
+    ListGameScreen(Services &services, const QVariant &dataValue, std::unique_ptr<GameBoard> ownBoard);
 
     void setUp() override;
 
