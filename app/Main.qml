@@ -68,6 +68,6 @@ Window {
         active: window.rating.dialogVisible
         // The screen gets the focus back where it was when the dialog goes.
         onActiveChanged: if (!active && screens.currentItem) screens.currentItem.forceActiveFocus()
-        Component.onCompleted: setSource("RatingDialog.qml", { rating: window.rating })
+        Component.onCompleted: setSource("RatingDialog.qml", { rating: window.rating, metrics: window.metrics })
     }
 }

@@ -11,23 +11,27 @@ Popup {
     id: dialog
 
     required property RatingPrompt rating
+    required property ScreenMetrics metrics
+    // Sized from the window's shorter side, so it fits a phone held either way.
+    readonly property real u: metrics.dialogUnit
 
     parent: Overlay.overlay
     anchors.centerIn: parent
-    width: Math.min(parent.width * 0.86, 560)
+    width: Math.min(parent.width - 32 * u, 400 * u)
     modal: true
+    Overlay.modal: Rectangle { color: Theme.scrim }
     // With the focus, Esc (and on Android the back key) closes it, instead of going to the
     // screens beneath or, on Android, closing the game.
     focus: true
     visible: rating.dialogVisible
     closePolicy: Popup.CloseOnEscape
-    padding: width * 0.06
+    padding: 22 * u
     onClosed: if (rating.dialogVisible) rating.cancel()
 
-    background: Rectangle { color: Theme.dialog; radius: 12 }
+    background: Rectangle { color: Theme.dialog; radius: 12 * dialog.u }
 
     contentItem: ColumnLayout {
-        spacing: dialog.width * 0.04
+        spacing: 16 * dialog.u
         Accessible.role: Accessible.Dialog
         Accessible.name: dialog.rating.title
         Label {
@@ -35,7 +39,7 @@ Popup {
             text: dialog.rating.title
             color: Theme.text
             font.family: Theme.offTheDrugs
-            font.pixelSize: dialog.width * 0.08
+            font.pixelSize: Math.round(24 * dialog.u)
             wrapMode: Text.Wrap
         }
         Label {
@@ -43,22 +47,26 @@ Popup {
             text: dialog.rating.message
             color: Theme.text
             font.family: Theme.dr2
-            font.pixelSize: dialog.width * 0.055
+            font.pixelSize: Math.round(17 * dialog.u)
+            lineHeight: 1.1
             wrapMode: Text.Wrap
         }
+        // The answers at least a fingertip high; the main one, to rate, last and
+        // drawn as the main one.
         RowLayout {
             Layout.alignment: Qt.AlignRight
-            spacing: dialog.width * 0.03
+            spacing: 8 * dialog.u
             component Answer: PictureButton {
-                Layout.preferredHeight: dialog.width * 0.12
-                Layout.preferredWidth: Math.max(dialog.width * 0.2, implicitWidth + dialog.width * 0.08)
-                fontSize: dialog.width * 0.05
+                Layout.preferredHeight: Math.max(dialog.metrics.fingertip, 48 * dialog.u)
+                Layout.preferredWidth: Math.max(Layout.preferredHeight * 1.4, implicitWidth + 28 * dialog.u)
+                fontSize: Math.round(17 * dialog.u)
             }
             Answer { text: dialog.rating.laterLabel; onClicked: dialog.rating.later() }
             Answer { text: dialog.rating.declineLabel; onClicked: dialog.rating.decline() }
             // The main answer has the focus, and says what the dialog asks.
             Answer {
                 text: dialog.rating.rateLabel
+                primary: true
                 focus: true
                 Accessible.description: dialog.rating.message
                 onClicked: dialog.rating.rate()

@@ -101,12 +101,21 @@ int main(int argc, char *argv[])
     SingleInstance instance(dataFolder);
     // Where no lock can be made, no store can be saved either: the game runs on what it
     // has in memory and says so, rather than refusing to start.
-    if (instance.claim() == SingleInstance::Claim::HeldByAnother) {
+    const SingleInstance::Claim claim = instance.claim();
+    if (claim == SingleInstance::Claim::HeldByAnother) {
         if (instance.askRunningToShow())
             return 0;
-        std::fputs("quibbet: Quibbet er allerede åpent i et annet vindu.\n", stderr);
+        // Said on the terminal and in a small window, for a start from the desktop's menu.
+        const QString alreadyOpen = quibbet_es::alreadyOpenMessage();
+        std::fprintf(stderr, "quibbet: %s\n", alreadyOpen.toLocal8Bit().constData());
+        QQmlApplicationEngine notice;
+        if (!quibbet_es::showAlreadyOpen(notice, alreadyOpen))
+            return 1;
+        app.exec();
         return 1;
     }
+    if (claim == SingleInstance::Claim::Taken)
+        instance.listen();
 
     QtScheduler scheduler;
     QtRandomSource random;
@@ -120,5 +129,7 @@ int main(int argc, char *argv[])
     if (!game.show(engine))
         return 1;
     QObject::connect(&instance, &SingleInstance::showRequested, &game, &quibbet_es::bringToFront);
+    if (claim == SingleInstance::Claim::Taken)
+        instance.follow(game.store());
     return app.exec();
 }

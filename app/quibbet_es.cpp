@@ -17,6 +17,23 @@
 #endif
 
 const QUrl quibbet_es::mainLook(QStringLiteral("qrc:/Quibbet/Main.qml"));
+const QUrl quibbet_es::alreadyOpenLook(QStringLiteral("qrc:/Quibbet/AlreadyOpen.qml"));
+
+QString quibbet_es::alreadyOpenMessage()
+{
+    return QStringLiteral("Quibbet er allerede åpent i et annet vindu.");
+}
+
+bool quibbet_es::showAlreadyOpen(QQmlApplicationEngine &engine, const QString &message)
+{
+    engine.addImportPath(QStringLiteral("qrc:/"));
+    engine.setInitialProperties({{QStringLiteral("message"), message}});
+    engine.load(alreadyOpenLook);
+    if (engine.rootObjects().isEmpty())
+        return false;
+    qCDebug(lcInstance, "shows in a window that the game is open");
+    return true;
+}
 
 namespace {
 QString besideStore(const PropertyStore &store, const QString &name)

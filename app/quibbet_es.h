@@ -37,6 +37,12 @@ class quibbet_es : public QObject
     Q_OBJECT
 public:
     static const QUrl mainLook;
+    static const QUrl alreadyOpenLook;
+    // What a start says that finds the game open in another window that does not answer.
+    static QString alreadyOpenMessage();
+    // Shows that message in a small window of its own (no game runs); false when it could
+    // not be shown.
+    static bool showAlreadyOpen(QQmlApplicationEngine &engine, const QString &message);
 
     explicit quibbet_es(Devices devices, QObject *parent = nullptr);
     ~quibbet_es() override;

@@ -2,6 +2,8 @@
 
 #include "framework/Platform.h"
 #include "store/PrivateFiles.h"
+#include "store/StoreLog.h"
+#include "store/StoreWriter.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,6 +19,20 @@ RatingPrompt::RatingPrompt(QString stateFile, QUrl storePage, BrowserOpener &bro
       m_clock(clock ? std::move(clock) : Clock([] { return QDateTime::currentDateTimeUtc(); }))
 {
     load();
+    m_writer = std::make_unique<StoreWriter>([this] {
+        // On the writer's thread: only the log hears of a failure, since this file only
+        // ever delays a prompt.
+        for (const StoreWriteResult &result : m_writer->takeResults())
+            if (!result.succeeded)
+                qCWarning(lcStore, "cannot save %s (%s)", qUtf8Printable(m_stateFile), qUtf8Printable(result.why));
+    });
+}
+
+RatingPrompt::~RatingPrompt() = default;
+
+void RatingPrompt::flush()
+{
+    m_writer->waitUntilIdle();
 }
 
 bool RatingPrompt::isSupported() const
@@ -172,10 +188,20 @@ void RatingPrompt::promptIfDue()
 
 bool RatingPrompt::load()
 {
-    QFile file(m_stateFile);
-    if (!file.open(QIODevice::ReadOnly))
+    // A link is never followed: it goes aside at the first write.
+    const PrivateFiles::ReadResult found = PrivateFiles::readRegular(m_stateFile, PrivateFiles::Links::Refuse);
+    if (found.outcome == PrivateFiles::ReadResult::Unusable && QFileInfo(m_stateFile).isSymLink()) {
+        qCWarning(lcStore, "cannot use %s: %s; the rating prompt counts from zero and moves the link aside",
+                  qUtf8Printable(m_stateFile), qUtf8Printable(found.why));
+    } else if (found.outcome == PrivateFiles::ReadResult::Unusable) {
+        // Not a file the game can read: counted in memory this run, and left as it is.
+        m_keepFileUntouched = true;
+        qCWarning(lcStore, "cannot use %s: %s; the rating prompt counts without it and leaves it as it is",
+                  qUtf8Printable(m_stateFile), qUtf8Printable(found.why));
+    }
+    if (found.outcome != PrivateFiles::ReadResult::Read)
         return false;
-    const QJsonObject state = QJsonDocument::fromJson(file.readAll()).object();
+    const QJsonObject state = QJsonDocument::fromJson(found.bytes).object();
     // Values of another shape count as zero; this file only ever delays a prompt.
     m_launches = qMax(0, state.value(QStringLiteral("launches")).toInt());
     m_events = qMax(0, state.value(QStringLiteral("events")).toInt());
@@ -187,6 +213,8 @@ bool RatingPrompt::load()
 
 bool RatingPrompt::persist()
 {
+    if (m_keepFileUntouched)
+        return false;
     if (!m_countingSince.isValid())
         m_countingSince = m_clock();
     const QJsonObject state{{QStringLiteral("launches"), m_launches},
@@ -194,7 +222,10 @@ bool RatingPrompt::persist()
                             {QStringLiteral("countingSince"), m_countingSince.toString(Qt::ISODate)},
                             {QStringLiteral("rated"), m_rated},
                             {QStringLiteral("declined"), m_declined}};
-    if (!PrivateFiles::makeFolder(QFileInfo(m_stateFile).absolutePath()))
-        return false;
-    return PrivateFiles::writeWhole(m_stateFile, QJsonDocument(state).toJson(QJsonDocument::Compact));
+    StoreWrite write;
+    write.path = m_stateFile;
+    write.bytes = QJsonDocument(state).toJson(QJsonDocument::Compact);
+    write.links = PrivateFiles::Links::Refuse;
+    m_writer->submit(std::move(write));
+    return true;
 }

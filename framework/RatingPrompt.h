@@ -6,8 +6,10 @@
 #include <QtQml/qqmlregistration.h>
 
 #include <functional>
+#include <memory>
 
 class BrowserOpener;
+class StoreWriter;
 
 // Our own app-store rating prompt: it counts launches and significant events in a
 // small file of its own, decides when to ask, and offers its dialog to the window.
@@ -33,6 +35,10 @@ public:
 
     RatingPrompt(QString stateFile, QUrl storePage, BrowserOpener &browser, Clock clock = {},
                  QObject *parent = nullptr);
+    // Writes what is still waiting, then goes.
+    ~RatingPrompt() override;
+    // Waits until the file holds every count reported so far.
+    void flush();
 
     bool isSupported() const;
 
@@ -95,6 +101,8 @@ private:
     QString m_applicationId;
     QString m_title, m_message, m_rateLabel, m_declineLabel, m_laterLabel;
     bool m_dialogVisible = false;
+    // The file there is not one the game can use: this run never writes over it.
+    bool m_keepFileUntouched = false;
 
     // Kept in the state file.
     int m_launches = 0;
@@ -102,4 +110,8 @@ private:
     QDateTime m_countingSince;
     bool m_rated = false;
     bool m_declined = false;
+
+    // Writes the file on a thread of its own, as the store does, so a slow disk never holds
+    // up a frame. Last, so that it has written everything before the rest goes.
+    std::unique_ptr<StoreWriter> m_writer;
 };

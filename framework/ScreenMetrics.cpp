@@ -58,6 +58,11 @@ qreal DesignCanvas::unitIn(QSizeF area) const
     return std::isfinite(unit) ? std::max(unit, 0.0) : 1;
 }
 
+qreal ScreenMetrics::dialogUnitFor(qreal width, qreal height)
+{
+    return std::clamp(std::min(width, height) / 360, 0.75, 1.6);
+}
+
 qreal DesignCanvas::scaleIn(QSizeF area) const
 {
     return std::max(smallestScale, unitIn(area));

@@ -45,6 +45,10 @@ class ScreenMetrics : public QObject
     Q_PROPERTY(qreal actionBarHeight READ actionBarHeight NOTIFY changed)
     // One real pixel, in the device-independent pixels the looks are drawn in.
     Q_PROPERTY(qreal hairline READ hairline NOTIFY changed)
+    // The smallest touch area a control gets (`fingertip`), for the looks.
+    Q_PROPERTY(qreal fingertip READ fingertipSize CONSTANT)
+    // The unit dialogs are drawn in: 1 on a phone 360 pixels across its shorter side.
+    Q_PROPERTY(qreal dialogUnit READ dialogUnit NOTIFY changed)
 public:
     // The smallest height a control a finger must hit gets, in device-independent pixels.
     static constexpr qreal fingertip = 48;
@@ -63,6 +67,8 @@ public:
     bool landscape() const { return m_width > m_height; }
     qreal actionBarHeight() const { return actionBarHeightFor(m_height); }
     qreal hairline() const { return 1 / m_devicePixelRatio; }
+    static constexpr qreal fingertipSize() { return fingertip; }
+    qreal dialogUnit() const { return dialogUnitFor(m_width, m_height); }
 
     // Pixels per design unit for a screen designed on this canvas: the largest
     // scale at which the canvas still fits the window.
@@ -82,6 +88,10 @@ public:
     // The action bar's height on a screen of this height: a finger's width on a small
     // phone, growing with the screen so it stays in proportion to what it heads.
     static qreal actionBarHeightFor(qreal height);
+    // A dialog's unit in a window of this size: from its shorter side, as a dialog must
+    // fit that way on a phone held either way; a little smaller in a tiny window, and
+    // never so large that a tablet's dialog fills the screen.
+    static qreal dialogUnitFor(qreal width, qreal height);
 
 signals:
     void changed();

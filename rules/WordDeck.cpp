@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 using WordRules::fitsTheBoard;
 using WordRules::foldCase;
@@ -38,44 +39,83 @@ int WordDeck::_isInArray(const QString &text, const QStringList &list)
     return int(list.indexOf(text));
 }
 
+double WordDeck::shareOf(int position, int count)
+{
+    // The index rounds r × count half-units upward and reads count as the last word.
+    if (count == 1)
+        return 1.0;
+    if (position == 0)
+        return 0.5;
+    return position == count - 1 ? 1.5 : 1.0;
+}
+
 WordDeck::Pick WordDeck::pick(int index)
 {
     loadSucceededWords();
     if (!hasWordToDeal())
         return {Outcome::NoWord, {}, index};
     const int count = int(m_words.size());
-    // Words hit that cannot be dealt now are followed by a fresh draw within the same pick.
-    for (int draws = 1;; ++draws) {
-        // The top half-unit rounds up to count, which reads as the last word.
-        const int position = std::clamp(index, 0, count - 1);
-        const QString folded = foldCase(m_words.at(position));
-        if (fitsTheBoard(folded)) {
-            if (isFresh(folded))
-                return deal(folded, index);
-            // Nearly used up, or no fresh word left at all (which long words can hide
-            // from the count): start the cycle again and deal after a short pause.
-            if (m_used.size() + resetMargin >= count || !hasFreshWord()) {
-                startCycleAgain();
-                return {Outcome::DealAfterPause, folded, index};
-            }
-        }
-        if (draws == maxDrawsPerDeal)
-            return dealNextFreshWordFrom(position, index);
-        index = drawIndex();
-    }
-}
+    // Built once a deal, so each look-up below costs the same on any list.
+    const QSet<QString> used(m_used.cbegin(), m_used.cend());
+    const bool nearlyUsedUp = m_used.size() + resetMargin >= count;
 
-WordDeck::Pick WordDeck::dealNextFreshWordFrom(int position, int index)
-{
-    if (!hasFreshWord())
-        startCycleAgain();
-    const int count = int(m_words.size());
-    for (int step = 0; step < count; ++step) {
-        const QString folded = foldCase(m_words.at((position + step) % count));
-        if (fitsTheBoard(folded) && isFresh(folded))
+    // The top half-unit rounds up to count, which reads as the last word.
+    const int position = std::clamp(index, 0, count - 1);
+    const QString folded = foldCase(m_words.at(position));
+    if (fitsTheBoard(folded)) {
+        if (!used.contains(folded))
             return deal(folded, index);
+        if (nearlyUsedUp) {
+            startCycleAgain();
+            return {Outcome::DealAfterPause, folded, index};
+        }
     }
-    return {Outcome::NoWord, {}, index}; // not reached while the list holds a word to deal
+
+    // Drawing again until a draw reads a word the deal can end on (a fresh one, or near the
+    // reset point a used one, which starts the cycle again) is one draw among those words,
+    // each with the share the index's rounding gives it: late in a long list's cycle the
+    // repeated draws would take hundreds of tries.
+    struct Candidate
+    {
+        int position;
+        QString folded;
+        bool fresh;
+    };
+    std::vector<Candidate> candidates;
+    double total = 0;
+    bool anyFresh = false;
+    for (int i = 0; i < count; ++i) {
+        QString word = foldCase(m_words.at(i));
+        if (!fitsTheBoard(word))
+            continue;
+        const bool fresh = !used.contains(word);
+        if (!fresh && !nearlyUsedUp)
+            continue;
+        anyFresh = anyFresh || fresh;
+        total += shareOf(i, count);
+        candidates.push_back({i, std::move(word), fresh});
+    }
+    if (!anyFresh) {
+        // No fresh word left at all (long words and edits can hide that from the count).
+        startCycleAgain();
+        return {Outcome::DealAfterPause, folded, index};
+    }
+    const double r = m_random.next();
+    // A source that strays outside [0, 1) still reads a word.
+    double left = (r > 0 && r < 1 ? r : 0) * total;
+    const Candidate *chosen = &candidates.back();
+    for (const Candidate &candidate : candidates) {
+        const double share = shareOf(candidate.position, count);
+        if (left < share) {
+            chosen = &candidate;
+            break;
+        }
+        left -= share;
+    }
+    if (chosen->fresh)
+        return deal(chosen->folded, chosen->position);
+    startCycleAgain();
+    return {Outcome::DealAfterPause, chosen->folded, chosen->position};
 }
 
 WordDeck::Pick WordDeck::deal(const QString &folded, int index)
@@ -83,19 +123,6 @@ WordDeck::Pick WordDeck::deal(const QString &folded, int index)
     m_used.append(folded);
     saveSucceededWords();
     return {Outcome::Dealt, folded, index};
-}
-
-bool WordDeck::isFresh(const QString &folded) const
-{
-    return _isInArray(folded, m_used) < 0;
-}
-
-bool WordDeck::hasFreshWord() const
-{
-    return std::any_of(m_words.begin(), m_words.end(), [this](const QString &word) {
-        const QString folded = foldCase(word);
-        return fitsTheBoard(folded) && isFresh(folded);
-    });
 }
 
 void WordDeck::startCycleAgain()

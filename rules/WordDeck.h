@@ -21,10 +21,6 @@ public:
     // The used-word list is emptied when a pick hits a used word while the list,
     // marker included, is at most this many entries short of the word count.
     static constexpr int resetMargin = 12;
-    // Immediate draws in one pick before it stops drawing and takes the next fresh
-    // word in list order, so a stuck random source cannot hang the game; a uniform
-    // source practically never gets there.
-    static constexpr int maxDrawsPerDeal = 1000;
     // How long the board waits for a fresh word after the list was emptied.
     static constexpr std::chrono::milliseconds retryPause{800};
 
@@ -57,14 +53,16 @@ public:
     static int _isInArray(const QString &text, const QStringList &list);
 
     bool hasWordToDeal() const { return WordRules::hasDealableWord(m_words); }
-    // Picks a word not dealt since the used-word list was last emptied, starting at
-    // the drawn index and drawing again while it hits words it cannot deal now.
+    // Picks a word not dealt since the used-word list was last emptied, starting at the
+    // drawn index; a word it cannot deal now is followed by one more draw, among the words
+    // it can end on (which is what drawing again until one is hit comes to), so a deal takes
+    // at most two draws and a stuck random source cannot hang the game.
     Pick pick(int index);
+    // The share of the draws that read the word at this position of count words: the first
+    // word half of the others', the last one and a half.
+    static double shareOf(int position, int count);
 
 private:
-    bool isFresh(const QString &folded) const;
-    bool hasFreshWord() const;
-    Pick dealNextFreshWordFrom(int position, int index);
     Pick deal(const QString &folded, int index);
     void startCycleAgain();
     void loadSucceededWords();

@@ -25,6 +25,8 @@ ToolBar {
         hairline: bar.hairline
     }
 
+    // The picture is 0.8 of the bar's height; the button around it, which takes the
+    // taps, is the bar's whole height, at least a fingertip.
     PictureButton {
         id: back
         picture: bar.backPicture
@@ -34,16 +36,16 @@ ToolBar {
         focus: true
         Accessible.description: bar.backDescription
         anchors.left: parent.left
-        anchors.leftMargin: bar.height * 0.15
+        anchors.leftMargin: bar.height * 0.05
         anchors.verticalCenter: parent.verticalCenter
-        width: bar.height * 0.8
+        width: bar.height
         height: width
-        pictureSize: width
+        pictureSize: bar.height * 0.8
         onClicked: bar.backClicked()
     }
     Label {
         anchors.left: back.right
-        anchors.leftMargin: bar.height * 0.25
+        anchors.leftMargin: bar.height * 0.15
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter
         text: bar.title

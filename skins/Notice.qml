@@ -9,7 +9,10 @@ Loader {
     id: notice
 
     property string text
-    property real unit: 1
+    property string detail
+    // The screen's dialog unit and its smallest touch area, in pixels.
+    required property real unit
+    required property real fingertip
     signal accepted()
 
     active: text.length > 0
@@ -24,10 +27,12 @@ Loader {
     }
     onActiveChanged: if (!active && focusBefore) focusBefore.forceActiveFocus()
     // By address, not by type: naming the type here would load its imports with this file.
-    source: Qt.resolvedUrl("NoticeDialog.qml")
+    Component.onCompleted: setSource(Qt.resolvedUrl("NoticeDialog.qml"),
+                                              { unit: notice.unit, fingertip: notice.fingertip })
 
     Binding { target: notice.item; property: "unit"; value: notice.unit; when: notice.item !== null }
     Binding { target: notice.item; property: "text"; value: notice.text; when: notice.item !== null }
+    Binding { target: notice.item; property: "detail"; value: notice.detail; when: notice.item !== null }
     Connections {
         target: notice.item
         ignoreUnknownSignals: true

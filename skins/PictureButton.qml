@@ -17,8 +17,10 @@ Item {
     property real pictureSize: height * 0.7
     property real fontSize: height * 0.3
     property bool skinned: true
+    // The main answer of a dialog, drawn to stand out from the others.
+    property bool primary: false
     // Pressed and not yet released or dragged away.
-    readonly property alias down: area.pressed
+    readonly property bool down: tap.pressed
     // A tap: pressed and released on the button, not dragged off it or taken by a scroll.
     signal clicked()
 
@@ -45,7 +47,8 @@ Item {
     SolidButtonSkin {
         anchors.fill: parent
         visible: control.skinned
-        backgroundOpacity: control.down ? 1.0 : Theme.chromeOpacity
+        chromeColor: control.primary ? Theme.primaryChrome : Theme.chrome
+        backgroundOpacity: control.down || control.primary ? 1.0 : Theme.chromeOpacity
     }
 
     Grid {
@@ -76,15 +79,21 @@ Item {
             fontSizeMode: control.vertical ? Text.HorizontalFit : Text.FixedSize
             minimumPixelSize: Math.max(1, control.fontSize * 0.5)
             horizontalAlignment: Text.AlignHCenter
-            color: Theme.text
+            color: control.primary ? Theme.primaryText : Theme.text
             font.family: Theme.dr2
+            font.bold: control.primary
             font.pixelSize: Math.max(1, control.fontSize)
         }
     }
 
-    MouseArea {
-        id: area
-        anchors.fill: parent
-        onClicked: control.clicked()
+    // Taken as a phone's keyboard takes taps: a pointer handler gives each finger a
+    // touch point of its own, so fingers on two buttons both count, in the order they
+    // lift; a finger that slides off before it lifts does not press, and a scroll may
+    // take it over. Holding long is still a tap.
+    TapHandler {
+        id: tap
+        gesturePolicy: TapHandler.ReleaseWithinBounds
+        longPressThreshold: 3600
+        onTapped: control.clicked()
     }
 }

@@ -14,6 +14,11 @@ QtObject {
     readonly property color actionBarChrome: "#00332B"
     readonly property real actionBarOpacity: 1.0
     readonly property color dialog: "#00695C"
+    // Behind a dialog: the screen darkens, it does not turn grey.
+    readonly property color scrim: "#A6000000"
+    // A dialog's main answer: amber with the background's green for its word.
+    readonly property color primaryChrome: accent
+    readonly property color primaryText: background
     // One-line text inputs: a dark well with a light rim, the accent rim while typing.
     readonly property color inputBackground: "#00332B"
     readonly property color inputBorder: "#4DB6AC"

@@ -1,11 +1,74 @@
 #include "store/PrivateFiles.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace PrivateFiles {
+
+ReadResult readRegular(const QString &path, Links links)
+{
+    ReadResult result;
+    const auto unusable = [&result](const QString &why) {
+        result.outcome = ReadResult::Unusable;
+        result.why = why;
+        result.bytes.clear();
+        return result;
+    };
+    const int flags = O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY | (links == Links::Refuse ? O_NOFOLLOW : 0);
+    const int fd = ::open(QFile::encodeName(path).constData(), flags);
+    if (fd < 0) {
+        if (errno == ENOENT || errno == ENOTDIR)
+            return result; // Missing
+        if (errno == ELOOP && links == Links::Refuse)
+            return unusable(QStringLiteral("a link, which the game does not follow"));
+        return unusable(QString::fromLocal8Bit(std::strerror(errno)));
+    }
+    struct Closer
+    {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    struct stat status = {};
+    if (::fstat(fd, &status) != 0)
+        return unusable(QString::fromLocal8Bit(std::strerror(errno)));
+    if (!S_ISREG(status.st_mode))
+        return unusable(S_ISDIR(status.st_mode) ? QStringLiteral("a folder, not a file")
+                                                : QStringLiteral("not a regular file"));
+    if (status.st_size > largestFile)
+        return unusable(QStringLiteral("larger than %1 bytes").arg(largestFile));
+    // The size read, not the size told: a file that grows meanwhile is cut off at the limit
+    // and then refused.
+    result.bytes.resize(qsizetype(status.st_size) + 1);
+    qsizetype have = 0;
+    for (;;) {
+        if (have == result.bytes.size()) {
+            if (have > largestFile)
+                return unusable(QStringLiteral("larger than %1 bytes").arg(largestFile));
+            result.bytes.resize(qMin(have * 2 + 1, qsizetype(largestFile) + 1));
+        }
+        const ssize_t n = ::read(fd, result.bytes.data() + have, size_t(result.bytes.size() - have));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return unusable(QString::fromLocal8Bit(std::strerror(errno)));
+        if (n == 0)
+            break;
+        have += n;
+    }
+    result.bytes.truncate(have);
+    result.outcome = ReadResult::Read;
+    return result;
+}
 
 bool makeFolder(const QString &path)
 {
@@ -13,11 +76,24 @@ bool makeFolder(const QString &path)
     const QFileDevice::Permissions groupOrOthers = QFileDevice::ReadGroup | QFileDevice::WriteGroup
                                                    | QFileDevice::ExeGroup | QFileDevice::ReadOther
                                                    | QFileDevice::WriteOther | QFileDevice::ExeOther;
-    const QFileInfo info(path);
-    // Made with the owner's rights at once, so it is never open to others even briefly
-    // (another start may make it meanwhile).
-    if (!info.exists() && QDir().mkpath(info.absolutePath()))
-        QDir().mkdir(path, ownerOnly);
+    // Every folder made on the way is made with the owner's rights at once, so it is never
+    // open to others even briefly (another start may make it meanwhile), whatever the
+    // umask; folders already there above it are not the game's to change.
+    QStringList missing;
+    for (QString at = QFileInfo(path).absoluteFilePath(); !QFileInfo(at).exists();) {
+        missing.prepend(at);
+        const QString up = QFileInfo(at).absolutePath();
+        if (up == at)
+            break;
+        at = up;
+    }
+    for (const QString &folder : std::as_const(missing)) {
+        const QByteArray name = QFile::encodeName(folder);
+        if (::mkdir(name.constData(), 0700) == 0)
+            ::chmod(name.constData(), 0700); // the umask may have narrowed it
+        else if (errno != EEXIST)
+            break;
+    }
     if (!QFileInfo(path).isDir())
         return false;
     // Rights as they are now: wider ones (an older version of the game, or another part
@@ -28,13 +104,24 @@ bool makeFolder(const QString &path)
     return true;
 }
 
-bool writeWhole(const QString &path, const QByteArray &bytes, QString *why)
+bool writeWhole(const QString &path, const QByteArray &bytes, QString *why, Links links)
 {
     const auto failed = [why](const QString &reason) {
         if (why)
             *why = reason;
         return false;
     };
+    // QSaveFile writes through a link to its target: the link goes aside instead, kept under
+    // a free name beside the file.
+    if (links == Links::Refuse && QFileInfo(path).isSymLink()) {
+        const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss"));
+        QString aside = path + QStringLiteral(".link-") + stamp;
+        for (int n = 2; QFileInfo(aside).exists() || QFileInfo(aside).isSymLink(); ++n)
+            aside = path + QStringLiteral(".link-") + stamp + QLatin1Char('-') + QString::number(n);
+        if (::rename(QFile::encodeName(path).constData(), QFile::encodeName(aside).constData()) != 0)
+            return failed(QStringLiteral("cannot move the link there aside (%1)")
+                              .arg(QString::fromLocal8Bit(std::strerror(errno))));
+    }
     // Unbuffered, so the write below reaches the disk here and its count is the true one:
     // through a buffer, a write cut short by a full disk at the last flush still let
     // commit() put the short file in place of the whole one.

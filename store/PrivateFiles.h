@@ -7,12 +7,37 @@
 // and written whole or not at all.
 namespace PrivateFiles {
 
+// The most a file of the game's may hold: far above any real store, and little enough to
+// read into memory at once.
+inline constexpr qint64 largestFile = qint64(16) << 20;
+
+struct ReadResult
+{
+    enum Outcome {
+        Missing,  // nothing there (or no folder for it)
+        Read,     // a regular file, read whole into bytes
+        Unusable, // something the game cannot read: a FIFO, a device, a folder, a file too large
+                  // or one that cannot be opened; why says what
+    };
+    Outcome outcome = Missing;
+    QByteArray bytes;
+    QString why;
+};
+
+// Reads a regular file of at most largestFile bytes, never waiting on what is there: the
+// file is opened without blocking, and what was opened is checked, so nothing put there
+// meanwhile is read instead. A link is followed unless refused; a refused link is Unusable.
+enum class Links { Follow, Refuse };
+ReadResult readRegular(const QString &path, Links links = Links::Follow);
+
 // Makes the folder (and those above it) if it is missing, for its owner alone, and
 // narrows the rights of one that is there to its owner's; false when it cannot be made.
 bool makeFolder(const QString &path);
 
 // Replaces the file with these bytes in one step: a crash, a full disk or any other
-// failure leaves the old file exactly as it was. Says why it failed, if asked.
-bool writeWhole(const QString &path, const QByteArray &bytes, QString *why = nullptr);
+// failure leaves the old file exactly as it was. Says why it failed, if asked. Where links
+// are refused, a link in the file's place is moved aside first (its target is left alone),
+// so the file written is always one of the game's own.
+bool writeWhole(const QString &path, const QByteArray &bytes, QString *why = nullptr, Links links = Links::Follow);
 
 } // namespace PrivateFiles

@@ -125,22 +125,21 @@ QStringList PropertyStore::keys() const
 
 void PropertyStore::load()
 {
-    QFile file(m_filePath);
-    if (!file.exists()) {
+    const PrivateFiles::ReadResult found = PrivateFiles::readRegular(m_filePath);
+    if (found.outcome == PrivateFiles::ReadResult::Missing) {
         qCDebug(lcStore, "no store file yet at %s", qUtf8Printable(m_filePath));
         return;
     }
-    const bool opened = file.open(QIODevice::ReadOnly);
-    const QByteArray bytes = opened ? file.readAll() : QByteArray();
-    if (!opened || file.error() != QFileDevice::NoError) {
-        // There, but not readable now (permissions, a storage fault): the game runs on
-        // what it has in memory and leaves the player's file as it is.
+    if (found.outcome == PrivateFiles::ReadResult::Unusable) {
+        // There, but not one the game can read (permissions, a storage fault, a FIFO, a
+        // device, a folder, a file far too large): the game runs on what it has in memory
+        // and leaves what is there as it is.
         m_keepFileUntouched = true;
-        qCWarning(lcStore, "cannot read the store file %s (%s); this run leaves it as it is and saves nothing",
-                  qUtf8Printable(m_filePath), qUtf8Printable(file.errorString()));
+        qCWarning(lcStore, "cannot use %s: %s; this run leaves it as it is and saves nothing",
+                  qUtf8Printable(m_filePath), qUtf8Printable(found.why));
         return;
     }
-    file.close();
+    const QByteArray &bytes = found.bytes;
 
     const auto contents = StoreFile::decode(bytes);
     if (!contents) {
@@ -150,6 +149,7 @@ void PropertyStore::load()
         QFile damaged(m_filePath);
         if (damaged.rename(aside)) {
             m_damagedKeptAt = aside;
+            m_keptFile = KeptFile::ReplacedByFresh;
             qCWarning(lcStore, "the store file %s is damaged; kept aside as %s, and the game starts afresh",
                       qUtf8Printable(m_filePath), qUtf8Printable(aside));
         } else {
@@ -163,6 +163,17 @@ void PropertyStore::load()
     }
     m_values = contents->values;
     m_unreadable = contents->unreadable;
+    if (contents->newerVersion) {
+        // What it holds beyond this version's keys would go with the first save: the game
+        // plays from what it can read and never saves over it.
+        m_madeByNewerVersion = true;
+        m_keepFileUntouched = true;
+        qCWarning(lcStore,
+                  "the store file %s was made by a newer version of the game; this run plays from it and "
+                  "saves nothing over it",
+                  qUtf8Printable(m_filePath));
+        return;
+    }
     if (!contents->readInPart.isEmpty()) {
         // The next save writes these lists without their other entries: the file as
         // found goes aside first.
@@ -171,6 +182,14 @@ void PropertyStore::load()
                   "the store file %s holds lists with entries that are not texts; their texts are kept, "
                   "and the file as found is kept aside at the next save: %s",
                   qUtf8Printable(m_filePath), qUtf8Printable(contents->readInPart.join(QStringLiteral(", "))));
+    }
+    if (contents->duplicateKeys) {
+        // The reader kept the last of each: what the others held would be gone for good.
+        m_keepAsideBeforeSave = true;
+        qCWarning(lcStore,
+                  "the store file %s holds keys given more than once; the last of each is read, and the file as "
+                  "found is kept aside at the next save",
+                  qUtf8Printable(m_filePath));
     }
     if (!m_unreadable.isEmpty())
         qCWarning(lcStore, "the store file %s holds values of a shape the game does not know, kept as found: %s",
@@ -223,6 +242,7 @@ void PropertyStore::collectResults(bool announce)
     for (const StoreWriteResult &result : m_writer ? m_writer->takeResults() : std::vector<StoreWriteResult>()) {
         if (!result.keptAsideAt.isEmpty()) {
             m_damagedKeptAt = result.keptAsideAt;
+            m_keptFile = KeptFile::CopyKept;
             qCWarning(lcStore,
                       "the store file %s as found, with values the game could not read whole, is kept aside as %s",
                       qUtf8Printable(m_filePath), qUtf8Printable(result.keptAsideAt));
@@ -240,6 +260,8 @@ void PropertyStore::collectResults(bool announce)
             m_toldOfSaveFailure = false; // a later failure is news again
         if (!announce)
             continue;
+        if (result.madeFolder)
+            emit folderRemade();
         emit saved(result.succeeded);
         if (m_lastSaveFailed != failedBefore)
             emit lastSaveFailedChanged();

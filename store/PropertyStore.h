@@ -91,9 +91,16 @@ public:
     // fresh start, or a copy of one with values the game could not read whole, before a
     // save changed them.
     QString damagedFileKeptAt() const { return m_damagedKeptAt; }
+    // What was done with that file: replaced by a fresh store (it was moved aside whole), or
+    // played on from, with a copy kept (values it could not read were replaced).
+    enum class KeptFile { None, ReplacedByFresh, CopyKept };
+    KeptFile keptFile() const { return m_keptFile; }
     // True when the file is there but could not be opened, or was damaged and could not be
     // moved aside: this run never saves over it.
     bool keepsFileUntouched() const { return m_keepFileUntouched; }
+    // True when the file was written by a newer version of the game: played from, never
+    // saved over (keepsFileUntouched() is true too).
+    bool madeByNewerVersion() const { return m_madeByNewerVersion; }
     // Whether the last save failed (the values stay in memory and the next save tries
     // again), and why; what a notice to the player needs.
     bool lastSaveFailed() const { return m_lastSaveFailed; }
@@ -109,6 +116,8 @@ signals:
     // After every write of the file, with its result.
     void saved(bool succeeded);
     void lastSaveFailedChanged();
+    // A save had to make the store's folder anew (it was removed while the game ran).
+    void folderRemade();
 
 private:
     void load();
@@ -120,7 +129,9 @@ private:
     // Entries of a shape the game does not know, kept as found so that saving never drops them.
     QJsonObject m_unreadable;
     QString m_damagedKeptAt;
+    KeptFile m_keptFile = KeptFile::None;
     bool m_keepFileUntouched = false;
+    bool m_madeByNewerVersion = false;
     // The file holds what the next save would drop or change unread: a copy goes aside first.
     bool m_keepAsideBeforeSave = false;
     bool m_lastSaveFailed = false;

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -55,19 +56,82 @@ std::optional<QString> referenceIn(const QJsonValue &json)
     return target.toString();
 }
 
+// The end of the JSON string that starts at the quote at `at`, just past its closing quote.
+qsizetype endOfString(const QByteArray &json, qsizetype at)
+{
+    for (qsizetype i = at + 1; i < json.size(); ++i) {
+        if (json.at(i) == '\\')
+            ++i;
+        else if (json.at(i) == '"')
+            return i + 1;
+    }
+    return json.size();
+}
+
+// The text a JSON string spells; the raw bytes serve where it holds no escape.
+QString spelt(const QByteArray &quoted)
+{
+    if (!quoted.contains('\\'))
+        return QString::fromUtf8(quoted.mid(1, quoted.size() - 2));
+    return QJsonDocument::fromJson('[' + quoted + ']').array().at(0).toString();
+}
+
 } // namespace
 
 namespace StoreFile {
+
+bool hasDuplicateKeys(const QByteArray &json)
+{
+    // A walk over the text's structure alone: each open object's keys so far, and whether
+    // the next string in it is a key.
+    struct Level
+    {
+        bool object;
+        bool expectKey;
+        QSet<QString> keys;
+    };
+    std::vector<Level> levels;
+    for (qsizetype i = 0; i < json.size();) {
+        const char c = json.at(i);
+        if (c == '"') {
+            const qsizetype end = endOfString(json, i);
+            if (!levels.empty() && levels.back().object && levels.back().expectKey) {
+                Level &level = levels.back();
+                level.expectKey = false;
+                const QString key = spelt(json.mid(i, end - i));
+                if (level.keys.contains(key))
+                    return true;
+                level.keys.insert(key);
+            }
+            i = end;
+            continue;
+        }
+        if (c == '{')
+            levels.push_back({true, true, {}});
+        else if (c == '[')
+            levels.push_back({false, false, {}});
+        else if ((c == '}' || c == ']') && !levels.empty())
+            levels.pop_back();
+        else if (c == ',' && !levels.empty() && levels.back().object)
+            levels.back().expectKey = true;
+        ++i;
+    }
+    return false;
+}
 
 std::optional<Contents> decode(const QByteArray &bytes)
 {
     QJsonParseError error{};
     const QJsonDocument doc = QJsonDocument::fromJson(bytes, &error);
-    const QJsonValue values = doc.object().value(QStringLiteral("values"));
-    if (error.error != QJsonParseError::NoError || !doc.isObject() || !values.isObject())
-        return std::nullopt;
+    const QJsonObject root = doc.object();
+    const QJsonValue values = root.value(QStringLiteral("values"));
+    if (error.error != QJsonParseError::NoError || !doc.isObject() || !values.isObject()
+        || root.value(QStringLiteral("format")) != QJsonValue(QLatin1String(formatName)))
+        return std::nullopt; // another file, or none the game wrote
 
     Contents contents;
+    contents.newerVersion = root.value(QStringLiteral("version")).toDouble() > formatVersion;
+    contents.duplicateKeys = hasDuplicateKeys(bytes);
     const QJsonObject entries = values.toObject();
     QHash<QString, QString> references;
     for (auto it = entries.begin(); it != entries.end(); ++it) {

@@ -23,7 +23,16 @@ struct Contents
     QJsonObject unreadable;
     // Lists read in part: their texts are in values, the entries of other kinds left out.
     QStringList readInPart;
+    // The file gives some key twice in one object: the reader kept the last, so the file
+    // was not read whole.
+    bool duplicateKeys = false;
+    // Written by a newer version of the game, which may hold what this one cannot know.
+    bool newerVersion = false;
 };
+
+// Whether the JSON text gives a key twice in one of its objects (keys compared as the texts
+// they spell, escapes read). Meant for text that parses as JSON.
+bool hasDuplicateKeys(const QByteArray &json);
 
 // What a file holds; no value when the bytes are not a store file at all.
 std::optional<Contents> decode(const QByteArray &bytes);

@@ -87,10 +87,12 @@ StoreWriteResult StoreWriter::perform(const StoreWrite &write)
         return result;
     }
     const QString folder = QFileInfo(write.path).absolutePath();
+    const bool hadFolder = QFileInfo(folder).isDir();
     if (!PrivateFiles::makeFolder(folder)) {
         result.why = QStringLiteral("cannot make the folder %1").arg(folder);
         return result;
     }
+    result.madeFolder = !hadFolder;
     m_keepAsideOwed = m_keepAsideOwed || write.keepAsideFirst;
     if (m_keepAsideOwed && QFileInfo::exists(write.path)) {
         const QString aside = StoreFiles::keepAsidePath(write.path);
@@ -103,6 +105,6 @@ StoreWriteResult StoreWriter::perform(const StoreWrite &write)
         result.keptAsideAt = aside;
     }
     m_keepAsideOwed = false;
-    result.succeeded = PrivateFiles::writeWhole(write.path, write.bytes, &result.why);
+    result.succeeded = PrivateFiles::writeWhole(write.path, write.bytes, &result.why, write.links);
     return result;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PrivateFiles.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -24,6 +26,8 @@ struct StoreWrite
     bool keepAsideFirst = false;
     // This run never writes over the file there.
     bool keepFileUntouched = false;
+    // Whether a link in the file's place is written through or moved aside.
+    PrivateFiles::Links links = PrivateFiles::Links::Follow;
 };
 
 struct StoreWriteResult
@@ -32,6 +36,8 @@ struct StoreWriteResult
     QString why;
     // Where the file as found was copied before this write, if that happened now.
     QString keptAsideAt;
+    // The file's folder was missing, and this write made it.
+    bool madeFolder = false;
 };
 
 // Writes store snapshots on a thread of its own, strictly in order: a newer snapshot

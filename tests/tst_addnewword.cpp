@@ -153,6 +153,23 @@ private slots:
         QVERIFY(!screen->vorhanden());
     }
 
+    // "nix" marks the used-word list; as a word it could never be dealt.
+    void theMarkerWordIsRefused_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("nix") << "nix";
+        QTest::newRow("Nix") << "Nix";
+        QTest::newRow("NIX") << "NIX";
+    }
+    void theMarkerWordIsRefused()
+    {
+        QFETCH(QString, typed);
+        addNewWord *screen = openFor(biler);
+        QVERIFY(screen);
+        verifySaveRefused(screen, typed);
+        QCOMPARE(screen->noticeText(), QStringLiteral("Ordet «nix» kan ikke brukes, fordi spillet bruker det selv."));
+    }
+
     void twoWordsInARowBothLand()
     {
         addNewWord *screen = openFor(biler);

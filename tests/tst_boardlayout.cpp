@@ -13,6 +13,13 @@ bool near(qreal a, qreal b)
 {
     return qAbs(a - b) < 0.01;
 }
+
+// No area in common, beyond what rounding leaves where two rectangles meet.
+bool apart(const QRectF &a, const QRectF &b)
+{
+    const QRectF overlap = a.intersected(b);
+    return overlap.width() < 1e-6 || overlap.height() < 1e-6;
+}
 } // namespace
 
 // The board's geometry for a screen, in pixels: a pure function of its size and density.
@@ -47,11 +54,11 @@ private slots:
         QFETCH(qreal, scaleY);
         const auto g = BoardLayout::compute(1080, height, dpi);
         QCOMPARE(g.keySize, expected);
-        QVERIFY(near(g.keyScaleX, scaleX * g.scale));
-        QVERIFY(near(g.keyScaleY, scaleY * g.scale));
+        QVERIFY(near(g.keyScaleX, scaleX * g.keyUnit));
+        QVERIFY(near(g.keyScaleY, scaleY * g.keyUnit));
         for (const QRectF &key : g.keys) {
-            QVERIFY(near(key.width(), 55 * scaleX * g.scale));
-            QVERIFY(near(key.height(), 55 * scaleY * g.scale));
+            QVERIFY(near(key.width(), 55 * scaleX * g.keyUnit));
+            QVERIFY(near(key.height(), 55 * scaleY * g.keyUnit));
         }
     }
 
@@ -89,7 +96,8 @@ private slots:
         QCOMPARE(layout.keySize, keySize);
         // The layout itself stays in device-independent pixels.
         QCOMPARE(layout, BoardLayout::compute(size.width(), size.height(), dpi, ratio));
-        QCOMPARE(layout.scale, std::min(size.height(), size.width() * 16 / 9) / 1300);
+        if (size.width() <= size.height())
+            QCOMPARE(layout.scale, std::min(size.height(), size.width() * 16 / 9) / 1300);
     }
 
     void boardOfA1300PixelScreenStandsInDesignUnits()
@@ -151,10 +159,11 @@ private slots:
         QTest::newRow("height 500") << QSizeF(400, 500) << 160.0 << 0.3846 << QSizeF(42.308, 35.962) << 60.385
                                     << 279.231 << QPointF(70.385, 284.327) << QPointF(251.923, 406.058) << 115.529
                                     << 284.760;
-        // Narrower than 9:16: the 1080x1920 board, so it fits the width, 210 px further down.
+        // Narrower than 9:16: the 1080x1920 board, so it fits the width, with its keys
+        // 420 px further down, at the bottom, and its word row over them.
         QTest::newRow("tall phone 1080x2340")
             << QSizeF(1080, 2340) << 400.0 << 1.4769 << QSizeF(162.462, 154.338) << 18.077 << 1043.846
-            << QPointF(28.077, 1277.446) << QPointF(725.185, 1793.631) << 215.631 << 865.477;
+            << QPointF(28.077, 1487.446) << QPointF(725.185, 2003.631) << 215.631 << 865.477;
     }
     void keysRowsAndWordRowStandWhereTheScaleFactorPutsThem()
     {
@@ -206,27 +215,29 @@ private slots:
         for (const QRectF &rect : {g.dashes.last(), g.letterSlots.at(9), g.categoryLabel, g.roundLabel, g.recordLabel,
                                    g.backButton, g.gallows})
             QVERIFY(window.contains(rect));
-        // Wide enough screens keep the 1300-unit height exactly.
-        if (screen.width() / screen.height() >= 9.0 / 16.0)
+        // Upright screens at least 9:16 wide keep the 1300-unit height exactly, and the
+        // board stands in their middle: as much room to its left as to its right, and
+        // above the back button as below the keyboard.
+        const qreal aspect = screen.width() / screen.height();
+        if (aspect >= 9.0 / 16.0 && aspect <= 1) {
             QCOMPARE(g.scale, screen.height() / 1300);
-        // The board stands in the middle: as much room to its left as to its right,
-        // and above the back button as below the keyboard.
-        QVERIFY(near(2 * g.origin.x() + 731.25 * g.scale, screen.width()));
-        QVERIFY(near(g.backButton.top(), screen.height() - g.keyboard.bottom()));
+            QVERIFY(near(2 * g.origin.x() + 731.25 * g.scale, screen.width()));
+            QVERIFY(near(g.backButton.top(), screen.height() - g.keyboard.bottom()));
+        }
         // The gallows stays clear of the letters and of the labels.
         QVERIFY(g.gallows.bottom() <= g.letterSlots.first().top());
-        QVERIFY(g.gallows.right() <= g.roundLabel.left());
+        QVERIFY(apart(g.gallows, g.roundLabel) && apart(g.gallows, g.recordLabel));
     }
 
-    void aScreenOfAnotherShapeShowsThe9To16BoardInItsMiddle_data()
+    void aWiderUprightScreenShowsThe9To16BoardInItsMiddle_data()
     {
         QTest::addColumn<QSizeF>("screen");
         QTest::addColumn<QSizeF>("board"); // the 9:16 screen of the same scale
         QTest::addColumn<QPointF>("shift");
-        QTest::newRow("taller") << QSizeF(720, 1600) << QSizeF(720, 1280) << QPointF(0, 160);
-        QTest::newRow("wider") << QSizeF(1600, 1200) << QSizeF(675, 1200) << QPointF(462.5, 0);
+        QTest::newRow("wider") << QSizeF(900, 1280) << QSizeF(720, 1280) << QPointF(90, 0);
+        QTest::newRow("square") << QSizeF(1200, 1200) << QSizeF(675, 1200) << QPointF(262.5, 0);
     }
-    void aScreenOfAnotherShapeShowsThe9To16BoardInItsMiddle()
+    void aWiderUprightScreenShowsThe9To16BoardInItsMiddle()
     {
         QFETCH(QSizeF, screen);
         QFETCH(QSizeF, board);
@@ -251,6 +262,185 @@ private slots:
         for (const auto &[label, framed] :
              {std::pair{g.categoryLabel, frame.categoryLabel}, std::pair{g.roundLabel, frame.roundLabel}})
             QVERIFY(label.topLeft() == framed.topLeft() + shift && label.width() >= framed.width());
+    }
+
+    // A 9:16 portrait phone shows the board exactly as designed: every rectangle in
+    // units of height / 1300, the board as wide as the window and standing in its middle.
+    void aNineBySixteenPhoneShowsTheDesignedBoard()
+    {
+        const qreal s = 1280.0 / 1300;
+        const auto g = BoardLayout::compute(720, 1280, 320);
+        QCOMPARE(g.scale, s);
+        QCOMPARE(g.keyUnit, s);
+        const qreal keyboardHeight = 5 * 104.5 + 4 * 12;
+        const QPointF o(0, (1280 - (493 + keyboardHeight + 10) * s) / 2);
+        QCOMPARE(g.origin, o);
+        const auto at = [&](QRectF design) {
+            return QRectF(design.x() * s, design.y() * s, design.width() * s, design.height() * s).translated(o);
+        };
+        QCOMPARE(g.backButton, at({20, 10, 84, 84}));
+        // The category label ends 10 units inside the window's right edge.
+        QCOMPARE(g.categoryLabel, at({300, 29, 731.25 - 10 - 300, 90}));
+        QCOMPARE(g.roundLabel, at({300, 135, 400, 80}));
+        QCOMPARE(g.recordLabel, at({300, 235, 400, 80}));
+        QCOMPARE(g.gallows, at({30, 135, 250, 230}));
+        for (int i = 0; i < 10; ++i)
+            QCOMPARE(g.dashes.at(i), QRectF((10.0 + i * 64) * s, 443 * s + o.y(), 64 * s, 10));
+        for (int n = 1; n <= 11; ++n)
+            QCOMPARE(g.letterSlots.at(n - 1), at({18.0 + (n - 1) * 64, 368, 64, 80}));
+        const qreal keyboardWidth = 10 + 700 * s;
+        const qreal keyboardLeft = (720 - keyboardWidth) / 2;
+        QCOMPARE(g.keyboard, QRectF(keyboardLeft, o.y() + 493 * s, keyboardWidth, keyboardHeight * s));
+        for (int i = 0; i < 29; ++i) {
+            const int row = i / 6;
+            const int column = i % 6;
+            const QRectF key(keyboardLeft + 10 + column * 118 * s, o.y() + (493 + row * 116.5) * s, 110 * s, 104.5 * s);
+            QVERIFY2(g.keys.at(i) == key, qPrintable(QString::number(i)));
+        }
+    }
+
+    // Taller than 9:16: the board of the window's width, its header where that board
+    // has it, its keys at the bottom where thumbs rest, and the height between given
+    // to the gallows, which grows and stays clear of the labels and the word row.
+    void aTallerScreenGivesItsSpareHeightToTheGallows_data()
+    {
+        QTest::addColumn<QSizeF>("screen");
+        QTest::addColumn<bool>("gallowsUnderLabels");
+        QTest::newRow("19.5:9") << QSizeF(720, 1560) << false;
+        QTest::newRow("20:9") << QSizeF(720, 1600) << true;
+        QTest::newRow("9:21") << QSizeF(720, 1680) << true;
+        QTest::newRow("very tall") << QSizeF(720, 2400) << true;
+    }
+    void aTallerScreenGivesItsSpareHeightToTheGallows()
+    {
+        QFETCH(QSizeF, screen);
+        QFETCH(bool, gallowsUnderLabels);
+        const auto frame = BoardLayout::compute(720, 1280, 320);
+        const auto g = BoardLayout::compute(screen.width(), screen.height(), 320);
+        const QPointF down(0, screen.height() - 1280);
+        QCOMPARE(g.scale, frame.scale);
+        QCOMPARE(g.backButton, frame.backButton);
+        QCOMPARE(g.categoryLabel, frame.categoryLabel);
+        QCOMPARE(g.keyboard, frame.keyboard.translated(down));
+        for (int i = 0; i < 29; ++i)
+            QCOMPARE(g.keys.at(i), frame.keys.at(i).translated(down));
+        QCOMPARE(g.wordRow, frame.wordRow.translated(down));
+        for (int i = 0; i < 10; ++i)
+            QCOMPARE(g.dashes.at(i), frame.dashes.at(i).translated(down));
+        QVERIFY(g.gallows.width() > frame.gallows.width());
+        QCOMPARE(g.gallows.width() / g.gallows.height(), 250.0 / 230);
+        QVERIFY(g.gallows.top() >= g.categoryLabel.bottom());
+        QVERIFY(g.gallows.bottom() <= g.letterSlots.first().top());
+        QCOMPARE(g.gallows.top() >= g.recordLabel.bottom(), gallowsUnderLabels);
+        for (const QRectF &label : {g.roundLabel, g.recordLabel}) {
+            QVERIFY(apart(label, g.gallows));
+            QVERIFY(label.width() >= 300 * g.scale);
+        }
+    }
+
+    // Wider than tall: two columns, the header, gallows and word row on the left and
+    // the keyboard on the right, at the bottom; together they take the window's whole
+    // width, or, where the window is wider still, its whole height.
+    void aWideScreenShowsTwoColumns_data()
+    {
+        QTest::addColumn<QSizeF>("screen");
+        QTest::addColumn<qreal>("ratio");
+        QTest::newRow("phone on its side") << QSizeF(640, 360) << 1.0;
+        QTest::newRow("phone on its side, ratio 3") << QSizeF(640, 360) << 3.0;
+        QTest::newRow("long phone on its side") << QSizeF(780, 360) << 3.0;
+        QTest::newRow("tablet") << QSizeF(2048, 1536) << 1.0;
+        QTest::newRow("tablet, ratio 2") << QSizeF(1024, 768) << 2.0;
+        QTest::newRow("desktop") << QSizeF(1920, 1080) << 1.0;
+        QTest::newRow("ultra-wide") << QSizeF(3440, 1000) << 1.0;
+    }
+    void aWideScreenShowsTwoColumns()
+    {
+        QFETCH(QSizeF, screen);
+        QFETCH(qreal, ratio);
+        const auto g = BoardLayout::compute(screen.width(), screen.height(), 160, ratio);
+        const qreal t = g.keyUnit;
+        for (const QRectF &rect : {g.backTouchArea, g.categoryLabel, g.roundLabel, g.recordLabel, g.gallows, g.wordRow})
+            QVERIFY(rect.right() <= g.keyboard.left());
+        QVERIFY(near(g.keyboard.bottom(), screen.height() - 10 * t));
+        QVERIFY(g.wordRow.bottom() >= screen.height() - 30 * g.scale);
+        QVERIFY(near(g.backButton.top(), g.origin.y() + 10 * g.scale));
+        QCOMPARE(g.origin.y(), 0.0);
+        const bool fillsWidth = near(g.origin.x() + 20 * g.scale, g.backButton.left())
+                                && near(g.keyboard.right() + 10 * t, screen.width()) && near(g.origin.x(), 0);
+        const bool fillsHeight = near(g.keyboard.top(), 10 * t);
+        QVERIFY(fillsWidth || fillsHeight);
+        // The word row starts at its column's left edge, as designed.
+        QVERIFY(near(g.dashes.first().left(), g.origin.x() + 10 * g.scale));
+        // A wide window shows both at the design's scale; the keys grow only where that would be too small.
+        if (g.keys.first().height() > 48 + 0.01)
+            QVERIFY(qAbs(t - g.scale) < 0.01 || fillsHeight);
+    }
+
+    // Every shape a player holds, at ratios 1 and 3: keys at least a fingertip from
+    // 640x360 up, the back button's touch area a fingertip, everything in the window
+    // and nothing on anything else.
+    void everyShapeFitsTheHand_data()
+    {
+        QTest::addColumn<QSizeF>("screen");
+        QTest::addColumn<qreal>("ratio");
+        const QSizeF shapes[] = {{360, 640},  {1080, 1920}, {360, 780},   {412, 915},   {768, 1024},  {1536, 2048},
+                                 {640, 360},  {780, 360},   {1024, 768},  {2048, 1536}, {1920, 1080}, {1280, 720},
+                                 {1366, 768}, {800, 800},   {3440, 1440}, {1000, 361}};
+        for (const QSizeF &shape : shapes)
+            for (const qreal ratio : {1.0, 3.0})
+                QTest::addRow("%gx%g at %g", shape.width(), shape.height(), ratio) << shape << ratio;
+    }
+    void everyShapeFitsTheHand()
+    {
+        QFETCH(QSizeF, screen);
+        QFETCH(qreal, ratio);
+        const auto g = BoardLayout::compute(screen.width(), screen.height(), 160, ratio);
+        const QRectF window(QPointF(0, 0), screen);
+        for (const QRectF &key : g.keys) {
+            QVERIFY2(key.width() >= 48 - 1e-9 && key.height() >= 48 - 1e-9,
+                     qPrintable(QStringLiteral("key %1x%2").arg(key.width()).arg(key.height())));
+        }
+        QCOMPARE(g.fingertip, 48.0);
+        QVERIFY(g.backTouchArea.width() >= 48 && g.backTouchArea.height() >= 48);
+        QVERIFY(g.backTouchArea.contains(g.backButton.center()));
+
+        QList<std::pair<QString, QRectF>> parts{{"back", g.backTouchArea},     {"category", g.categoryLabel},
+                                                {"round", g.roundLabel},       {"record", g.recordLabel},
+                                                {"gallows", g.gallows},        {"word row", g.wordRow},
+                                                {"last dash", g.dashes.last()}};
+        for (int i = 0; i < g.keys.size(); ++i)
+            parts.append({BoardLayout::keyRows().at(i / 6).at(i % 6), g.keys.at(i)});
+        for (const auto &[name, rect] : parts) {
+            QVERIFY2(window.contains(rect), qPrintable(name));
+            QVERIFY2(rect.width() > 0 && rect.height() > 0, qPrintable(name));
+        }
+        for (qsizetype i = 0; i < parts.size(); ++i)
+            for (qsizetype j = i + 1; j < parts.size(); ++j) {
+                if (parts.at(j).first == "last dash" && parts.at(i).first == "word row")
+                    continue; // the row holds its dashes
+                QVERIFY2(apart(parts.at(i).second, parts.at(j).second),
+                         qPrintable(parts.at(i).first + " on " + parts.at(j).first));
+            }
+    }
+
+    // A window with no room, as a window has for a moment while it is made, still
+    // lays out to finite rectangles: nothing divides by a unit of 0.
+    void aWindowWithNoRoomStillLaysOut_data()
+    {
+        QTest::addColumn<QSizeF>("screen");
+        for (const QSizeF size : {QSizeF(0, 0), QSizeF(0, 500), QSizeF(500, 0), QSizeF(1, 1), QSizeF(-5, 300)})
+            QTest::addRow("%gx%g", size.width(), size.height()) << size;
+    }
+    void aWindowWithNoRoomStillLaysOut()
+    {
+        QFETCH(QSizeF, screen);
+        const auto g = BoardLayout::compute(screen.width(), screen.height(), 160);
+        QList<QRectF> rects{g.backButton,  g.backTouchArea, g.categoryLabel, g.roundLabel,
+                            g.recordLabel, g.gallows,       g.wordRow,       g.keyboard};
+        rects << g.keys << g.dashes << g.letterSlots;
+        for (const QRectF &rect : std::as_const(rects))
+            QVERIFY(qIsFinite(rect.x()) && qIsFinite(rect.y()) && qIsFinite(rect.width()) && qIsFinite(rect.height()));
+        QVERIFY(qIsFinite(g.scale) && qIsFinite(g.keyUnit));
     }
 };
 

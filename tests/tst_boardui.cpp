@@ -4,10 +4,13 @@
 #include "framework/ScreenMetrics.h"
 #include "views/board/GameBoard.h"
 
+#include <QImage>
+#include <QProcess>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSGRendererInterface>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -147,7 +150,7 @@ private slots:
             QVERIFY2(key, qPrintable(letter));
             QCOMPARE(sceneRect(key), layout.keys.at(i));
         }
-        QCOMPARE(sceneRect(find(QStringLiteral("Tilbake"))), layout.backButton);
+        QCOMPARE(sceneRect(find(QStringLiteral("Tilbake"))), layout.backTouchArea);
         for (int n = 1; n <= 11; ++n)
             QCOMPARE(sceneRect(named(QStringLiteral("wort%1").arg(n))), layout.letterSlots.at(n - 1));
         for (int n = 1; n <= 4; ++n)
@@ -273,6 +276,60 @@ private slots:
         scheduler->advance(1s);
         QCOMPARE(board->gallows()->frame(), 27);
         QVERIFY(gallows->isVisible());
+    }
+
+    // The software renderer (a desktop without a GPU, and every test) draws the
+    // gallows at any device pixel ratio, after a few wrong letters. This run's ratio
+    // comes from QT_SCALE_FACTOR; the next test runs this one at ratios 2 and 3.
+    void gallowsIsDrawnByTheSoftwareRenderer()
+    {
+        QCOMPARE(window->rendererInterface()->graphicsApi(), QSGRendererInterface::Software);
+        const qreal ratio = qEnvironmentVariableIsSet("QT_SCALE_FACTOR")
+                                ? qEnvironmentVariable("QT_SCALE_FACTOR").toDouble()
+                                : 1.0;
+        QCOMPARE(window->devicePixelRatio(), ratio);
+        for (int stage = 1; stage <= 4; ++stage) {
+            board->showGallowsStage(stage);
+            scheduler->advance(2s);
+        }
+        const QImage shot = window->grabWindow();
+        QVERIFY(!shot.isNull());
+        QCOMPARE(shot.size(), window->size() * ratio); // real pixels
+        const QRectF gallows = layout().gallows;
+        const QRect pixels(QPoint(qCeil(gallows.left() * ratio), qCeil(gallows.top() * ratio)),
+                           QPoint(qFloor(gallows.right() * ratio) - 1, qFloor(gallows.bottom() * ratio) - 1));
+        const QRgb background = window->color().rgb();
+        qsizetype drawn = 0;
+        for (int y = pixels.top(); y <= pixels.bottom(); ++y)
+            for (int x = pixels.left(); x <= pixels.right(); ++x)
+                drawn += (shot.pixel(x, y) & 0xffffff) != (background & 0xffffff) ? 1 : 0;
+        // The hill, the post, the beam, the brace and the rope cover well over a tenth of it.
+        QVERIFY2(drawn > pixels.width() * pixels.height() / 10,
+                 qPrintable(QStringLiteral("%1 of %2 pixels drawn").arg(drawn).arg(pixels.width() * pixels.height())));
+    }
+
+    void gallowsIsDrawnAtEveryRatio_data()
+    {
+        QTest::addColumn<QString>("ratio");
+        QTest::newRow("2") << QStringLiteral("2");
+        QTest::newRow("3") << QStringLiteral("3");
+    }
+    void gallowsIsDrawnAtEveryRatio()
+    {
+        if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR"))
+            QSKIP("run from the test at ratio 1");
+        QFETCH(QString, ratio);
+        QProcess child;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_SCALE_FACTOR"), ratio);
+        environment.insert(QStringLiteral("QT_QUICK_BACKEND"), QStringLiteral("software"));
+        child.setProcessEnvironment(environment);
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("gallowsIsDrawnByTheSoftwareRenderer")});
+        QVERIFY(child.waitForFinished(60000));
+        const QByteArray output = child.readAll();
+        QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, output.constData());
+        QVERIFY2(output.contains("PASS   : BoardUiTest::gallowsIsDrawnByTheSoftwareRenderer()"), output.constData());
     }
 };
 

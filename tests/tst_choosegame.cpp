@@ -361,6 +361,8 @@ private slots:
         QTest::newRow("tall phone") << QSizeF(1080, 2400) << 1.0 << 1.0;
         QTest::newRow("tablet") << QSizeF(1200, 1600) << 1200.0 / 1080 << 1.0;
         QTest::newRow("landscape") << QSizeF(1920, 1080) << 1920.0 / 1080 << 1080.0 / 1600;
+        // A phone on its side: a row of one line (150 units) is still a fingertip high.
+        QTest::newRow("phone on its side") << QSizeF(640, 360) << 640.0 / 1080 << 48.0 / 150;
     }
     void theLayoutFollowsTheScreenWidth()
     {
@@ -369,13 +371,13 @@ private slots:
         QFETCH(qreal, rowScale);
         h->metrics.setSize(540, 960);
         chooseGame *chooser = openChooser();
-        QCOMPARE(chooser->layout()._scaleFactor, 0.5);
+        QCOMPARE(chooser->layout().scaleFactor, 0.5);
         QSignalSpy changed(chooser, &chooseGame::layoutChanged);
         h->metrics.setSize(size.width(), size.height());
         QCOMPARE(changed.count(), 1);
-        const ChooseGameLayout layout = chooser->layout();
-        QCOMPARE(layout._scaleFactor, scale);
-        QCOMPARE(chooser->property("layout").value<ChooseGameLayout>(), layout);
+        const ListScreenLayout layout = chooser->layout();
+        QCOMPARE(layout.scaleFactor, scale);
+        QCOMPARE(chooser->property("layout").value<ListScreenLayout>(), layout);
         QCOMPARE(layout.rowScale, rowScale);
         QCOMPARE(layout.bottomMargin, 20 * scale);
         QCOMPARE(layout.listTopMargin, 12 * rowScale);

@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -49,6 +51,31 @@ public:
 private:
     QProcess m_process;
 };
+
+// What stands at a path, told apart enough to see that nothing replaced or changed it.
+QString kindOf(const QString &path)
+{
+    struct stat status = {};
+    if (::lstat(QFile::encodeName(path).constData(), &status) != 0)
+        return QStringLiteral("nothing");
+    if (S_ISLNK(status.st_mode))
+        return QStringLiteral("link to ") + QFile::symLinkTarget(path);
+    if (S_ISFIFO(status.st_mode))
+        return QStringLiteral("fifo");
+    return QStringLiteral("mode %1, %2 bytes").arg(status.st_mode, 0, 8).arg(qint64(status.st_size));
+}
+
+// Puts a file of the given kind at path: one the game must not read.
+bool makeSpecialFile(const QString &kind, const QString &path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    if (kind == QLatin1String("fifo"))
+        return ::mkfifo(name.constData(), 0600) == 0;
+    if (kind == QLatin1String("endless device"))
+        return QFile::link(QStringLiteral("/dev/zero"), path);
+    QFile big(path); // sparse, so the test writes next to nothing
+    return big.open(QIODevice::WriteOnly) && big.resize(qint64(17) << 20);
+}
 
 } // namespace
 
@@ -184,6 +211,94 @@ private slots:
         QVERIFY(store.lastSaveFailed());
         QCOMPARE(bytesOf(path), QByteArray("{\"format\":\"quibbet-store\",\"val"));
         QCOMPARE(entriesOf(dir.path()).size(), 1);
+    }
+
+    // A file in the store's or the rating prompt's place that is no regular file of a sane
+    // size (a FIFO would block the start in open(), a device would be read without end) is
+    // one the game cannot use: the real game starts all the same, says so, leaves it as it
+    // is, and ends normally when the system asks.
+    void aSpecialFileNeitherHangsNorCrashesTheStart_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("linkGoesAside"); // the rating prompt follows no link
+        for (const char *file : {"store.json", "rating.json"})
+            for (const char *kind : {"fifo", "endless device", "file of 17 MiB"})
+                QTest::addRow("%s: %s", file, kind)
+                    << QString::fromLatin1(file) << QString::fromLatin1(kind)
+                    << (qstrcmp(file, "rating.json") == 0 && qstrcmp(kind, "endless device") == 0);
+    }
+    void aSpecialFileNeitherHangsNorCrashesTheStart()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, kind);
+        QFETCH(bool, linkGoesAside);
+        QTemporaryDir home;
+        const QString folder = home.filePath(QStringLiteral("quibbet"));
+        QVERIFY(QDir().mkpath(folder));
+        const QString path = folder + u'/' + file;
+        QVERIFY(makeSpecialFile(kind, path));
+        const QString before = kindOf(path);
+
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("XDG_DATA_HOME"), home.path());
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.path());
+        QProcess game;
+        game.setProcessEnvironment(env);
+        game.start(QStringLiteral(QUIBBET_EXECUTABLE), {});
+        QVERIFY(game.waitForStarted());
+        QByteArray said;
+        const auto says = [&](const QByteArray &text) { return (said += game.readAllStandardError()).contains(text); };
+        const QByteArray warning = "cannot use " + QFile::encodeName(path) + ": ";
+        QTRY_VERIFY_WITH_TIMEOUT(says(warning) || game.state() != QProcess::Running, 15000);
+        const bool ran = game.state() == QProcess::Running;
+        if (!ran || !says(warning))
+            game.kill(); // a start that hangs in open() ignores SIGTERM
+        else
+            ::kill(pid_t(game.processId()), SIGTERM);
+        QVERIFY(game.waitForFinished(20000));
+        QVERIFY2(ran && says(warning), said.constData());
+        QCOMPARE(game.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(game.exitCode(), 0);
+        // Nothing was kept aside in its place (a link only moved aside), and the other file is
+        // the game's own.
+        for (const QString &entry : entriesOf(folder))
+            QVERIFY2(!entry.contains(QLatin1String("damaged")), qPrintable(entry));
+        if (!linkGoesAside) {
+            QCOMPARE(kindOf(path), before);
+            return;
+        }
+        const QStringList aside = entriesOf(folder).filter(file + QStringLiteral(".link-"));
+        QCOMPARE(aside.size(), 1);
+        QCOMPARE(kindOf(folder + u'/' + aside.first()), before);
+        QVERIFY(QFileInfo(path).isFile() && !QFileInfo(path).isSymLink());
+    }
+
+    // In the store itself (the FIFO, which blocked, is the start's case above): such a file is one this run never saves
+    // over, and the player is told that nothing is saved.
+    void aSpecialStoreFileIsLeftAsItIs_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("endless device") << "endless device";
+        QTest::newRow("file of 17 MiB") << "file of 17 MiB";
+    }
+    void aSpecialStoreFileIsLeftAsItIs()
+    {
+        QFETCH(QString, kind);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("store.json"));
+        QVERIFY(makeSpecialFile(kind, path));
+        const QString before = kindOf(path);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^cannot use .*store\\.json: ")));
+        PropertyStore store(path);
+        QVERIFY(store.keepsFileUntouched());
+        QVERIFY(store.damagedFileKeptAt().isEmpty());
+        store.write(QStringLiteral("soundAn"), "ja");
+        QVERIFY(!store.save());
+        QCOMPARE(store.read(QStringLiteral("soundAn")).text(), QStringLiteral("ja"));
+        QCOMPARE(kindOf(path), before);
+        QCOMPARE(entriesOf(dir.path()), QStringList{QStringLiteral("store.json")});
     }
 };
 

@@ -1,13 +1,17 @@
 #include "store/PropertyStore.h"
 
+#include <QDirIterator>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLockFile>
 #include <QProcess>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <csignal>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -112,6 +116,65 @@ private slots:
         QVERIFY(!QFile::exists(dataFileIn(data, QStringLiteral("quibbet.lock"))));
     }
 
+    // The socket a later start asks through lies in a folder only the player can enter, also
+    // where the data folder's path is too long for a socket's address: the runtime folder,
+    // or else a private folder of the game's own in the temporary folder.
+    void theSocketForLaterStartsIsThePlayersAlone_data()
+    {
+        QTest::addColumn<bool>("runtimeFolder"); // XDG_RUNTIME_DIR is set
+        QTest::newRow("in the runtime folder") << true;
+        QTest::newRow("without a runtime folder") << false;
+    }
+    void theSocketForLaterStartsIsThePlayersAlone()
+    {
+        QFETCH(bool, runtimeFolder);
+        QTemporaryDir data;
+        QTemporaryDir runtime;
+        QTemporaryDir temp;
+        const QString dataHome = data.filePath(QString(100, u'd'));
+        QVERIFY(QDir().mkpath(dataHome));
+        QVERIFY(QFile::setPermissions(runtime.path(),
+                                      QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+        QVERIFY(QFile::setPermissions(temp.path(), QFileDevice::Permissions(0x7777))); // as /tmp, open to all
+        QProcessEnvironment env = gameEnvironment(dataHome);
+        env.insert(QStringLiteral("TMPDIR"), temp.path());
+        if (runtimeFolder)
+            env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+        else
+            env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+        QProcess first;
+        first.setProcessEnvironment(env);
+        first.start(QStringLiteral(QUIBBET_EXECUTABLE), {});
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(dataHome + QStringLiteral("/quibbet/rating.json")), 15000);
+
+        // Nothing in a folder that others can enter: every entry of the temporary folder is
+        // a folder of the owner's alone.
+        const QString socketFolder = runtimeFolder ? runtime.path() : temp.path();
+        QStringList sockets;
+        QDirIterator it(socketFolder, QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            struct stat status = {};
+            QCOMPARE(::lstat(QFile::encodeName(path).constData(), &status), 0);
+            if (S_ISSOCK(status.st_mode))
+                sockets.append(path);
+            else if (!runtimeFolder)
+                QCOMPARE(int(status.st_mode & 0777), 0700);
+            QCOMPARE(status.st_uid, ::geteuid());
+        }
+        QCOMPARE(sockets.size(), 1);
+        if (!runtimeFolder)
+            QVERIFY2(QFileInfo(sockets.first()).absolutePath() != temp.path(), qPrintable(sockets.first()));
+
+        QProcess second;
+        second.setProcessEnvironment(env);
+        second.start(QStringLiteral(QUIBBET_EXECUTABLE), {});
+        QVERIFY(second.waitForFinished(20000));
+        QCOMPARE(second.exitCode(), 0); // brought the first to the front
+        QVERIFY(endsNormally(first));
+    }
+
     void aStartAfterACrashTakesTheDataFolderOver()
     {
         QTemporaryDir data;
@@ -138,13 +201,71 @@ private slots:
         QVERIFY(held.tryLock(0));
 
         QProcess game;
-        startGame(game, data.path());
-        QVERIFY(game.waitForFinished(30000));
+        startGame(game, data.path(), true);
+        // Said on the terminal and, for a start from the menu, in a small window of its own,
+        // which stays until it is closed.
+        QByteArray said;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            (said += game.readAllStandardError()).contains("shows in a window that the game is open"), 30000);
+        QVERIFY(said.contains("quibbet: Quibbet er allerede åpent i et annet vindu.\n"));
+        QCOMPARE(game.state(), QProcess::Running);
+        ::kill(pid_t(game.processId()), SIGTERM);
+        QVERIFY(game.waitForFinished(20000));
         QCOMPARE(game.exitStatus(), QProcess::NormalExit);
         QCOMPARE(game.exitCode(), 1);
-        const QString said = QString::fromUtf8(game.readAllStandardError()).trimmed();
-        QCOMPARE(said, QStringLiteral("quibbet: Quibbet er allerede åpent i et annet vindu."));
         QCOMPARE(launchesIn(data), 0);
+    }
+
+    // A lock the game cannot judge (one written on another machine, as a restored backup or a
+    // home on a network disk brings, or one of another user) whose owner does not answer is
+    // taken over; one that cannot be removed at all lets the game start with a warning.
+    void aLockThatCannotBeJudgedDoesNotKeepTheGameShut_data()
+    {
+        QTest::addColumn<QString>("lock");
+        QTest::newRow("written on another machine") << "other machine";
+        QTest::newRow("of another user") << "other user";
+        QTest::newRow("that cannot be removed") << "unremovable";
+    }
+    void aLockThatCannotBeJudgedDoesNotKeepTheGameShut()
+    {
+        QFETCH(QString, lock);
+        QTemporaryDir data;
+        const QString lockPath = dataFileIn(data, QStringLiteral("quibbet.lock"));
+        QVERIFY(QDir().mkpath(dataFileIn(data, QString())));
+        QProcess owner; // a live process of another user, named in the lock as its owner
+        if (lock == QLatin1String("other machine")) {
+            QFile file(lockPath);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(QByteArray::number(QCoreApplication::applicationPid()) + "\nquibbet\nelsewhere.example\n");
+        } else if (lock == QLatin1String("other user")) {
+            if (::geteuid() != 0)
+                QSKIP("only the superuser can make a file and a process of another user");
+            owner.start(QStringLiteral("setpriv"),
+                        {QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
+                         QStringLiteral("--clear-groups"), QStringLiteral("sleep"), QStringLiteral("60")});
+            QVERIFY(owner.waitForStarted());
+            QFile file(lockPath);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(QByteArray::number(owner.processId()) + "\nsleep\n" + QSysInfo::machineHostName().toUtf8()
+                       + "\n");
+            file.close();
+            QVERIFY(::chown(QFile::encodeName(lockPath).constData(), 65534, 65534) == 0);
+        } else {
+            QVERIFY(QDir().mkpath(lockPath + QStringLiteral("/inside")));
+        }
+
+        QProcess game;
+        startGame(game, data.path());
+        QTRY_COMPARE_WITH_TIMEOUT(launchesIn(data), 1, 15000);
+        QCOMPARE(game.state(), QProcess::Running);
+        QVERIFY(endsNormally(game));
+        const QByteArray said = game.readAllStandardError();
+        if (lock == QLatin1String("unremovable"))
+            QVERIFY2(said.contains("cannot take over the lock file"), said.constData());
+        else
+            QVERIFY2(said.contains("took over the lock file"), said.constData());
+        owner.kill();
+        owner.waitForFinished();
     }
 
     void aDataFolderThatCannotBeUsedStopsNoStart()

@@ -9,6 +9,7 @@
 #include "views/play/ownCategoryView.h"
 
 #include <QPointer>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -348,13 +349,16 @@ private slots:
         QCOMPARE(after.lost, 3);
     }
 
-    void wordsLongerThanTenLettersAreRemovedFromTheStoredListAtOpening_data()
+    // A player's words are never deleted: the round deals only the words the board can hold,
+    // and the stored list keeps them all, unsaved and untouched. The used-word list and the
+    // reset point behave as for the playable words alone.
+    void wordsLongerThanTenLettersAreNeverDealtAndStayStored_data()
     {
         QTest::addColumn<QString>("screen");
         QTest::addColumn<QString>("data");
         QTest::addColumn<QString>("listKey");
         QTest::addColumn<QStringList>("stored");
-        QTest::addColumn<QStringList>("kept");
+        QTest::addColumn<QStringList>("dealable");
         const QString own = ScreenName::ownCategoryView;
         QTest::newRow("built-in, two long ones next to each other")
             << ScreenName::gameView << tiere << "WoerterTiere"
@@ -367,28 +371,44 @@ private slots:
             << own << "Biler"
             << "Biler" << QStringList({"Sommerfugl", "Blåbærsyltetøy", "Skjærgård"})
             << QStringList({"Sommerfugl", "Skjærgård"});
+        QTest::newRow("own, three of six long")
+            << own << "Biler"
+            << "Biler" << QStringList({"Lastebilene", "Volvo", "Personbiler", "Saab", "Brannbilene", "Fiat"})
+            << QStringList({"Volvo", "Saab", "Fiat"});
     }
-    void wordsLongerThanTenLettersAreRemovedFromTheStoredListAtOpening()
+    void wordsLongerThanTenLettersAreNeverDealtAndStayStored()
     {
         QFETCH(QString, screen);
         QFETCH(QString, data);
         QFETCH(QString, listKey);
         QFETCH(QStringList, stored);
-        QFETCH(QStringList, kept);
+        QFETCH(QStringList, dealable);
         if (screen == ScreenName::ownCategoryView)
             addOwnCategory(data, stored);
         h->store.write(listKey, makeTextList(stored));
         h->store.save();
         ListGameScreen *game = openGame(screen, data);
         QVERIFY(game);
-        QCOMPARE(listOnDisk(listKey), kept);
-        QVERIFY(kept.contains(dealtWord(*game), Qt::CaseInsensitive));
-        // A word that was not removed is dealt in turn; a long one never is.
-        for (int i = 0; i < 5; ++i) {
+        QCOMPARE(*h->store.read(listKey).list(), stored);
+        QCOMPARE(listOnDisk(listKey), stored);
+        QVERIFY(dealable.contains(dealtWord(*game), Qt::CaseInsensitive));
+        // Each playable word once, then the cycle starts again, as on a list of them alone;
+        // a long one is never dealt nor marked as used.
+        const QString usedKey = StoreKey::usedWords(screen == ScreenName::gameView ? tiere : data);
+        QSet<QString> dealtInCycle{dealtWord(*game).toLower()};
+        for (int i = 0; i < 3 * int(dealable.size()); ++i) {
             solve(*game);
             h->scheduler.advance(800ms);
-            QVERIFY2(kept.contains(dealtWord(*game), Qt::CaseInsensitive), qPrintable(dealtWord(*game)));
+            const QString word = dealtWord(*game).toLower();
+            QVERIFY2(dealable.contains(word, Qt::CaseInsensitive), qPrintable(word));
+            const QStringList used = *h->store.read(usedKey).list();
+            QVERIFY2(used.size() <= dealable.size() + 1, qPrintable(used.join(u',')));
+            if (used.size() == 2)
+                dealtInCycle.clear(); // a new cycle began with this word
+            QVERIFY2(!dealtInCycle.contains(word), qPrintable(word));
+            dealtInCycle.insert(word);
         }
+        QCOMPARE(listOnDisk(listKey), stored);
     }
 
     void aNewOwnCategoryDealsItsExampleWordAgainAfterThePause()
@@ -493,8 +513,9 @@ private slots:
         QTest::addColumn<StoreValue>("keptOnDisk");
         const QString own = ScreenName::ownCategoryView;
         QTest::newRow("own, empty") << own << "Tom" << StoreValue(makeTextList()) << StoreValue(makeTextList());
-        QTest::newRow("own, only long words, which go")
-            << own << "Tom" << StoreValue(makeTextList({"Abrakadabra", "Sommerfuglene"})) << StoreValue(makeTextList());
+        QTest::newRow("own, only long words, which stay")
+            << own << "Tom" << StoreValue(makeTextList({"Abrakadabra", "Sommerfuglene"}))
+            << StoreValue(makeTextList({"Abrakadabra", "Sommerfuglene"}));
         QTest::newRow("own, only markers")
             << own << "Tom" << StoreValue(makeTextList({"nix", "NIX"})) << StoreValue(makeTextList({"nix", "NIX"}));
         QTest::newRow("own, letters the keyboard lacks")

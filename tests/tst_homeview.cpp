@@ -5,12 +5,17 @@
 #include "store/StoreKeys.h"
 #include "views/home/quibbet_esHomeView.h"
 
+#include <QColor>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QFontMetricsF>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextLayout>
 
 #include <utility>
 
@@ -35,6 +40,15 @@ Q_DECLARE_METATYPE(QList<bool>)
 class HomeViewTest : public QObject
 {
     Q_OBJECT
+
+    // Every item drawn under root, the popups' layer included.
+    static QList<QQuickItem *> allItems(QQuickItem *root)
+    {
+        QList<QQuickItem *> items{root};
+        for (qsizetype i = 0; i < items.size(); ++i)
+            items.append(items.at(i)->childItems());
+        return items;
+    }
 
     QTemporaryDir dir;
 
@@ -331,8 +345,8 @@ private slots:
 
         auto *home = h.openAs<quibbet_esHomeView>(ScreenName::home);
         QVERIFY(home);
-        QCOMPARE(home->noticeText(), quibbet_esHomeView::keptFileNotice(keptAt));
-        QVERIFY(home->noticeText().contains(QStringLiteral("«%1»").arg(keptAt)));
+        QCOMPARE(home->noticeText(), quibbet_esHomeView::freshStartNotice());
+        QVERIFY(!home->noticeText().contains(QFileInfo(keptAt).fileName())); // the path is in the log
         QSignalSpy changed(home, &quibbet_esHomeView::noticeTextChanged);
         home->noticeAccepted();
         QCOMPARE(changed.count(), 1);
@@ -374,6 +388,54 @@ private slots:
         QCOMPARE(quit.count(), 1);
     }
 
+    // The notice says what happened: a damaged file replaced by a fresh one, one that could
+    // not be read whole kept in a copy while play goes on from it, or one made by a newer
+    // version played from without saving. In plain Norwegian, with no path in it.
+    void theNoticeSaysWhatHappenedToTheFile_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("notice");
+        QTest::addColumn<bool>("played"); // the game went on from the file's values
+        QTest::newRow("damaged: a fresh start")
+            << QByteArray("{ not a store")
+            << "Lagringsfilen var skadet. Den er lagt til side, og spillet startet på nytt." << false;
+        QTest::newRow("a counter of 42.5: replaced, a copy kept")
+            << QByteArray("{\"format\":\"quibbet-store\",\"version\":1,\"values\":{\"gespielteRundenInsgesamt\":42.5,"
+                          "\"aktuellerRekordTiere\":7}}")
+            << "Noe av det som var lagret, kunne ikke leses og er erstattet. En kopi av filen slik den var, er tatt "
+               "vare på."
+            << true;
+        QTest::newRow("a list holding a number: a copy kept")
+            << QByteArray("{\"format\":\"quibbet-store\",\"version\":1,\"values\":{\"ownCategoryNames\":[\"Biler\",5],"
+                          "\"aktuellerRekordTiere\":7}}")
+            << "Noe av det som var lagret, kunne ikke leses og er erstattet. En kopi av filen slik den var, er tatt "
+               "vare på."
+            << true;
+        QTest::newRow("made by a newer version")
+            << QByteArray("{\"format\":\"quibbet-store\",\"version\":2,\"values\":{\"aktuellerRekordTiere\":7}}")
+            << "Lagringsfilen er laget av en nyere versjon av Quibbet. Du kan spille videre, men ingenting blir "
+               "lagret før spillet er oppdatert."
+            << true;
+    }
+    void theNoticeSaysWhatHappenedToTheFile()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QString, notice);
+        QFETCH(bool, played);
+        ScreenHarness h(true, QSizeF(1080, 1920), &file);
+        h.registerScreen<quibbet_esHomeView>(ScreenName::home);
+        auto *home = h.openAs<quibbet_esHomeView>(ScreenName::home);
+        QVERIFY(home);
+        // The copy is made by the save that replaces what could not be read.
+        h.store.raiseCounter(StoreKey::roundsPlayed);
+        h.store.save();
+        QCOMPARE(home->noticeText(), notice);
+        QVERIFY(!home->noticeText().contains(u'/'));
+        QCOMPARE(h.store.read(QStringLiteral("aktuellerRekordTiere")).positiveOrZero(), played ? 7 : 0);
+        home->noticeAccepted();
+        QCOMPARE(home->noticeText(), QString());
+    }
+
     void aWholeStoreTellsNothing()
     {
         ScreenHarness h;
@@ -395,8 +457,11 @@ private slots:
         QVERIFY(game.start({360, 640}));
         const QString keptAt = game.store().damagedFileKeptAt();
         QVERIFY(!keptAt.isEmpty());
-        const QString text = quibbet_esHomeView::keptFileNotice(keptAt);
+        const QString text = quibbet_esHomeView::freshStartNotice();
         QVERIFY(game.findAccessible(text));
+        // Its answer is a fingertip high and drawn as the main one.
+        QQuickItem *ok = game.findAccessible(QStringLiteral("OK"));
+        QVERIFY(ok && ok->height() >= 48 && ok->property("primary").toBool());
         QVERIFY(game.tap(QStringLiteral("OK")));
         QVERIFY(game.settle());
         QVERIFY(!game.findAccessible(text));
@@ -419,6 +484,113 @@ private slots:
         QVERIFY(!game.findAccessible(QStringLiteral("Ikke nå")));
         QCOMPARE(quit.count(), 0);
         QCOMPARE(game.navigator().stackNames(), QStringList({ScreenName::home}));
+    }
+
+    // A dialog fits the hand in every shape: inside the window, sized from its shorter
+    // side (a phone shows it alike upright and on its side), answers a fingertip high,
+    // the main one ("Ja") drawn as the main one, over a scrim that darkens the screen.
+    void theRatingDialogFitsEveryShape_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QSize>("sameDialogAs"); // the same screen held the other way
+        QTest::newRow("phone") << QSize(360, 640) << QSize(640, 360);
+        QTest::newRow("tall phone") << QSize(360, 780) << QSize(780, 360);
+        QTest::newRow("tablet") << QSize(2048, 1536) << QSize(1536, 2048);
+        QTest::newRow("desktop") << QSize(1920, 1080) << QSize(1080, 1920);
+    }
+    void theRatingDialogFitsEveryShape()
+    {
+        QFETCH(QSize, size);
+        QFETCH(QSize, sameDialogAs);
+        QList<QSizeF> dialogs;
+        for (const QSize window : {size, sameDialogAs}) {
+            TestGame game;
+            QVERIFY(game.start(window));
+            game.app().rating().showDialog();
+            QVERIFY(game.settle());
+            const QRectF shown(QPointF(0, 0), window);
+            QRectF dialog;
+            for (const QString answer : {"Ikke nå", "Nei", "Ja"}) {
+                QQuickItem *button = game.findAccessible(answer);
+                QVERIFY2(button, qPrintable(answer));
+                const QRectF at(button->mapToScene(QPointF(0, 0)), button->size());
+                QVERIFY2(at.height() >= 48 && at.width() >= 48, qPrintable(answer));
+                QVERIFY(shown.contains(at));
+                QCOMPARE(button->property("primary").toBool(), answer == QStringLiteral("Ja"));
+                dialog = dialog.united(at);
+            }
+            // The dialog itself: the item a screen reader reads as one.
+            QQuickItem *title = game.findAccessible(QStringLiteral("Din vurdering."));
+            QVERIFY(title);
+            QQuickItem *box = title->parentItem();
+            while (box->parentItem() && box->parentItem()->size() != QSizeF(window))
+                box = box->parentItem();
+            const QRectF boxAt(box->mapToScene(QPointF(0, 0)), box->size());
+            QVERIFY(shown.contains(boxAt));
+            dialogs.append(QSizeF(boxAt.width(), game.findAccessible(QStringLiteral("Ja"))->height()));
+            // The scrim: as large as the window, darker than what it covers and not lighter anywhere.
+            const QColor background(0x00, 0x4D, 0x40);
+            bool scrimFound = false;
+            for (QQuickItem *item : allItems(game.window()->contentItem())) {
+                const QColor colour = item->property("color").value<QColor>();
+                if (!item->isVisible() || item->size() != QSizeF(window) || !colour.isValid() || colour.alpha() == 255
+                    || colour.alpha() == 0)
+                    continue;
+                scrimFound = true;
+                const qreal a = colour.alphaF();
+                const auto blend = [a](qreal over, qreal under) { return over * a + under * (1 - a); };
+                QVERIFY(blend(colour.redF(), background.redF()) <= background.redF());
+                // Clearly darker: under 40 % of the screen's colour comes through, and
+                // nothing light is laid over it (a grey veil would be).
+                QVERIFY(blend(colour.greenF(), background.greenF()) < background.greenF() * 0.4);
+                QVERIFY(blend(colour.blueF(), background.blueF()) < background.blueF() * 0.4);
+                QVERIFY(colour.lightnessF() < 0.05);
+            }
+            QVERIFY(scrimFound);
+        }
+        // Drawn in the same unit both ways: its answers as high; as wide as the window lets it.
+        QCOMPARE(dialogs.at(0).height(), dialogs.at(1).height());
+        QVERIFY(dialogs.at(0).width() <= dialogs.at(1).width() || size.width() > size.height());
+    }
+
+    // A notice's second line in small print (a file's path) breaks only after a "/",
+    // never inside a name or a time stamp.
+    void aNoticesSmallPrintBreaksOnlyAfterASlash()
+    {
+        TestGame game;
+        QVERIFY(game.start({360, 640}));
+        QQuickItem *loader = nullptr;
+        for (QQuickItem *item : allItems(game.window()->contentItem()))
+            if (QByteArray(item->metaObject()->className()).startsWith("Notice_QMLTYPE"))
+                loader = item;
+        QVERIFY(loader);
+        loader->setProperty("detail", QStringLiteral("/home/player-one/.local/share/quibbet/"
+                                                     "quibbet.json.damaged-2026-12-25T10-20-30.123/x"));
+        loader->setProperty("text", QStringLiteral("Noe gikk galt."));
+        QVERIFY(game.settle());
+        QVERIFY(loader->property("item").value<QObject *>());
+        QQuickItem *detail = TestGame::findNamed(game.window()->contentItem(), QStringLiteral("noticeDetail"));
+        QVERIFY(detail && detail->isVisible());
+        const QString shown = detail->property("text").toString();
+        QCOMPARE(QString(shown).remove(QChar(0x2060)).remove(QChar(0x200B)), loader->property("detail").toString());
+        // Laid out as the label lays it out, at its width and in its font, and narrower.
+        for (const qreal width : {detail->width(), detail->width() * 0.6}) {
+            QTextLayout layout(shown, detail->property("font").value<QFont>());
+            QTextOption option;
+            option.setWrapMode(QTextOption::WordWrap);
+            layout.setTextOption(option);
+            layout.beginLayout();
+            QStringList lines;
+            for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+                line.setLineWidth(width);
+                lines.append(shown.mid(line.textStart(), line.textLength()));
+            }
+            layout.endLayout();
+            QVERIFY(lines.size() > 1);
+            for (qsizetype i = 0; i + 1 < lines.size(); ++i)
+                QVERIFY2(lines.at(i).endsWith(QStringLiteral("/\u200B")), qPrintable(lines.at(i)));
+        }
+        QVERIFY(game.tap(QStringLiteral("OK")));
     }
 };
 

@@ -164,6 +164,9 @@ private slots:
         QTest::newRow("empty file") << QByteArray();
         QTest::newRow("json array") << QByteArray("[\"soundAn\",\"ja\"]");
         QTest::newRow("object without values") << QByteArray("{\"soundAn\":\"ja\"}");
+        QTest::newRow("another format with values")
+            << QByteArray("{\"format\":\"notes\",\"version\":1,\"values\":{\"soundAn\":\"ja\"}}");
+        QTest::newRow("values without a format") << QByteArray("{\"version\":1,\"values\":{\"soundAn\":\"ja\"}}");
     }
     void damagedFileIsKeptAsideAndTheGameStartsFresh()
     {
@@ -264,6 +267,107 @@ private slots:
         QCOMPARE(QDir(dir.filePath(QStringLiteral("data"))).entryList(QDir::Files).size(), 2);
     }
 
+    // The JSON reader keeps the last of keys given twice: the file cannot be read whole, and
+    // before the first save changes it the file as found goes aside.
+    void aFileWithKeysGivenTwiceIsKeptAsideBeforeASave_data()
+    {
+        QTest::addColumn<QByteArray>("found");
+        QTest::addColumn<qint64>("counter");  // as the game reads it: the last one given
+        QTest::addColumn<bool>("otherShape"); // holds a value of a shape the game does not know
+        QTest::newRow("the values twice")
+            << QByteArray("{\"format\":\"quibbet-store\",\"version\":1,\"values\":{\"gespielteRundenInsgesamt\":42,"
+                          "\"ownCategoryNames\":[\"Biler\"]},\"values\":{\"gespielteRundenInsgesamt\":5}}")
+            << qint64(5) << false;
+        QTest::newRow("a value twice") << QByteArray(
+            "{\"format\":\"quibbet-store\",\"version\":1,\"values\":{\"gespielteRundenInsgesamt\":42,"
+            "\"gespielteRundenInsgesamt\":5}}")
+                                       << qint64(5) << false;
+        QTest::newRow("a value twice, once spelt with an escape")
+            << QByteArray("{\"format\":\"quibbet-store\",\"version\":1,\"values\":{\"gespielteRundenInsgesamt\":42,"
+                          "\"gespielteRunden\\u0049nsgesamt\":5}}")
+            << qint64(5) << false;
+        QTest::newRow("a key twice inside a value kept as found")
+            << QByteArray("{\"format\":\"quibbet-store\",\"version\":1,\"values\":{\"gespielteRundenInsgesamt\":5,"
+                          "\"x\":{\"a\":1,\"a\":2}}}")
+            << qint64(5) << true;
+    }
+    void aFileWithKeysGivenTwiceIsKeptAsideBeforeASave()
+    {
+        QFETCH(QByteArray, found);
+        QFETCH(qint64, counter);
+        QFETCH(bool, otherShape);
+        QTemporaryDir dir;
+        writeFile(pathIn(dir), found);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("holds keys given more than once")));
+        if (otherShape)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("of a shape the game does not know")));
+        PropertyStore store(pathIn(dir));
+        QCOMPARE(*store.read(QStringLiteral("gespielteRundenInsgesamt")).toWholeNumber(), counter);
+        QVERIFY(store.damagedFileKeptAt().isEmpty()); // nothing is changed before a save
+
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("as found, .* is kept aside as")));
+        QVERIFY(store.save());
+        QFile aside(store.damagedFileKeptAt());
+        QVERIFY(aside.open(QIODevice::ReadOnly));
+        QCOMPARE(aside.readAll(), found);
+    }
+
+    // A store written by a newer version of the game may hold what this one cannot know:
+    // it is read for play, and never saved over (nor moved or copied).
+    void aStoreOfANewerVersionIsLeftAsItIs()
+    {
+        QTemporaryDir dir;
+        const QByteArray found =
+            "{\"format\":\"quibbet-store\",\"version\":2,\"values\":{\"gespielteRundenInsgesamt\":42,"
+            "\"ownCategoryNames\":[\"Biler\"]},\"themes\":{\"dark\":true}}";
+        writeFile(pathIn(dir), found);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("made by a newer version")));
+        PropertyStore store(pathIn(dir));
+        QVERIFY(store.madeByNewerVersion());
+        QVERIFY(store.keepsFileUntouched());
+        QVERIFY(store.damagedFileKeptAt().isEmpty());
+        QCOMPARE(*store.read(QStringLiteral("gespielteRundenInsgesamt")).toWholeNumber(), 42);
+        QCOMPARE(store.raiseCounter(QStringLiteral("gespielteRundenInsgesamt")), 43);
+        QVERIFY(!store.save());
+        QFile file(pathIn(dir));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), found);
+        QCOMPARE(QDir(dir.filePath(QStringLiteral("data"))).entryList(QDir::Files).size(), 1);
+    }
+
+    // Each folder the store makes on the way to its file is its owner's alone, whatever the
+    // umask (000 would make them open to all).
+    void everyFolderItMakesIsItsOwnersAlone()
+    {
+        QTemporaryDir dir;
+        const QString top = dir.filePath(QStringLiteral("home"));
+        const mode_t before = ::umask(0);
+        {
+            PropertyStore store(top + QStringLiteral("/share/quibbet/store.json"));
+            store.write(QStringLiteral("soundAn"), "ja");
+            QVERIFY(store.save());
+        }
+        ::umask(before);
+        for (const QString &folder : {top, top + QStringLiteral("/share"), top + QStringLiteral("/share/quibbet")}) {
+            struct stat status = {};
+            QCOMPARE(::stat(QFile::encodeName(folder).constData(), &status), 0);
+            QVERIFY2((status.st_mode & 0777) == 0700,
+                     qPrintable(QStringLiteral("%1: %2").arg(folder).arg(status.st_mode & 0777, 0, 8)));
+        }
+    }
+
+    // Keys that only look alike are no duplicates: nothing goes aside.
+    void keysThatDifferAreNoDuplicates()
+    {
+        QTemporaryDir dir;
+        writeFile(pathIn(dir), "{\"format\":\"quibbet-store\",\"version\":1,\"values\":{\"a\":\"x\",\"A\":\"x\","
+                               "\"b\":[\"a\",\"a\"],\"c\":\"\\\"a\\\":1\",\"ownCategoryNames\":[\"a\"]}}");
+        PropertyStore store(pathIn(dir));
+        QVERIFY(store.save());
+        QVERIFY(store.damagedFileKeptAt().isEmpty());
+        QCOMPARE(QDir(dir.filePath(QStringLiteral("data"))).entryList(QDir::Files).size(), 1);
+    }
+
     // A value the game could not read is kept as found until the game writes the key;
     // then the file as it was goes aside first.
     void writingOverAValueTheGameCouldNotReadKeepsTheFileAside()
@@ -334,7 +438,7 @@ private slots:
         // A folder where the file should be opens like an unreadable file, even for root.
         QVERIFY(QDir().mkpath(pathIn(dir)));
         writeFile(pathIn(dir) + QStringLiteral("/inside"), "the player's data");
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^cannot read the store file")));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^cannot use .*store\\.json: ")));
         PropertyStore store(pathIn(dir));
         QVERIFY(store.keepsFileUntouched());
         QVERIFY(store.damagedFileKeptAt().isEmpty());

@@ -1,6 +1,8 @@
 #include "Fakes.h"
 #include "framework/RatingPrompt.h"
 
+#include <QDir>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -126,11 +128,51 @@ private slots:
         const QString folder = dir.filePath(QStringLiteral("new/quibbet"));
         RatingPrompt prompt(folder + QStringLiteral("/rating.json"), page, browser, [this] { return now; });
         QVERIFY(prompt.reportLaunch());
+        prompt.flush(); // written on a thread of its own
         struct stat status = {};
         QCOMPARE(::stat(QFile::encodeName(folder).constData(), &status), 0);
         QCOMPARE(status.st_mode & 0777, mode_t(0700));
         QCOMPARE(::stat(QFile::encodeName(folder + QStringLiteral("/rating.json")).constData(), &status), 0);
         QCOMPARE(status.st_mode & 0777, mode_t(0600));
+    }
+
+    // A link in the rating file's place is never followed: what it points to stays as it was
+    // (bytes and rights), the link goes aside, and the file is written as one of the game's own.
+    void aLinkInItsPlaceIsMovedAsideNeverFollowed()
+    {
+        QTemporaryDir elsewhere;
+        const QString target = elsewhere.filePath(QStringLiteral("notes.txt"));
+        {
+            QFile file(target);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("{\"launches\": 40, \"events\": 40}");
+        }
+        QVERIFY(QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
+                                                  | QFileDevice::ReadOther));
+        const QString path = dir.filePath(QStringLiteral("rating.json"));
+        QVERIFY(QFile::link(target, path));
+        {
+            QTest::ignoreMessage(QtWarningMsg,
+                                 QRegularExpression(QStringLiteral("^cannot use .*rating\\.json: a link")));
+            auto prompt = make(page);
+            QCOMPARE(prompt->launches(), 0); // not read through the link
+            QVERIFY(prompt->reportLaunch());
+        }
+        QFile file(target);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("{\"launches\": 40, \"events\": 40}"));
+        struct stat status = {};
+        QCOMPARE(::stat(QFile::encodeName(target).constData(), &status), 0);
+        QCOMPARE(status.st_mode & 0777, mode_t(0644));
+        QCOMPARE(::lstat(QFile::encodeName(path).constData(), &status), 0);
+        QVERIFY(S_ISREG(status.st_mode));
+        QCOMPARE(status.st_mode & 0777, mode_t(0600));
+        const QStringList aside =
+            QDir(dir.path()).entryList({QStringLiteral("rating.json.*")}, QDir::Files | QDir::System | QDir::Hidden);
+        QCOMPARE(aside.size(), 1);
+        QCOMPARE(QFile::symLinkTarget(dir.filePath(aside.first())), target);
+        QVERIFY(QFile::remove(dir.filePath(aside.first())));
+        QCOMPARE(make(page)->launches(), 1);
     }
 
     void aDamagedStateFileCountsFromZero()

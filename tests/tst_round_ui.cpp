@@ -7,9 +7,12 @@
 
 #include <QAccessible>
 #include <QColor>
+#include <QPointingDevice>
 #include <QQuickItem>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <memory>
 
 using namespace std::chrono_literals;
 
@@ -122,6 +125,16 @@ class RoundUiTest : public QObject
         QVERIFY(gallowsOnScreen());
         QVERIFY(game->findAccessible(wrongCount(mistakes)));
     }
+
+    // A touchscreen, as a phone has: fingers that land and lift one by one. Qt keeps
+    // the devices it knows until they are deleted.
+    std::unique_ptr<QPointingDevice> touchscreen{QTest::createTouchDevice()};
+    QPointF keyCentre(const QString &letter) const
+    {
+        return screen()->layout().keys.at(GameBoard::letters().indexOf(letter)).center();
+    }
+    QTest::QTouchEventSequence fingers() { return QTest::touchEvent(game->window(), touchscreen.get()); }
+    int mistakes() const { return board()->gallowsStage(); }
 
 private slots:
     void init()
@@ -360,6 +373,104 @@ private slots:
             const QRectF rect = sceneRect(game->findAccessible(name));
             QVERIFY2(window.contains(rect) && !rect.intersects(keyboard), qPrintable(name));
         }
+    }
+
+    // Two thumbs type as on a phone's keyboard: the second lands while the first is
+    // still down, on another key, and both count, in the order they lift; each key
+    // goes the moment its finger lifts.
+    void twoThumbsOnTwoKeysBothCountInTheOrderTheyLift()
+    {
+        dealNext(hund);
+        openAnimals({640, 360});
+        const QPointF h = keyCentre(QStringLiteral("H"));
+        const QPointF b = keyCentre(QStringLiteral("B"));
+        fingers().press(0, h.toPoint());
+        fingers().stationary(0).press(1, b.toPoint());
+        QVERIFY(game->findAccessible(QStringLiteral("H")) && game->findAccessible(QStringLiteral("B")));
+        fingers().stationary(0).release(1, b.toPoint());
+        QVERIFY(!game->findAccessible(QStringLiteral("B")));
+        QVERIFY(game->findAccessible(QStringLiteral("H")));
+        QCOMPARE(mistakes(), 1);
+        QCOMPARE(slotsSeen(), QStringLiteral("___________"));
+        fingers().release(0, h.toPoint());
+        QVERIFY(!game->findAccessible(QStringLiteral("H")));
+        QCOMPARE(slotsSeen(), QStringLiteral("H__________"));
+        QCOMPARE(mistakes(), 1);
+    }
+
+    // A finger that slides off a key before it lifts presses nothing: not the key it
+    // landed on, and not the one it lifts over.
+    void aFingerThatSlidesOffPressesNothing_data()
+    {
+        QTest::addColumn<QString>("liftsOver");
+        QTest::newRow("onto another key") << QStringLiteral("J");
+        QTest::newRow("off the keyboard") << QString();
+    }
+    void aFingerThatSlidesOffPressesNothing()
+    {
+        QFETCH(QString, liftsOver);
+        dealNext(hund);
+        openAnimals();
+        const QPointF h = keyCentre(QStringLiteral("H"));
+        const QPointF end = liftsOver.isEmpty() ? screen()->layout().gallows.center() : keyCentre(liftsOver);
+        fingers().press(0, h.toPoint());
+        for (int step = 1; step <= 8; ++step)
+            fingers().move(0, (h + (end - h) * step / 8).toPoint());
+        fingers().release(0, end.toPoint());
+        QVERIFY(game->findAccessible(QStringLiteral("H")));
+        if (!liftsOver.isEmpty())
+            QVERIFY(game->findAccessible(liftsOver));
+        QCOMPARE(mistakes(), 0);
+        QCOMPARE(slotsSeen(), QStringLiteral("___________"));
+        // Nor does it leave the key stuck: the next tap on it counts.
+        fingers().press(1, h.toPoint());
+        fingers().release(1, h.toPoint());
+        QVERIFY(!game->findAccessible(QStringLiteral("H")));
+        QCOMPARE(slotsSeen(), QStringLiteral("H__________"));
+    }
+
+    // A tap hides its key at once, so a quick second tap where it stood counts for
+    // nothing, whether by the same finger or by another that was already down there.
+    void aTapWhereAKeyWasJustHiddenCountsForNothing()
+    {
+        dealNext(hund);
+        openAnimals();
+        const QPoint b = keyCentre(QStringLiteral("B")).toPoint();
+        fingers().press(0, b);
+        fingers().release(0, b);
+        QVERIFY(!game->findAccessible(QStringLiteral("B")));
+        fingers().press(0, b);
+        fingers().release(0, b);
+        QCOMPARE(mistakes(), 1);
+        QVERIFY(game->findAccessible(QStringLiteral("1 av 10 feil")));
+        // The mouse still clicks the keys as before.
+        QVERIFY(game->tap(QStringLiteral("C")));
+        QCOMPARE(mistakes(), 2);
+    }
+
+    // The picture buttons take touches alike: the back button, slid off, does not go
+    // back, and tapped anywhere in its fingertip-sized area, does.
+    void theBackButtonTakesItsOwnTouch()
+    {
+        dealNext(hund);
+        openAnimals({640, 360});
+        const QRectF area = screen()->layout().backTouchArea;
+        QVERIFY(area.width() >= 48 && area.height() >= 48);
+        const QPoint start = area.center().toPoint();
+        const QPoint away = screen()->layout().gallows.center().toPoint();
+        fingers().press(0, start);
+        fingers().move(0, (start + away) / 2);
+        fingers().move(0, away);
+        fingers().release(0, away);
+        QVERIFY(game->settle());
+        QCOMPARE(game->navigator().stackNames(), QStringList({ScreenName::chooseGame, ScreenName::gameView}));
+        // Beside the picture, still within the fingertip.
+        const QPoint corner = (area.bottomRight() - QPointF(2, 2)).toPoint();
+        QVERIFY(!screen()->layout().backButton.contains(corner));
+        fingers().press(0, corner);
+        fingers().release(0, corner);
+        QVERIFY(game->settle());
+        QCOMPARE(game->navigator().stackNames(), QStringList({ScreenName::chooseGame, ScreenName::chooseGame}));
     }
 };
 

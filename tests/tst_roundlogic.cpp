@@ -345,16 +345,20 @@ private slots:
     {
         QTest::addColumn<int>("count");
         QTest::addColumn<bool>("resets");
+        QTest::addColumn<double>("thirdDraw"); // the one that reads "hest"
         // With "nix", "hund" and "katt" used the list is 3 long: it is emptied while 3 + 12 ≥ N.
-        QTest::newRow("N = 15: at the reset point") << 15 << true;
-        QTest::newRow("N = 16: one word short of it") << 16 << false;
+        QTest::newRow("N = 15: at the reset point") << 15 << true << drawFor(2, 15);
+        // Drawn again at once, among the 14 fresh words, which have 14½ shares of the draws
+        // between them ("hest" is the first, "ugle" the last with 1½).
+        QTest::newRow("N = 16: one word short of it") << 16 << false << 0.5 / 14.5;
     }
     void usedWordHitNearTheEndEmptiesTheListAndDealsAfter800ms()
     {
         QFETCH(int, count);
         QFETCH(bool, resets);
+        QFETCH(double, thirdDraw);
         rig->store.write(StoreKey::usedWords(category), makeTextList({"nix", "hund"}));
-        rig->open(animals.mid(0, count), {drawFor(0, count), drawFor(1, count), drawFor(2, count)});
+        rig->open(animals.mid(0, count), {drawFor(0, count), drawFor(1, count), thirdDraw});
         rig->press("KAT"); // katt solved; the next draw lands on the used "hund"
 
         if (!resets) {

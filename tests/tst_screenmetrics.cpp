@@ -33,6 +33,28 @@ private slots:
         QCOMPARE(design.unitIn(window), unit);
     }
 
+    // Dialogs follow the window's shorter side, so a phone shows the same dialog
+    // upright and on its side; a tablet's is larger, up to a limit.
+    void dialogUnitFollowsTheShorterSide_data()
+    {
+        QTest::addColumn<QSizeF>("window");
+        QTest::addColumn<qreal>("unit");
+        QTest::newRow("phone") << QSizeF(360, 640) << 1.0;
+        QTest::newRow("phone on its side") << QSizeF(640, 360) << 1.0;
+        QTest::newRow("tall phone") << QSizeF(360, 780) << 1.0;
+        QTest::newRow("larger phone") << QSizeF(412, 915) << 412.0 / 360;
+        QTest::newRow("tablet") << QSizeF(768, 1024) << 1.6;
+        QTest::newRow("desktop") << QSizeF(1920, 1080) << 1.6;
+        QTest::newRow("tiny window") << QSizeF(200, 300) << 0.75;
+    }
+    void dialogUnitFollowsTheShorterSide()
+    {
+        QFETCH(QSizeF, window);
+        QFETCH(qreal, unit);
+        const ScreenMetrics metrics(window.width(), window.height(), 160);
+        QCOMPARE(metrics.dialogUnit(), unit);
+    }
+
     void aScreensScaleIsTheUnitButNeverBelowTheSmallest_data()
     {
         QTest::addColumn<QSizeF>("window");

@@ -111,14 +111,17 @@ private slots:
         QTest::addColumn<QString>("heading");
         QTest::addColumn<QString>("wordListKey");
         QTest::addColumn<QStringList>("storedWords");
+        QTest::addColumn<QStringList>("playable"); // the stored words a round can deal
         QTest::addColumn<QStringList>("dealt");
         QTest::newRow("built-in Dyr") << "Dyr" << 1 << ScreenName::gameView << "Tiere"
                                       << "Dyr"
-                                      << "WoerterTiere" << QStringList() << QStringList({"hund", "katt", "hest"});
-        // Its long word goes from the stored list when the game opens.
+                                      << "WoerterTiere" << QStringList() << QStringList()
+                                      << QStringList({"hund", "katt", "hest"});
+        // Its long word stays in the stored list, and is never dealt.
         QTest::newRow("own Biler") << "Biler" << 11 << ScreenName::ownCategoryView << "Biler"
                                    << "Biler"
-                                   << "Biler" << QStringList({"Volvo", "Saab", "Tesla", "Fiat"})
+                                   << "Biler" << QStringList({"Volvo", "Saab", "Tesla", "Fiat", "Lastebilene"})
+                                   << QStringList({"Volvo", "Saab", "Tesla", "Fiat"})
                                    << QStringList({"volvo", "saab", "tesla"});
     }
     void aPlayerSolvesAWordLosesTheNextAndStartsANewRound()
@@ -130,10 +133,10 @@ private slots:
         QFETCH(QString, heading);
         QFETCH(QString, wordListKey);
         QFETCH(QStringList, storedWords);
+        QFETCH(QStringList, playable);
         QFETCH(QStringList, dealt);
-        // The draws that deal the list's first, second and third word.
-        const qsizetype count = storedWords.isEmpty() ? game->store().read(wordListKey).list()->size()
-                                                      : storedWords.size();
+        // The draws that deal the playable words' first, second and third.
+        const qsizetype count = playable.isEmpty() ? game->store().read(wordListKey).list()->size() : playable.size();
         for (int position = 0; position < 3; ++position)
             game->random.upcoming.push_back(double(position) / double(count));
         const QString recordKey = StoreKey::record(category);

@@ -179,8 +179,10 @@ class SoakTest : public QObject
         QVERIFY2(!game->noWordToDeal(), qPrintable(category));
         // Words the board cannot hold leave the list for good when it is played.
         const QString listKey = screen == ScreenName::gameView ? StoreKey::wordList(category) : category;
-        expected.lists[listKey].removeIf([](const QString &w) { return w.size() > GameScreenBase::maxWordLength; });
-        expected.lastPlayed.insert(StoreKey::usedWords(category), expected.lists.value(listKey));
+        // The round plays the words the board can hold; the stored list keeps them all.
+        QStringList playable = expected.lists.value(listKey);
+        playable.removeIf([](const QString &w) { return w.size() > GameScreenBase::maxWordLength; });
+        expected.lastPlayed.insert(StoreKey::usedWords(category), playable);
         int wins = 0;
         const QString recordKey = StoreKey::record(category);
         while (session.navigator.currentScreen() == game) {

@@ -1,8 +1,13 @@
 #include "StoreContents.h"
 #include "TestGame.h"
+#include "app/platform/SingleInstance.h"
+#include "store/PrivateFiles.h"
 #include "store/StoreKeys.h"
 
 #include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -128,11 +133,61 @@ private slots:
         }
         TestGame game;
         game.app().initialize();
+        game.app().rating().flush(); // written on a thread of its own
         QCOMPARE(modeOf(folder), 0700);
         QCOMPARE(modeOf(folder + QStringLiteral("/rating.json")), 0600);
         game.app().theDeactivateHandler();
         QCOMPARE(modeOf(game.store().filePath()), 0600);
         QCOMPARE(modeOf(folder), 0700);
+    }
+
+    // The data folder removed while the game runs: the next save makes it again, and the run
+    // takes its lock again and listens for later starts there, so a later start does not
+    // run beside it.
+    void aRemovedDataFolderIsRemadeWithItsLock()
+    {
+        QTemporaryDir home;
+        const QString folder = home.filePath(QStringLiteral("quibbet"));
+        QVERIFY(PrivateFiles::makeFolder(folder));
+        SingleInstance instance(folder);
+        QCOMPARE(instance.claim(), SingleInstance::Claim::Taken);
+        instance.listen();
+        PropertyStore store(folder + QStringLiteral("/store.json"));
+        instance.follow(store);
+        store.write(StoreKey::soundOn, "ja");
+        QVERIFY(store.save());
+
+        QVERIFY(QDir(folder).removeRecursively());
+        store.write(StoreKey::soundOn, "nein");
+        QVERIFY(store.save());
+        QTRY_VERIFY(QFile::exists(instance.lockPath()));
+        QVERIFY(QFile::exists(folder + QStringLiteral("/quibbet.socket")));
+        SingleInstance later(folder);
+        QCOMPARE(later.claim(), SingleInstance::Claim::HeldByAnother);
+    }
+
+    // A start that finds the game open says so in a small window of its own, read as text
+    // by a screen reader, which its OK closes.
+    void alreadyOpenIsShownInAWindowThatOkCloses()
+    {
+        QQmlApplicationEngine engine;
+        QVERIFY(quibbet_es::showAlreadyOpen(engine, quibbet_es::alreadyOpenMessage()));
+        auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().value(0));
+        QVERIFY(window);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QQuickItem *said = nullptr;
+        QQuickItem *ok = nullptr;
+        for (QQuickItem *item : window->contentItem()->childItems()) {
+            if (item->property("text").toString() == QStringLiteral("Quibbet er allerede åpent i et annet vindu."))
+                said = item;
+            else if (item->property("text").toString() == QStringLiteral("OK"))
+                ok = item;
+        }
+        QVERIFY(said && said->isVisible() && said->width() > 0);
+        QVERIFY(ok && ok->isVisible());
+        QTest::mouseClick(window, Qt::LeftButton, {},
+                          ok->mapToScene(QPointF(ok->width() / 2, ok->height() / 2)).toPoint());
+        QTRY_VERIFY(!window->isVisible());
     }
 
     void ratingPromptIsSetUpWithItsTexts()
@@ -148,6 +203,7 @@ private slots:
         QCOMPARE(rating.launches(), 1);
         QVERIFY(!rating.dialogVisible());
         // Its counters live in a file of its own, never in the store.
+        rating.flush();
         QVERIFY(QFile::exists(QFileInfo(game.store().filePath()).dir().filePath(QStringLiteral("rating.json"))));
         QVERIFY(!game.store().keys().join(u' ').contains(QStringLiteral("rating"), Qt::CaseInsensitive));
     }

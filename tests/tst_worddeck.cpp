@@ -3,6 +3,7 @@
 #include "rules/WordDeck.h"
 #include "store/PropertyStore.h"
 
+#include <QRandomGenerator>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
@@ -35,11 +36,35 @@ QStringList numberedWords(int count)
     return words;
 }
 
+// A second draw, among the words a deal can end on, that reads the one whose shares of the
+// draws (½ for the list's first word, 1½ for its last, 1 for the others) start at
+// sharesBefore, out of total.
+double secondDrawFor(double sharesBefore, double total)
+{
+    return (sharesBefore + 0.5) / total;
+}
+
 // A draw r that reads as index i of count words.
 double drawFor(int index, int count)
 {
     return double(index) / count;
 }
+
+// Counts the draws a deal takes.
+class CountingRandom final : public RandomSource
+{
+public:
+    explicit CountingRandom(quint32 seed) : m_generator(seed) {}
+    int draws = 0;
+    double next() override
+    {
+        ++draws;
+        return m_generator.generateDouble();
+    }
+
+private:
+    QRandomGenerator m_generator;
+};
 
 } // namespace
 
@@ -101,12 +126,13 @@ private slots:
         QTest::newRow("not a list starts afresh") << four << StoreValue("tull") << 0 << QList<double>{}
                                                   << Outcome::Dealt << "ape" << 0 << QStringList{"nix", "ape"};
         QTest::newRow("used, far from the reset point: drawn again in the same pick")
-            << forty << StoreValue(makeTextList({"nix", forty.at(3).toLower()})) << 3 << QList<double>{drawFor(7, 40)}
+            << forty << StoreValue(makeTextList({"nix", forty.at(3).toLower()})) << 3
+            << QList<double>{secondDrawFor(5.5, 39)} // ½ + 5 shares before word 7 of 39 fresh
             << Outcome::Dealt << forty.at(7).toLower() << 7
             << QStringList{"nix", forty.at(3).toLower(), forty.at(7).toLower()};
         QTest::newRow("a word edited out of the list leaves the used list")
             << forty << StoreValue(makeTextList({"nix", "borte", forty.at(3).toLower()})) << 3
-            << QList<double>{drawFor(7, 40)} << Outcome::Dealt << forty.at(7).toLower() << 7
+            << QList<double>{secondDrawFor(5.5, 39)} << Outcome::Dealt << forty.at(7).toLower() << 7
             << QStringList{"nix", forty.at(3).toLower(), forty.at(7).toLower()};
         QTest::newRow("a list that lost its marker keeps only the list's words")
             << four << StoreValue(makeTextList({"borte", "elg"})) << 0 << QList<double>{} << Outcome::Dealt << "ape"
@@ -118,10 +144,11 @@ private slots:
             << QStringList{"APE", "Bie", "Elg", "Rev"} << StoreValue(makeTextList({"nix", "ape"})) << 0
             << QList<double>{} << Outcome::DealAfterPause << "ape" << 0 << QStringList{"nix"};
         QTest::newRow("too long and not on the keyboard: drawn again")
-            << QStringList{"Elefantunge", "Kat-t", "Rev"} << StoreValue() << 0
-            << QList<double>{drawFor(1, 3), drawFor(2, 3)} << Outcome::Dealt << "rev" << 2 << QStringList{"nix", "rev"};
+            << QStringList{"Elefantunge", "Kat-t", "Rev"} << StoreValue() << 0 << QList<double>{0.1} << Outcome::Dealt
+            << "rev" << 2 << QStringList{"nix", "rev"};
         QTest::newRow("a word reading nix is never dealt")
-            << (QStringList{"Nix"} + forty.mid(1)) << StoreValue() << 0 << QList<double>{drawFor(1, 40)}
+            << (QStringList{"Nix"} + forty.mid(1)) << StoreValue() << 0
+            << QList<double>{secondDrawFor(0, 39.5)} // 38 shares and 1½ for the last, "nix" not among them
             << Outcome::Dealt << forty.at(1).toLower() << 1 << QStringList{"nix", forty.at(1).toLower()};
         QTest::newRow("nothing the board can show")
             << QStringList{"Elefantunge", "nix"} << StoreValue() << 0 << QList<double>{} << Outcome::NoWord << "" << 0
@@ -169,7 +196,7 @@ private slots:
         QVERIFY2(random.upcoming.empty(), "every lined-up draw is used");
     }
 
-    void stuckSourceTakesTheNextFreshWordInListOrder()
+    void aStuckSourceStillDeals()
     {
         QTemporaryDir dir;
         PropertyStore store(dir.filePath(QStringLiteral("store.json")));
@@ -184,6 +211,81 @@ private slots:
         QCOMPARE(pick.outcome, Outcome::Dealt);
         QCOMPARE(pick.word, words.at(11).toLower());
         QCOMPARE(deck.succeededWords().size(), 4);
+    }
+
+    // A deal late in the cycle of a large own category takes a bounded number of draws,
+    // whatever the list's size: the draw that reads a used word is followed by one draw
+    // among the words the deal can end on, never by a search that grows with the list.
+    void aLateDealOnTenThousandWordsTakesAtMostTwoDraws_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("fresh"); // words not dealt yet when the deals begin
+        QTest::newRow("10 words, 4 fresh") << 10 << 4;
+        QTest::newRow("10,000 words, 14 fresh (one above the reset point)") << 10000 << WordDeck::resetMargin + 2;
+        QTest::newRow("10,000 words, 100 fresh") << 10000 << 100;
+        QTest::newRow("10,000 words, half fresh") << 10000 << 5000;
+    }
+    void aLateDealOnTenThousandWordsTakesAtMostTwoDraws()
+    {
+        QFETCH(int, count);
+        QFETCH(int, fresh);
+        QTemporaryDir dir;
+        PropertyStore store(dir.filePath(QStringLiteral("store.json")));
+        QStringList words;
+        for (int i = 0; i < count; ++i) // "ordaaa", "ordaab", …: up to 17,576 words
+            words.append(QStringLiteral("ord") + QChar(u'a' + i / 676) + QChar(u'a' + i / 26 % 26)
+                         + QChar(u'a' + i % 26));
+        QStringList used{WordDeck::sentinel};
+        for (int i = 0; i < count - fresh; ++i)
+            used.append(words.at(i));
+        store.write(usedKey, makeTextList(used));
+        CountingRandom random(7);
+        WordDeck deck(store, random);
+        deck.useWords(words, usedKey);
+
+        QSet<QString> dealt(used.begin(), used.end());
+        for (int deal = 0; deal < 20; ++deal) {
+            random.draws = 0;
+            const WordDeck::Pick pick = deck.pick(deck.drawIndex());
+            QVERIFY2(random.draws <= 2, qPrintable(QStringLiteral("%1 draws").arg(random.draws)));
+            if (pick.outcome == Outcome::DealAfterPause) {
+                dealt.clear(); // the cycle starts again: the next deal comes after the pause
+                continue;
+            }
+            QCOMPARE(pick.outcome, Outcome::Dealt);
+            QVERIFY2(!dealt.contains(pick.word), qPrintable(pick.word));
+            dealt.insert(pick.word);
+        }
+    }
+
+    // Drawing again after a used word gives each fresh word the chance the index's rounding
+    // gives it: the first word of the list half a share, the last one and a half. Second
+    // draws spread evenly over [0, 1) count each word's share.
+    void aDrawAfterAUsedWordKeepsTheIndexBias()
+    {
+        QTemporaryDir dir;
+        PropertyStore store(dir.filePath(QStringLiteral("store.json")));
+        const QStringList words = numberedWords(40);
+        const int steps = 78; // 39 fresh words, shares of ½, 1 … 1, 1½: two steps per whole share
+        QHash<QString, int> dealtTimes;
+        for (int k = 0; k < steps; ++k) {
+            store.write(usedKey, makeTextList({"nix", words.at(3).toLower()}));
+            ScriptedRandom random;
+            random.upcoming = {(k + 0.5) / steps};
+            random.fallback = -1;
+            WordDeck deck(store, random);
+            deck.useWords(words, usedKey);
+            const WordDeck::Pick pick = deck.pick(3);
+            QCOMPARE(pick.outcome, Outcome::Dealt);
+            QVERIFY(random.upcoming.empty());
+            ++dealtTimes[pick.word];
+        }
+        QCOMPARE(dealtTimes.value(words.at(3).toLower()), 0);
+        QCOMPARE(dealtTimes.value(words.at(0).toLower()), 1);
+        QCOMPARE(dealtTimes.value(words.at(39).toLower()), 3);
+        for (int i = 1; i < 39; ++i)
+            if (i != 3)
+                QCOMPARE(dealtTimes.value(words.at(i).toLower()), 2);
     }
 
     void everyWordOnceBeforeAnyComesAgain()

@@ -124,6 +124,35 @@ void pickNearTheResetPoint(benchmark::State &state)
 }
 BENCHMARK(pickNearTheResetPoint)->Arg(WordDeck::resetMargin + 1)->Arg(WordDeck::resetMargin);
 
+// A deal late in the cycle of an own category of the given number of words: all but 14
+// dealt (one above the reset point), and the first draw reads a used word, so the deal
+// draws again. It costs alike on 10 and on 10,000 words.
+void pickLateInTheCycle(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    PropertyStore store(dir.filePath(QStringLiteral("store.json")));
+    const int count = int(state.range(0));
+    const int fresh = std::min(count - 1, int(WordDeck::resetMargin) + 2);
+    QStringList words;
+    for (int i = 0; i < count; ++i)
+        words.append(QStringLiteral("ord") + QChar(u'a' + i / 676) + QChar(u'a' + i / 26 % 26) + QChar(u'a' + i % 26));
+    QStringList used{WordDeck::sentinel};
+    for (int i = 0; i < count - fresh; ++i)
+        used.append(words.at(i));
+    const QString usedKey = QStringLiteral("succeededEgne");
+    SteadyRandom random;
+    WordDeck deck(store, random);
+    for (auto _ : state) {
+        state.PauseTiming();
+        store.write(usedKey, makeTextList(used));
+        deck.useWords(words, usedKey);
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(deck.pick(0));
+    }
+    state.counters["words"] = double(count);
+}
+BENCHMARK(pickLateInTheCycle)->Arg(10)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
 void storeLoadWithAllTenLists(benchmark::State &state)
 {
     QTemporaryDir dir;

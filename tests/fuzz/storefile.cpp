@@ -1,10 +1,12 @@
 // The store file reader: whatever the bytes, reading them never crashes, and what it
 // read comes back the same from the file the store would write: the same values, the
 // same lists shared between keys, the unreadable entries exactly as found, and lists
-// that held entries of other kinds as their texts.
+// that held entries of other kinds as their texts, never a key given twice, and a file of
+// this version only; no file of another format is read as a store.
 #include "store/StoreFile.h"
 #include "FuzzCheck.h"
 
+#include <QJsonDocument>
 #include <QMap>
 
 #include <cstddef>
@@ -35,9 +37,16 @@ QMap<QString, QString> sharing(const StoreFile::Contents &contents)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
+    // JSON written by Qt never gives a key twice, so the duplicate scan must find none in it
+    // (strings holding braces, quotes and escapes included).
+    const QJsonDocument document = QJsonDocument::fromJson(bytes);
+    if (!document.isNull())
+        FUZZ_CHECK(!StoreFile::hasDuplicateKeys(document.toJson(QJsonDocument::Compact)));
     const auto found = StoreFile::decode(bytes);
     if (!found)
         return 0;
+    // Only the game's own format is a store.
+    FUZZ_CHECK(document.object().value(QStringLiteral("format")).toString() == QLatin1String("quibbet-store"));
 
     FUZZ_CHECK(!found->values.contains(QString()));
 
@@ -53,6 +62,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     for (const QString &key : found->readInPart)
         FUZZ_CHECK(found->values.value(key).isList());
     FUZZ_CHECK(reread->readInPart.isEmpty());
+    FUZZ_CHECK(!reread->duplicateKeys);
+    // The store writes this version's files, whatever version it read.
+    FUZZ_CHECK(!reread->newerVersion);
     // Saving again without a change writes the same bytes.
     FUZZ_CHECK(StoreFile::encode(reread->values, reread->unreadable) == written);
     return 0;

@@ -14,10 +14,15 @@
 class ScreenMetrics;
 
 // Where everything on the game board stands, in pixels of the window. The board
-// is designed 1300 units high and, at most, 9:16 wide; a unit is the scale factor
-// s. The board stands in the middle of the window; its rectangles are in window
-// coordinates, so a look places each item straight from them. The game screens
-// keep it as their layout value.
+// is designed 1300 units high and 9:16 wide; a unit is the scale factor s. On a
+// 9:16 portrait screen it stands as designed. A taller screen keeps the header at
+// the top and the keyboard at the bottom and gives the height between to the
+// gallows; a wider portrait one shows the 9:16 board in its middle. A screen wider
+// than tall gets two columns: the header, gallows and word row in one, the keyboard
+// in the other, each as large as fits, and keys never smaller than a fingertip
+// where the window has room for it. The rectangles are in window coordinates, so a
+// look places each item straight from them. The game screens keep it as their
+// layout value.
 struct BoardLayout
 {
     Q_GADGET
@@ -28,6 +33,8 @@ struct BoardLayout
     Q_PROPERTY(qreal letterLine MEMBER letterLine CONSTANT)
     Q_PROPERTY(qreal dashTop MEMBER dashTop CONSTANT)
     Q_PROPERTY(QRectF backButton MEMBER backButton CONSTANT)
+    Q_PROPERTY(QRectF backTouchArea MEMBER backTouchArea CONSTANT)
+    Q_PROPERTY(qreal fingertip MEMBER fingertip CONSTANT)
     Q_PROPERTY(QRectF categoryLabel MEMBER categoryLabel CONSTANT)
     Q_PROPERTY(qreal categoryFontSize MEMBER categoryFontSize CONSTANT)
     Q_PROPERTY(QRectF roundLabel MEMBER roundLabel CONSTANT)
@@ -54,6 +61,8 @@ public:
     // width, so the keyboard and a ten-letter word stay on screen; wider ones show
     // the 9:16 board of their height.
     static constexpr qreal narrowestAspect = 9.0 / 16.0;
+    // A taller screen's gallows grows by at most this much, so the labels beside it keep their room.
+    static constexpr qreal maxGallowsGrowth = 1.4;
 
     // Native sizes of the pictures, before scaling.
     static constexpr QSizeF keyPicture{55, 55};
@@ -72,7 +81,10 @@ public:
     // The keys' size class of a screen with this many real pixels and real dots per inch.
     static KeySize keySizeFor(qreal physicalHeight, qreal physicalDpi);
 
+    // The unit of the header, the gallows and the word row.
     qreal scale = 0;
+    // The keyboard's unit: the scale on a portrait screen, its own in two columns.
+    qreal keyUnit = 0;
     // Where the board's design point (0, 0) stands in the window.
     QPointF origin;
     KeySize keySize = KeySize::Other;
@@ -82,6 +94,10 @@ public:
     qreal letterLine = 0;
     qreal dashTop = 0;
     QRectF backButton;
+    // Where a tap goes back: the picture, grown to a fingertip where it is smaller, in the window.
+    QRectF backTouchArea;
+    // The smallest touch area a finger hits reliably, in device-independent pixels.
+    qreal fingertip = 0;
     QRectF categoryLabel;
     qreal categoryFontSize = 0;
     QRectF roundLabel;
@@ -100,5 +116,11 @@ public:
     friend bool operator==(const BoardLayout &, const BoardLayout &) = default;
 
 private:
+    // The header, the gallows with its labels and the word row, from the design
+    // point (0, 0) at unit `unit`, in a column `columnWidth` wide; `spare` is the
+    // height beyond the design's, given to the gallows.
+    void placeHead(qreal unit, qreal columnWidth, qreal spare);
+    // The 29 keys from the keyboard's top left corner, at the keys' unit.
+    void placeKeys(QPointF topLeft);
     void translate(QPointF by);
 };

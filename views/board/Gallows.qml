@@ -17,14 +17,18 @@ Item {
     readonly property real shadowDrop: 5
 
     Accessible.ignored: true
-    // Shapes are drawn without smoothing on the GPU; multisampling keeps the edges soft.
-    layer.enabled: true
+    // Shapes are drawn without smoothing on the GPU; multisampling keeps the edges
+    // soft there. The software renderer smooths them itself and draws no layer at a
+    // device pixel ratio above 1, so it gets none.
+    readonly property bool softwareDrawn: GraphicsInfo.api === GraphicsInfo.Software
+    layer.enabled: !softwareDrawn
     layer.samples: 4
 
     // A straight stroke from (x1, y1) towards (x2, y2), drawn as far as `progress`;
     // or its shadow, a little lower. All shadows lie under all strokes, so joints stay clean.
     component Stroke: Shape {
         id: stroke
+        antialiasing: true
         property real x1
         property real y1
         property real x2
@@ -66,6 +70,7 @@ Item {
     // The hill: always there, also in the still of a fresh word.
     Shape {
         anchors.fill: parent
+        antialiasing: true
         ShapePath {
             fillColor: Theme.hill
             strokeColor: Theme.noFill
@@ -130,6 +135,7 @@ Item {
     // A disc that fills in like a clock hand sweeping round, as far as `progress`.
     component Disc: Shape {
         id: disc
+        antialiasing: true
         property real cx
         property real cy
         property real r
@@ -174,6 +180,7 @@ Item {
             Dot { cx: 175; cy: 88; r: 3.5; color: Theme.figure; opacity: 0.45 }
             Shape {
                 anchors.fill: parent
+                antialiasing: true
                 visible: !root.gallowsClip.complete
                 ShapePath {
                     strokeColor: Theme.gallowsShadow

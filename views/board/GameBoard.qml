@@ -15,9 +15,6 @@ FocusScope {
     // Where everything stands: the screen's layout.
     required property boardLayout layout
 
-    // About 9 mm at the screen's density: the smallest target a finger hits reliably.
-    readonly property real minimumTouchSize: Math.max(44, Screen.pixelDensity * 9)
-
     // Off where there is nothing to guess, so no key invites a tap that cannot count.
     property bool keyboardShown: true
 
@@ -47,27 +44,33 @@ FocusScope {
         minimumPixelSize: Math.round(Math.max(1, font.pixelSize * 0.6))
     }
 
-    // Back button and category label.
+    // Back button and category label. The picture may be smaller than a fingertip;
+    // the button around it, which takes the taps, is not.
     Placed {
         frame: root.layout.backButton
-        PictureButton {
+        Image {
             anchors.fill: parent
-            picture: "board/backBtn"
+            source: Theme.picture("board/backBtn")
+            sourceSize.width: Math.round(width * Screen.devicePixelRatio)
+            sourceSize.height: Math.round(height * Screen.devicePixelRatio)
+            fillMode: Image.PreserveAspectFit
+            smooth: true
+            scale: backButton.down ? 0.92 : 1
+            Accessible.ignored: true
+        }
+    }
+    Placed {
+        frame: root.layout.backTouchArea
+        PictureButton {
+            id: backButton
+            objectName: "backButton"
+            anchors.fill: parent
             accessibleName: "Tilbake"
             skinned: false
-            pictureSize: width
             focus: !root.keyboardShown
             // Letters typed while it has the focus are heard too.
             Accessible.description: root.board.spokenState
             onClicked: root.backTapped()
-            // On a small phone the picture is smaller than a fingertip; the touch area is not.
-            MouseArea {
-                anchors.centerIn: parent
-                width: Math.max(parent.width, root.minimumTouchSize)
-                height: Math.max(parent.height, root.minimumTouchSize)
-                z: -1
-                onClicked: root.backTapped()
-            }
         }
     }
     Placed {
@@ -217,34 +220,40 @@ FocusScope {
                 frame: root.layout.keys[index]
                 // The ring of the focused key lies over its neighbours.
                 z: key.activeFocus ? 1 : 0
-                AbstractButton {
+                Item {
                     id: key
                     anchors.fill: parent
                     visible: root.keyboardShown && root.board.keyShown[keyPlace.index]
-                    text: keyPlace.modelData
-                    focusPolicy: Qt.NoFocus
                     focus: keyPlace.index === keyboard.focusedKey
                     Accessible.role: Accessible.Button
                     // It takes the focus from the arrows, not from Tab; a screen reader is told it can.
                     Accessible.focusable: true
                     Accessible.name: keyPlace.modelData
                     Accessible.description: root.board.spokenState
-                    Accessible.onPressAction: key.clicked()
-                    onClicked: root.keyTapped(keyPlace.modelData)
+                    Accessible.onPressAction: root.keyTapped(keyPlace.modelData)
                     Keys.onPressed: (event) => {
                         event.accepted = KeyboardFocus.presses(event.key, event.modifiers, event.isAutoRepeat)
                         if (event.accepted)
-                            key.clicked()
+                            root.keyTapped(keyPlace.modelData)
                     }
                     onVisibleChanged: if (!visible && keyPlace.index === keyboard.focusedKey) keyboard.handOver()
-                    contentItem: Image {
+                    Image {
+                        anchors.fill: parent
                         source: Theme.picture(root.board.keyPictures[keyPlace.index])
                         sourceSize.width: Math.round(width * Screen.devicePixelRatio)
                         sourceSize.height: Math.round(height * Screen.devicePixelRatio)
                         fillMode: Image.Stretch
-                        scale: key.down ? 0.92 : 1
+                        scale: tap.pressed ? 0.92 : 1
                     }
-                    background: null
+                    // As on a phone's keyboard: each finger is a touch point of its own, so
+                    // two thumbs on two keys both count, in the order they lift; a finger
+                    // that slides off the key before it lifts does not press it.
+                    TapHandler {
+                        id: tap
+                        gesturePolicy: TapHandler.ReleaseWithinBounds
+                        longPressThreshold: 3600
+                        onTapped: root.keyTapped(keyPlace.modelData)
+                    }
                     FocusRing {
                         control: key
                         radius: width * 0.15

@@ -85,7 +85,7 @@ public:
     // word whole, so that it is mended rather than cut.
     static constexpr int capacity = 30;
 
-    enum class Notice { None, Vorhanden, ReservedName, TooLong, NoWordList };
+    enum class Notice { None, Vorhanden, ReservedName, TooLong, NoWordList, MarkerWord };
 
     // The input's text changed; it is kept only as far as the restriction allows.
     Q_INVOKABLE void input_changeHandler(const QString &text);

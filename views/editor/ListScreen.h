@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/Screen.h"
-#include "views/editor/ListScreenLayout.h"
+#include "views/shared/ListScreenLayout.h"
 
 // What the editor's two list screens share: the list laid out by ListScreenLayout,
 // the rows built each time the screen is set up, and the way back: the back button

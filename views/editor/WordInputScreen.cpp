@@ -33,6 +33,11 @@ QString WordInputScreen::tooLongNotice()
     return QStringLiteral("Et ord kan ha høyst %1 bokstaver. Lengre ord kan ikke spilles.").arg(WordRules::maxLetters);
 }
 
+QString WordInputScreen::markerWordNotice()
+{
+    return QStringLiteral("Ordet «%1» kan ikke brukes, fordi spillet bruker det selv.").arg(WordRules::usedWordsMarker);
+}
+
 QString WordInputScreen::noWordListNotice()
 {
     return QStringLiteral("Denne kategorien kan ikke få ord. Gå tilbake og velg en annen kategori.");
@@ -50,6 +55,8 @@ QString WordInputScreen::noticeTextFor(Notice notice) const
         return tooLongNotice();
     case Notice::NoWordList:
         return noWordListNotice();
+    case Notice::MarkerWord:
+        return markerWordNotice();
     default:
         return {};
     }
@@ -64,9 +71,14 @@ bool WordInputScreen::acceptsWord(const QString &word)
         showNotice(Notice::NoWordList);
         return false;
     }
-    // The game screens drop longer words from the list the next time it is played.
+    // The game screens never deal longer words.
     if (word.size() > WordRules::maxLetters) {
         showNotice(Notice::TooLong);
+        return false;
+    }
+    // It marks the used-word list, so as a word it could never be dealt.
+    if (WordRules::foldCase(word) == WordRules::usedWordsMarker) {
+        showNotice(Notice::MarkerWord);
         return false;
     }
     if (_isInArray(WordRules::foldCase(word), *storedList()) >= 0) {

@@ -26,6 +26,7 @@ public:
     static QString vorhandenNotice();
     static QString tooLongNotice();
     static QString noWordListNotice();
+    static QString markerWordNotice();
 
 protected:
     WordInputScreen(Services &services, const QVariant &dataValue);

@@ -58,7 +58,8 @@ Page {
     }
 
     NoticeDialog {
-        unit: root.box.rowScale
+        unit: root.view.metrics.dialogUnit
+        fingertip: root.view.metrics.fingertip
         text: root.view.notice
         onAccepted: root.view.dismissNotice()
     }

@@ -45,7 +45,6 @@ HomeLayout HomeLayout::forScreen(const ScreenMetrics &metrics, const QList<bool>
     qreal buttonGap = s * (turned ? 36 : 40);
     l.buttonPictureSize = s * (turned ? 150 : 110);
     l.buttonFont = s * 62;
-    l.noticeUnit = s;
     const qreal socialSize = s * 150;
 
     // Five buttons in a row are wider than the design: then the row shrinks, so
@@ -209,10 +208,21 @@ void quibbet_esHomeView::go(const QString &screen)
     replaceWith(screen);
 }
 
-QString quibbet_esHomeView::keptFileNotice(const QString &keptAt)
+QString quibbet_esHomeView::freshStartNotice()
 {
-    return QStringLiteral("Lagringsfilen var skadet og er lagt til side som «%1». Spillet startet på nytt.")
-        .arg(keptAt);
+    return QStringLiteral("Lagringsfilen var skadet. Den er lagt til side, og spillet startet på nytt.");
+}
+
+QString quibbet_esHomeView::copyKeptNotice()
+{
+    return QStringLiteral(
+        "Noe av det som var lagret, kunne ikke leses og er erstattet. En kopi av filen slik den var, er tatt vare på.");
+}
+
+QString quibbet_esHomeView::newerVersionNotice()
+{
+    return QStringLiteral("Lagringsfilen er laget av en nyere versjon av Quibbet. Du kan spille videre, men ingenting "
+                          "blir lagret før spillet er oppdatert.");
 }
 
 QString quibbet_esHomeView::saveFailureNotice()
@@ -224,9 +234,9 @@ QString quibbet_esHomeView::noticeText() const
 {
     const PropertyStore &s = store();
     if (!s.damagedFileKeptAt().isEmpty() && !s.toldOfKeptFile())
-        return keptFileNotice(s.damagedFileKeptAt());
+        return s.keptFile() == PropertyStore::KeptFile::CopyKept ? copyKeptNotice() : freshStartNotice();
     if ((s.lastSaveFailed() || s.keepsFileUntouched()) && !s.toldOfSaveFailure())
-        return saveFailureNotice();
+        return s.madeByNewerVersion() ? newerVersionNotice() : saveFailureNotice();
     return {};
 }
 

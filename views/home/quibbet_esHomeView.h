@@ -23,8 +23,6 @@ struct HomeLayout
     Q_PROPERTY(QRectF social MEMBER social CONSTANT)
     // The content's height: the window's, or more when the content does not fit and scrolls.
     Q_PROPERTY(qreal contentHeight MEMBER contentHeight CONSTANT)
-    // The notice's unit: pixels per unit of its 1080-wide design.
-    Q_PROPERTY(qreal noticeUnit MEMBER noticeUnit CONSTANT)
 public:
     static constexpr int buttonCount = 5;
 
@@ -37,7 +35,6 @@ public:
     qreal buttonPictureSize = 0, buttonFont = 0;
     QRectF social;
     qreal contentHeight = 0;
-    qreal noticeUnit = 1;
 
     friend bool operator==(const HomeLayout &, const HomeLayout &) = default;
 };
@@ -91,7 +88,10 @@ public:
     HomeLayout layout() const { return m_layout; }
     QString noticeText() const;
 
-    static QString keptFileNotice(const QString &keptAt);
+    // The notices of the store, in plain words and without a path (the log has it).
+    static QString freshStartNotice();
+    static QString copyKeptNotice();
+    static QString newerVersionNotice();
     static QString saveFailureNotice();
 
 signals:

@@ -112,7 +112,8 @@ FocusScope {
     }
 
     Notice {
-        unit: root.view.layout.noticeUnit
+        unit: root.view.metrics.dialogUnit
+        fingertip: root.view.metrics.fingertip
         text: root.view.noticeText
         onAccepted: root.view.noticeAccepted()
     }

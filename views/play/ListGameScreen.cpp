@@ -49,13 +49,11 @@ QStringList ListGameScreen::loadWordList()
     const TextList list = stored.list();
     if (!list)
         return {}; // not a list: nothing to play, and the value is left as it is
-    // Words the board cannot hold are dropped from the stored list for good.
-    const auto removed = list->removeIf([](const QString &word) { return word.size() > maxWordLength; });
-    if (removed > 0) {
-        store().write(uebersetzungGlobals1, list);
-        store().requestSave();
-    }
-    return *list;
+    // Words the board cannot hold are left out of the round, never out of the player's list:
+    // a hand-edited or older store may hold them, and they are the player's.
+    QStringList playable = *list;
+    playable.removeIf([](const QString &word) { return word.size() > maxWordLength; });
+    return playable;
 }
 
 void ListGameScreen::showRound()

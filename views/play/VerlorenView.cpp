@@ -87,8 +87,9 @@ ResultLayout VerlorenView::layoutFor(const ScreenMetrics &metrics)
     l.panels = {l.lbl2.united(l.lbl4).adjusted(0, -padding, 0, padding)};
     l.panelRadius = panelRadius * s;
 
-    // On a phone narrower than the design the buttons stay inside the labels' panel.
-    const QSizeF button(qMin(buttonWidth * s, width * 0.85), buttonHeight * s);
+    // On a phone narrower than the design the buttons stay inside the labels' panel;
+    // on a low one (a phone on its side) they stay a fingertip high.
+    const QSizeF button(qMin(buttonWidth * s, width * 0.85), qMax(buttonHeight * s, ScreenMetrics::fingertip));
     l.btnNeueRunde = QRectF(QPointF(SWF_HALF_WIDTH - button.width() / 2, l.lbl4.bottom() + buttonsBelowLabels * s),
                             button);
     l.btnMenue = l.btnNeueRunde.translated(0, button.height() + buttonGap * s);

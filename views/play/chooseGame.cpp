@@ -9,22 +9,6 @@
 #include "store/PropertyStore.h"
 #include "store/StoreKeys.h"
 
-namespace {
-// The list is designed 1080 units wide; its rows fit eight to 1600 units of height.
-constexpr qreal designWidth = 1080;
-constexpr qreal heightForEightRows = 1600;
-} // namespace
-
-ChooseGameLayout ChooseGameLayout::forScreen(const ScreenMetrics &metrics)
-{
-    ChooseGameLayout l;
-    l._scaleFactor = metrics.unit(DesignCanvas::ofWidth(designWidth));
-    l.rowScale = metrics.unit({designWidth, heightForEightRows});
-    l.bottomMargin = 20 * l._scaleFactor;
-    l.listTopMargin = 12 * l.rowScale;
-    return l;
-}
-
 chooseGame::chooseGame(Services &services, const QVariant &dataValue) : Screen(services, dataValue) {}
 
 void chooseGame::setUp()
@@ -106,7 +90,7 @@ QString chooseGame::reservedNameNotice(const QString &category)
 
 void chooseGame::layOut()
 {
-    setLayout(m_layout, ChooseGameLayout::forScreen(*metrics()));
+    setLayout(m_layout, ListScreenLayout::forScreen(*metrics()));
 }
 
 void chooseGame::setNotice(const QString &notice)

@@ -2,28 +2,7 @@
 
 #include "framework/Screen.h"
 #include "views/shared/CategoryList.h"
-
-// Where the chooser's list goes: its unit for the rows and its margins, in pixels.
-struct ChooseGameLayout
-{
-    Q_GADGET
-    QML_VALUE_TYPE(chooseGameLayout)
-    // The rows' unit: the scale factor, but never so large that a row (200 units)
-    // takes more than an eighth of the screen's height, so that a tablet or a turned
-    // screen shows more rows rather than bigger ones.
-    Q_PROPERTY(qreal rowScale MEMBER rowScale CONSTANT)
-    Q_PROPERTY(qreal bottomMargin MEMBER bottomMargin CONSTANT)
-    Q_PROPERTY(qreal listTopMargin MEMBER listTopMargin CONSTANT)
-public:
-    static ChooseGameLayout forScreen(const ScreenMetrics &metrics);
-
-    qreal _scaleFactor = 1;
-    qreal rowScale = 1;
-    qreal bottomMargin = 20;
-    qreal listTopMargin = 12;
-
-    friend bool operator==(const ChooseGameLayout &, const ChooseGameLayout &) = default;
-};
+#include "views/shared/ListScreenLayout.h"
 
 // The category chooser: the ten built-in categories and the player's own, each
 // row opening its game screen on top. The only screen that asks for a rating.
@@ -33,7 +12,8 @@ class chooseGame : public Screen
     QML_NAMED_ELEMENT(ChooseGame)
     QML_UNCREATABLE("Built by the navigator")
     Q_PROPERTY(CategoryListModel *myList READ myList CONSTANT)
-    Q_PROPERTY(ChooseGameLayout layout READ layout NOTIFY layoutChanged)
+    // Laid out as the editor's lists are, by the same row rule.
+    Q_PROPERTY(ListScreenLayout layout READ layout NOTIFY layoutChanged)
     // What the player is told instead of a game that cannot start; empty when nothing.
     Q_PROPERTY(QString notice READ notice NOTIFY noticeChanged)
 public:
@@ -50,7 +30,7 @@ public:
     Q_INVOKABLE void dismissNotice();
 
     CategoryListModel *myList() { return &m_list; }
-    ChooseGameLayout layout() const { return m_layout; }
+    ListScreenLayout layout() const { return m_layout; }
     QString notice() const { return m_notice; }
 
     static QString nothingToPlayNotice(const QString &category);
@@ -70,6 +50,6 @@ private:
     bool canBeDealt(const CategoryListEntry &entry) const;
 
     CategoryListModel m_list;
-    ChooseGameLayout m_layout;
+    ListScreenLayout m_layout;
     QString m_notice;
 };

@@ -11,6 +11,7 @@ Page {
     id: root
 
     required property ChooseGame view
+    readonly property listScreenLayout box: view.layout
 
     background: Rectangle { color: Theme.background }
 
@@ -26,16 +27,15 @@ Page {
         onBackClicked: root.view.backButton_clickHandler()
     }
 
-    Item {
+    Placed {
         id: vgroup1
-        anchors.fill: parent
-        anchors.bottomMargin: root.view.layout.bottomMargin
+        frame: root.box.list
 
         RowList {
             id: myList
             anchors.fill: parent
             focus: true
-            topMargin: root.view.layout.listTopMargin
+            topMargin: root.box.listTopMargin
             model: root.view.myList
             Accessible.name: "Kategorier"
 
@@ -47,7 +47,7 @@ Page {
                 required property string highscoreNameDesc
 
                 width: ListView.view.width
-                unit: root.view.layout.rowScale
+                unit: root.box.rowScale
                 iconName: "icons/" + picture
                 text: highscoreName
                 message: highscoreNameDesc
@@ -57,7 +57,8 @@ Page {
     }
 
     NoticeDialog {
-        unit: root.view.layout.rowScale
+        unit: root.view.metrics.dialogUnit
+        fingertip: root.view.metrics.fingertip
         text: root.view.notice
         onAccepted: root.view.dismissNotice()
     }

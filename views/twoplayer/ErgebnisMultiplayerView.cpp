@@ -27,17 +27,19 @@ ResultLayout ErgebnisMultiplayerView::layoutFor(const ScreenMetrics &metrics)
     const qreal s = metrics.scale({narrowestWidth, designHeight});
     ResultLayout l = ResultLayout::sized(s, metrics.width(), metrics.height());
     const qreal centre = l.SWF_HALF_WIDTH;
-    qreal y = (metrics.height() - columnHeight * s) / 2;
-    const auto next = [&](qreal w, qreal h, qreal gapAfter) {
-        const QRectF box(centre - w * s / 2, y, w * s, h * s);
-        y += (h + gapAfter) * s;
+    // The buttons stay a fingertip high on a low screen (a phone on its side).
+    const qreal buttonRise = std::max<qreal>(0, ScreenMetrics::fingertip - buttonHeight * s);
+    qreal y = (metrics.height() - columnHeight * s - 2 * buttonRise) / 2;
+    const auto next = [&](qreal w, qreal h, qreal gapAfter, qreal rise = 0) {
+        const QRectF box(centre - w * s / 2, y, w * s, h * s + rise);
+        y += (h + gapAfter) * s + rise;
         return box;
     };
     l.lbl2 = next(labelWidth, labelHeight, labelGap);
     l.lbl3 = next(labelWidth, labelHeight, labelGap);
     l.lbl4 = next(labelWidth, labelHeight, labelGap);
-    l.btnNeueRunde = next(buttonWidth, buttonHeight, buttonGap);
-    l.btnMenue = next(buttonWidth, buttonHeight, 0);
+    l.btnNeueRunde = next(buttonWidth, buttonHeight, buttonGap, buttonRise);
+    l.btnMenue = next(buttonWidth, buttonHeight, 0, buttonRise);
     l.panels = {l.lbl2, l.lbl3, l.lbl4};
     l.panelRadius = panelRadius * s;
     return l;

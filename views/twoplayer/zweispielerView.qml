@@ -86,11 +86,13 @@ FocusScope {
                 PictureButton {
                     id: eye
                     anchors.right: parent.right
-                    anchors.rightMargin: parent.height * 0.12
+                    // The picture stays where it was, drawn smaller than the button
+                    // around it, which takes the taps.
+                    anchors.rightMargin: parent.height * 0.5 - width / 2
                     anchors.verticalCenter: parent.verticalCenter
-                    height: parent.height * 0.76
+                    height: Math.max(parent.height * 0.76, root.view.metrics.fingertip)
                     width: height
-                    pictureSize: height * 0.8
+                    pictureSize: parent.height * 0.76 * 0.8
                     skinned: false
                     picture: root.view.wordShown ? "buttons/eye" : "buttons/eyeClosed"
                     accessibleName: "Vis ordet"

@@ -1,4 +1,4 @@
-#include "views/editor/ListScreenLayout.h"
+#include "views/shared/ListScreenLayout.h"
 
 #include "framework/ScreenMetrics.h"
 
