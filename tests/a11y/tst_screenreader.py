@@ -59,7 +59,8 @@ SPOKEN_ROLE = {"push button": "push button", "check box": "check box",
 NOT_YET = {
     "screen change speech": "after a key that changes the screen the new focus is sometimes not "
                             "spoken: the control that had the focus on the leaving screen is "
-                            "deleted before Orca has read the new one, and Orca 43's speech "
+                            "gone from the bus before Orca has read the new one (the item "
+                            "itself lives until the slide ends), and Orca 43's speech "
                             "generator fails on it ('No such object path' or 'Interface … was "
                             "not found in object' in its log)",
 }
