@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import QtQuick.Window
 import Quibbet
 
 // The game's one window: the stack of screens, the back keys, full screen, the rating dialog.

@@ -1,3 +1,4 @@
+#include "app/platform/AfterFirstFrame.h"
 #include "app/platform/KeepAwakeService.h"
 #include "app/platform/QtPlatform.h"
 #include "app/platform/SingleInstance.h"
@@ -10,10 +11,12 @@
 #include <QIcon>
 #include <QQmlApplicationEngine>
 #include <QQmlExtensionPlugin>
+#include <QQuickWindow>
 #include <QSocketNotifier>
 
 #include <cstdio>
 #include <cstdlib>
+#include <future>
 
 #if defined(Q_OS_UNIX)
 #include <csignal>
@@ -81,27 +84,33 @@ int main(int argc, char *argv[])
 #endif
     qtHandler = qInstallMessageHandler(startUpMessages);
 
-    QGuiApplication app(argc, argv);
+    // One run per data folder; a later start brings that run's window to the front. The lock
+    // file is written and synced to disk on a thread of its own while the application connects
+    // to the display; nothing touches `instance` until the claim is in. The data folder is
+    // named after the application, so the name is set first.
     QGuiApplication::setApplicationName(QStringLiteral("quibbet"));
+    const QString dataFolder = QFileInfo(PropertyStore::defaultFilePath()).absolutePath();
+    SingleInstance instance(dataFolder);
+    std::future<SingleInstance::Claim> claiming = std::async(std::launch::async, [&instance, &dataFolder] {
+        PrivateFiles::makeFolder(dataFolder);
+        return instance.claim();
+    });
+
+    QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Quibbet"));
 #ifdef QUIBBET_APP_ID
     // Names the installed desktop entry, so a desktop (a Wayland one above all) shows the
     // game's name and icon for its window.
     QGuiApplication::setDesktopFileName(QStringLiteral(QUIBBET_APP_ID));
 #endif
-    QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/appicon.svg")));
     qInstallMessageHandler(qtHandler);
 #if defined(Q_OS_UNIX)
     quitCleanlyOnSignals(app);
 #endif
 
-    // One run per data folder; a later start brings that run's window to the front.
-    const QString dataFolder = QFileInfo(PropertyStore::defaultFilePath()).absolutePath();
-    PrivateFiles::makeFolder(dataFolder);
-    SingleInstance instance(dataFolder);
     // Where no lock can be made, no store can be saved either: the game runs on what it
     // has in memory and says so, rather than refusing to start.
-    const SingleInstance::Claim claim = instance.claim();
+    const SingleInstance::Claim claim = claiming.get();
     if (claim == SingleInstance::Claim::HeldByAnother) {
         if (instance.askRunningToShow())
             return 0;
@@ -114,16 +123,14 @@ int main(int argc, char *argv[])
         app.exec();
         return 1;
     }
-    if (claim == SingleInstance::Claim::Taken)
-        instance.listen();
 
     QtScheduler scheduler;
     QtRandomSource random;
     QtSoundPlayer sounds;
     DesktopBrowserOpener browser;
-    KeepAwakeService keepAwake;
+    KeepAwakeService keepAwake(KeepAwakeService::Start::Later);
     quibbet_es game(Devices{scheduler, random, sounds, browser, keepAwake});
-    game.initialize();
+    game.initializeFirstScreen();
 
     QQmlApplicationEngine engine;
     if (!game.show(engine))
@@ -131,5 +138,23 @@ int main(int argc, char *argv[])
     QObject::connect(&instance, &SingleInstance::showRequested, &game, &quibbet_es::bringToFront);
     if (claim == SingleInstance::Claim::Taken)
         instance.follow(game.store());
+    // What the home screen does not draw with waits until it shows: the answer to later
+    // starts (which wait for it), the rating prompt's file, the screen saver's bus, the sound
+    // server and both sounds (long before a round can play one), and the window's icon (an
+    // SVG, through a plugin).
+    const auto setUpTheRest = [&] {
+        if (claim == SingleInstance::Claim::Taken)
+            instance.listen();
+        game.initializeAfterFirstFrame();
+        keepAwake.start();
+        sounds.prepare();
+        QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/appicon.svg")));
+    };
+    // A start that ends before its first frame still counts its launch, as it always did.
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, &game, &quibbet_es::initializeAfterFirstFrame);
+    if (auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst()))
+        afterFirstFrame(*window, scheduler, std::chrono::seconds(1), setUpTheRest);
+    else
+        setUpTheRest();
     return app.exec();
 }

@@ -9,6 +9,8 @@
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 
+#include <utility>
+
 #ifndef QUIBBET_STORE_ID
 #define QUIBBET_STORE_ID "no.quibbet.game"
 #endif
@@ -73,10 +75,22 @@ quibbet_es::~quibbet_es() = default;
 
 void quibbet_es::initialize()
 {
+    initializeFirstScreen();
+    initializeAfterFirstFrame();
+}
+
+void quibbet_es::initializeFirstScreen()
+{
     m_devices.keepAwake.setKeepAwake(true);
-    setUpRatingPrompt();
     m_navigator.push(ScreenName::home);
     m_navigator.processPending();
+}
+
+void quibbet_es::initializeAfterFirstFrame()
+{
+    if (std::exchange(m_startedAfterFirstFrame, true))
+        return;
+    setUpRatingPrompt();
 }
 
 void quibbet_es::setUpRatingPrompt()

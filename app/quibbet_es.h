@@ -47,8 +47,15 @@ public:
     explicit quibbet_es(Devices devices, QObject *parent = nullptr);
     ~quibbet_es() override;
 
-    // Start-up once the application object exists: awake, rating prompt, first screen.
+    // Start-up once the application object exists: awake, first screen, rating prompt.
     void initialize();
+    // The same in two steps, as the game starts: what the first frame needs (awake, first
+    // screen), and once that frame is out the rest (the rating prompt, which counts the
+    // launch in its file and may show).
+    void initializeFirstScreen();
+    // Once only; a start that ends before its first frame calls it on its way out, so its
+    // launch is still counted.
+    void initializeAfterFirstFrame();
     // Loads the window; false when it could not be shown.
     bool show(QQmlApplicationEngine &engine);
 
@@ -74,4 +81,5 @@ private:
     RatingPrompt m_rating;
     Services m_services;
     QPointer<QWindow> m_window;
+    bool m_startedAfterFirstFrame = false;
 };

@@ -2,6 +2,7 @@
 #include "Modes.h"
 #include "Probe.h"
 
+#include "app/platform/AfterFirstFrame.h"
 #include "app/platform/KeepAwakeService.h"
 #include "app/platform/QtPlatform.h"
 #include "app/quibbet_es.h"
@@ -10,6 +11,7 @@
 #include "views/board/GameBoard.h"
 
 #include <QGuiApplication>
+#include <QIcon>
 #include <QPointer>
 #include <QQmlApplicationEngine>
 #include <QQmlEngine>
@@ -49,10 +51,35 @@ private:
     QtScheduler real;
 };
 
+// The game's sounds, with the moments the benchmark reports: when they were set up (and how
+// long that took), and when each play() returned.
+class TimedSounds final : public SoundPlayer
+{
+public:
+    void prepare()
+    {
+        const double start = Probe::msSinceLaunch();
+        real.prepare();
+        preparedAtMs = Probe::msSinceLaunch();
+        prepareMs = preparedAtMs - start;
+    }
+    void play(GameSound sound) override
+    {
+        real.play(sound);
+        played.push_back(Probe::monotonicNs());
+    }
+
+    QtSoundPlayer real;
+    double preparedAtMs = -1;
+    double prepareMs = -1;
+    std::vector<std::int64_t> played;
+};
+
 struct Bench
 {
     quibbet_es &game;
     QQuickWindow *window;
+    TimedSounds &sounds;
     Probe::FrameClock frames;
 
     ScreenNavigator &nav() { return game.navigator(); }
@@ -301,6 +328,7 @@ int runResponse(Bench &b, int presses)
                 kind = QStringLiteral("solve");
             const QChar c = letter.at(0);
             const int changesBefore = keyChanges;
+            const std::size_t soundsBefore = b.sounds.played.size();
             const int swapsBefore = b.frames.swapCount();
             const std::int64_t t0 = Probe::monotonicNs();
             QTest::sendKeyEvent(QTest::Press, b.window, Qt::Key(c.unicode()), QString(c.toLower()), Qt::NoModifier);
@@ -334,6 +362,15 @@ int runResponse(Bench &b, int presses)
                              board ? int(board->isKeyShown(letter)) : -1, b.frames.swapCount() - swapsBefore);
             }
             note(QStringLiteral("first_press"), ms);
+            if (b.sounds.played.size() > soundsBefore) {
+                // A sound this press started: play() returned this long after the press, before its frame.
+                note(QStringLiteral("first_sound_frame"), ms);
+                note(QStringLiteral("first_sound_play"), double(b.sounds.played[soundsBefore] - t0) / 1e6);
+                if (!firsts.count(QStringLiteral("first_sound_press_since_launch")))
+                    firsts[QStringLiteral("first_sound_press_since_launch")] = Probe::msSinceLaunch()
+                                                                               - double(Probe::monotonicNs() - t0)
+                                                                                     / 1e6;
+            }
             if (isWrong)
                 note(QStringLiteral("first_wrong"), ms);
             if (kind == QLatin1String("solve") || kind == QLatin1String("tenth_wrong")) {
@@ -350,6 +387,8 @@ int runResponse(Bench &b, int presses)
         b.settle();
         ++word;
     }
+    Probe::result(QStringLiteral("sounds_prepared_since_launch_ms"), b.sounds.preparedAtMs);
+    Probe::result(QStringLiteral("sounds_prepare_ms"), b.sounds.prepareMs);
     Probe::result(QStringLiteral("press_count"), double(all.latencies.size()));
     Probe::result(QStringLiteral("press_missing_frames"), missing);
     Probe::result(QStringLiteral("press_ignored_retried"), ignored);
@@ -403,12 +442,12 @@ int main(int argc, char *argv[])
     ShortPauseScheduler shortPauses;
     Scheduler &scheduler = mode == QLatin1String("response") ? static_cast<Scheduler &>(shortPauses) : realTimers;
     QtRandomSource random;
-    QtSoundPlayer sounds;
+    TimedSounds sounds;
     DesktopBrowserOpener browser;
-    KeepAwakeService keepAwake;
+    KeepAwakeService keepAwake(KeepAwakeService::Start::Later);
     const double atDevices = Probe::msSinceLaunch();
     quibbet_es game(Devices{scheduler, random, sounds, browser, keepAwake});
-    game.initialize();
+    game.initializeFirstScreen();
     const double atInitialized = Probe::msSinceLaunch();
 
     QQmlApplicationEngine engine;
@@ -424,6 +463,13 @@ int main(int argc, char *argv[])
         Probe::result(QStringLiteral("at_loaded_ms"), atLoaded);
     }
     auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().first());
+    // As the game does it once the home screen shows (it has no single-instance socket here).
+    afterFirstFrame(*window, realTimers, std::chrono::seconds(1), [&] {
+        game.initializeAfterFirstFrame();
+        keepAwake.start();
+        sounds.prepare();
+        QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/appicon.svg")));
+    });
     if (mode.isEmpty())
         return app.exec();
     const double seconds = Modes::option(argc, argv, "seconds", 10);
@@ -432,7 +478,7 @@ int main(int argc, char *argv[])
         if (common >= 0)
             return common;
     }
-    Bench bench{game, window, Probe::FrameClock(window)};
+    Bench bench{game, window, sounds, Probe::FrameClock(window)};
     window->requestActivate();
     if (!Probe::waitUntil([&] { return bench.frames.swapCount() > 0; }, 30s))
         return 2;

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds the benchmarks (with the floor app) in their own build dir and prints the table of
-# figures: start-up, memory, response and idle, each beside the floor. Not part of the tests.
+# Builds the benchmarks (with the floor apps and the game itself) in their own build dir and prints
+# the table of figures: the first painted frame seen from outside, start-up, memory, response and
+# idle, each beside its floor. Not part of the tests.
 # Usage: scripts/run-benchmarks.sh [build-dir] [bench/run.py options, e.g. --runs 7 --cores 2,3]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -8,7 +9,7 @@ build=${1:-$root/build-bench}
 [[ $# -gt 0 ]] && shift
 "$root/scripts/setup.sh" "$build" quibbet
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DQUIBBET_BENCHMARKS=ON >/dev/null
-cmake --build "$build" -j8 --target quibbet_bench quibbet_floor
+cmake --build "$build" -j6 --target quibbet quibbet_bench quibbet_floor quibbet_plain_floor
 
 # A private X server, as a player's desktop would give; llvmpipe serves OpenGL.
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$build/xvfb.display" 2>/dev/null &

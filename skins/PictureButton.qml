@@ -60,11 +60,13 @@ Item {
         verticalItemAlignment: Grid.AlignVCenter
         Image {
             visible: control.picture.length > 0
-            source: visible ? Theme.picture(control.picture) : ""
+            // Asked for once its size is known, with the size in its address: each size asked
+            // for is a picture drawn, and with a separate sourceSize the first would be drawn
+            // at a half-known size too.
+            source: visible && width > 0 && height > 0 ? Theme.pictureOfSize(control.picture, Qt.size(
+                Math.round(width * Screen.devicePixelRatio), Math.round(height * Screen.devicePixelRatio))) : ""
             width: control.pictureSize
             height: control.pictureSize
-            sourceSize.width: Math.round(width * Screen.devicePixelRatio)
-            sourceSize.height: Math.round(height * Screen.devicePixelRatio)
             fillMode: Image.PreserveAspectFit
             smooth: true
         }

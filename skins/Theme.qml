@@ -2,6 +2,7 @@ pragma Singleton
 pragma ComponentBehavior: Bound
 
 import QtQuick
+import Quibbet.Style
 
 // The one place for the game's look: colours, the two font faces and the skins' values.
 QtObject {
@@ -78,5 +79,10 @@ QtObject {
     readonly property string myFontStyleFamily: dr2
     readonly property real myFontStyleSize: 40
 
-    function picture(name) { return "qrc:/assets/" + name + ".svg" }
+    // A picture drawn to fit its place in its own proportions (Image.PreserveAspectFit), and one
+    // drawn to fill it (Image.Stretch).
+    function picture(name: string): url { return Pictures.fitted(name) }
+    function stretchedPicture(name: string): url { return Pictures.stretched(name) }
+    // A picture drawn to fit `pixels` in its own proportions, for an Image without a sourceSize.
+    function pictureOfSize(name: string, pixels: size): url { return Pictures.fitted(name, pixels) }
 }

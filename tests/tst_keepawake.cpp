@@ -90,6 +90,60 @@ private slots:
         QTRY_COMPARE(saver.released, QList<uint>({42, 42}));
     }
 
+    // Started later, nothing reaches the bus before start(), which carries out only the
+    // latest request: off when the game went to the background meanwhile.
+    void aLaterStartSendsOnlyTheLatestRequest_data()
+    {
+        QTest::addColumn<QList<bool>>("before");
+        QTest::addColumn<QStringList>("calls");
+        const QStringList inhibit{QStringLiteral("Inhibit")};
+        QTest::newRow("on") << QList<bool>{true} << inhibit;
+        QTest::newRow("on, off and on again") << QList<bool>{true, false, true} << inhibit;
+        QTest::newRow("on and off") << QList<bool>{true, false} << QStringList();
+        QTest::newRow("nothing asked") << QList<bool>{} << QStringList();
+    }
+    void aLaterStartSendsOnlyTheLatestRequest()
+    {
+        QFETCH(QList<bool>, before);
+        QFETCH(QStringList, calls);
+        ScreenSaverOnBus onBus;
+        QVERIFY(onBus.up);
+        FakeScreenSaver &saver = onBus.saver;
+        // What reached the stand-in until now, by method: a call of our own goes last on the
+        // game's connection, so whatever the service sent before it has arrived with it.
+        auto sentSoFar = [&saver] {
+            QDBusMessage marker = QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.ScreenSaver"),
+                                                                 QStringLiteral("/org/freedesktop/ScreenSaver"),
+                                                                 QStringLiteral("org.freedesktop.ScreenSaver"),
+                                                                 QStringLiteral("UnInhibit"));
+            marker << 0u;
+            QDBusConnection::sessionBus().asyncCall(marker);
+            QStringList sent;
+            if (!QTest::qWaitFor([&] { return saver.released.contains(0u); }))
+                return QStringList{QStringLiteral("(no answer)")};
+            for (const QString &call : saver.calls)
+                sent << call.section(QLatin1Char(' '), 0, 0);
+            sent.removeLast(); // the marker
+            saver.calls.clear();
+            saver.released.clear();
+            return sent;
+        };
+        {
+            KeepAwakeService keepAwake(KeepAwakeService::Start::Later);
+            for (bool on : before)
+                keepAwake.setKeepAwake(on);
+            QCOMPARE(sentSoFar(), QStringList());
+
+            keepAwake.start();
+            keepAwake.start(); // a second start sends nothing again
+            QCOMPARE(sentSoFar(), calls);
+            // Once started, requests go out at once: the screen saver is held and let go.
+            keepAwake.setKeepAwake(true);
+            keepAwake.setKeepAwake(false);
+            QTRY_COMPARE(saver.released, QList<uint>({42}));
+        }
+    }
+
     void releasedBeforeTheAnswerCameIsReleasedOnArrival()
     {
         ScreenSaverOnBus onBus;

@@ -27,12 +27,29 @@ void release(quint32 cookie)
 #endif
 } // namespace
 
+KeepAwakeService::KeepAwakeService(Start start) : m_started(start == Start::Now) {}
+
 KeepAwakeService::~KeepAwakeService()
 {
     setKeepAwake(false);
 }
 
 void KeepAwakeService::setKeepAwake(bool on)
+{
+    m_wanted = on;
+    if (m_started)
+        apply(on);
+}
+
+void KeepAwakeService::start()
+{
+    if (m_started)
+        return;
+    m_started = true;
+    apply(m_wanted);
+}
+
+void KeepAwakeService::apply(bool on)
 {
     State &state = *m_state;
     if (on == state.on)

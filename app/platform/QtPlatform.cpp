@@ -2,6 +2,7 @@
 
 #include <QDesktopServices>
 #include <QRandomGenerator>
+#include <QSoundEffect>
 
 double QtRandomSource::next()
 {
@@ -13,14 +14,21 @@ void DesktopBrowserOpener::open(const QUrl &address)
     QDesktopServices::openUrl(address);
 }
 
-QtSoundPlayer::QtSoundPlayer()
+QtSoundPlayer::QtSoundPlayer() = default;
+QtSoundPlayer::~QtSoundPlayer() = default;
+
+void QtSoundPlayer::prepare()
 {
-    m_win.setSource(QUrl(QStringLiteral("qrc:/assets/sounds/win.wav")));
-    m_lose.setSource(QUrl(QStringLiteral("qrc:/assets/sounds/lose.wav")));
+    if (m_win)
+        return;
+    m_win = std::make_unique<QSoundEffect>();
+    m_win->setSource(QUrl(QStringLiteral("qrc:/assets/sounds/win.wav")));
+    m_lose = std::make_unique<QSoundEffect>();
+    m_lose->setSource(QUrl(QStringLiteral("qrc:/assets/sounds/lose.wav")));
 }
 
 void QtSoundPlayer::play(GameSound sound)
 {
-    QSoundEffect &effect = sound == GameSound::Win ? m_win : m_lose;
-    effect.play();
+    prepare();
+    (sound == GameSound::Win ? *m_win : *m_lose).play();
 }

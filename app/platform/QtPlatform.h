@@ -3,8 +3,9 @@
 #include "framework/Platform.h"
 #include "rules/RandomSource.h"
 
-#include <QObject>
-#include <QSoundEffect>
+#include <memory>
+
+class QSoundEffect;
 
 class QtRandomSource final : public RandomSource
 {
@@ -23,9 +24,14 @@ class QtSoundPlayer final : public SoundPlayer
 {
 public:
     QtSoundPlayer();
+    ~QtSoundPlayer() override;
+    // Reaches the sound server and loads both sounds. Made once the first screen shows, so
+    // the start does not wait for the server and the first sound does not wait at all;
+    // play() does it on the spot when it has not been done.
+    void prepare();
     void play(GameSound sound) override;
 
 private:
-    QSoundEffect m_win;
-    QSoundEffect m_lose;
+    std::unique_ptr<QSoundEffect> m_win;
+    std::unique_ptr<QSoundEffect> m_lose;
 };

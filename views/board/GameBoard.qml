@@ -158,7 +158,7 @@ FocusScope {
             Image {
                 objectName: "dash" + (dash.index + 1)
                 anchors.fill: parent
-                source: Theme.picture("board/img")
+                source: Theme.stretchedPicture("board/img")
                 sourceSize.width: Math.round(width * Screen.devicePixelRatio)
                 sourceSize.height: Math.round(height * Screen.devicePixelRatio)
                 fillMode: Image.Stretch
@@ -239,7 +239,7 @@ FocusScope {
                     onVisibleChanged: if (!visible && keyPlace.index === keyboard.focusedKey) keyboard.handOver()
                     Image {
                         anchors.fill: parent
-                        source: Theme.picture(root.board.keyPictures[keyPlace.index])
+                        source: Theme.stretchedPicture(root.board.keyPictures[keyPlace.index])
                         sourceSize.width: Math.round(width * Screen.devicePixelRatio)
                         sourceSize.height: Math.round(height * Screen.devicePixelRatio)
                         fillMode: Image.Stretch

@@ -4,6 +4,7 @@
 #include "framework/ScreenMetrics.h"
 #include "framework/ScreenNames.h"
 #include "framework/ScreenNavigator.h"
+#include "skins/Pictures.h"
 #include "store/Categories.h"
 #include "store/PropertyStore.h"
 #include "store/StoreKeys.h"
@@ -196,6 +197,11 @@ void quibbet_esHomeView::layOut()
     const QList<bool> shown{playAvailable(), twoPlayerAvailable(), statisticsAvailable(), ownCategoriesAvailable(),
                             settingsAvailable()};
     setLayout(m_layout, HomeLayout::forScreen(*metrics(), shown));
+    // The largest picture of the first screen is drawn on another thread while the window
+    // and this screen's look are made; the look asks for it at this very size.
+    const qreal ratio = metrics()->devicePixelRatio();
+    Pictures::drawAhead(titlePicture,
+                        QSize(qRound(m_layout.titleArt.width() * ratio), qRound(m_layout.titleArt.height() * ratio)));
 }
 
 QString quibbet_esHomeView::orientationState() const

@@ -58,8 +58,11 @@ class quibbet_esHomeView : public Screen
     // What the player must know of the store: a damaged file kept aside, or saves that
     // fail; empty while there is nothing to tell.
     Q_PROPERTY(QString noticeText READ noticeText NOTIFY noticeTextChanged)
+    // The title art's picture, drawn ahead at the size the layout gives it.
+    Q_PROPERTY(QString titlePicture MEMBER titlePicture CONSTANT)
 public:
     static const QUrl socialPage;
+    static inline const QString titlePicture = QStringLiteral("test");
 
     quibbet_esHomeView(Services &services, const QVariant &dataValue);
 

@@ -30,9 +30,9 @@ FocusScope {
             frame: root.view.layout.titleArt
             Image {
                 anchors.fill: parent
-                source: Theme.picture("test")
-                sourceSize.width: Math.round(width * Screen.devicePixelRatio)
-                sourceSize.height: Math.round(height * Screen.devicePixelRatio)
+                // Asked for once its size is known, with the size in its address (as PictureButton's).
+                source: width > 0 && height > 0 ? Theme.pictureOfSize(root.view.titlePicture, Qt.size(
+                    Math.round(width * Screen.devicePixelRatio), Math.round(height * Screen.devicePixelRatio))) : ""
                 fillMode: Image.PreserveAspectFit
                 Accessible.ignored: true
             }

@@ -73,9 +73,9 @@ Item {
                 transform: Rotation { origin.x: stroke.thickness / 2; origin.y: stroke.thickness / 2; angle: stroke.turn }
             }
 
-            Glyph { source: Theme.picture("switch/speaker") }
+            Glyph { source: Theme.stretchedPicture("switch/speaker") }
             Glyph {
-                source: Theme.picture("switch/waves")
+                source: Theme.stretchedPicture("switch/waves")
                 visible: root.waves > 0
                 opacity: root.waves
             }

@@ -1,0 +1,141 @@
+#include "Pictures.h"
+
+#include <QPainter>
+#include <QQmlEngine>
+#include <QRegularExpression>
+#include <QSvgRenderer>
+#include <QThreadPool>
+
+#include <future>
+#include <memory>
+#include <mutex>
+
+const QString Pictures::providerName = QStringLiteral("pictures");
+
+namespace {
+const QString stretchedPrefix = QStringLiteral("stretched/");
+const QString fittedPrefix = QStringLiteral("fitted/");
+} // namespace
+
+PictureProvider::PictureProvider() : QQuickImageProvider(QQuickImageProvider::Image) {}
+
+namespace {
+
+struct Drawn
+{
+    QImage image;
+    QSize natural;
+};
+
+Drawn draw(const QString &id, const QSize &requestedSize)
+{
+    // "stretched/NAME", "fitted/NAME" or "fitted/WxH/NAME".
+    const bool stretch = id.startsWith(stretchedPrefix);
+    QString name = id.mid(stretch ? stretchedPrefix.size() : id.startsWith(fittedPrefix) ? fittedPrefix.size() : 0);
+    QSize asked = requestedSize;
+    static const QRegularExpression sized(QStringLiteral("^(\\d{1,5})x(\\d{1,5})/"));
+    if (const QRegularExpressionMatch m = sized.match(name); m.hasMatch() && !stretch) {
+        asked = QSize(m.captured(1).toInt(), m.captured(2).toInt());
+        name = name.mid(m.capturedLength());
+    }
+    QSvgRenderer renderer(QStringLiteral(":/assets/%1.svg").arg(name));
+    if (!renderer.isValid())
+        return {};
+    const QSize natural = renderer.defaultSize();
+    // As Qt's SVG plugin does it: one side asked for scales the other in proportion, both
+    // stretch or fit, none leaves the picture at its own size.
+    QSize target = natural;
+    const int w = asked.width(), h = asked.height();
+    if (w > 0 && h > 0)
+        target = stretch ? asked : natural.scaled(asked, Qt::KeepAspectRatio);
+    else if (w > 0 && natural.width() > 0)
+        target = QSize(w, qMax(1, qRound(double(natural.height()) * w / natural.width())));
+    else if (h > 0 && natural.height() > 0)
+        target = QSize(qMax(1, qRound(double(natural.width()) * h / natural.height())), h);
+    if (target.isEmpty())
+        return {QImage(), natural};
+    QImage image(target, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    renderer.render(&painter);
+    return {image, natural};
+}
+
+// Pictures being drawn ahead on another thread, at most one per picture (a newer size
+// replaces an older one), each taken by the request for its address.
+struct Ahead
+{
+    std::mutex mutex;
+    QHash<QString, std::pair<QString, std::shared_future<Drawn>>> byName;
+};
+
+Ahead &ahead()
+{
+    static Ahead drawings;
+    return drawings;
+}
+
+} // namespace
+
+QImage PictureProvider::requestImage(const QString &id, QSize *size, const QSize &requestedSize)
+{
+    std::shared_future<Drawn> early;
+    {
+        Ahead &a = ahead();
+        const std::lock_guard lock(a.mutex);
+        for (auto it = a.byName.begin(); it != a.byName.end(); ++it)
+            if (it->first == id && !requestedSize.isValid()) {
+                early = it->second;
+                a.byName.erase(it);
+                break;
+            }
+    }
+    const Drawn drawn = early.valid() ? early.get() : draw(id, requestedSize);
+    if (size)
+        *size = drawn.natural;
+    return drawn.image;
+}
+
+void Pictures::drawAhead(const QString &name, QSize pixels)
+{
+    if (pixels.isEmpty())
+        return;
+    const QString id = fittedId(name, pixels);
+    auto task = std::make_shared<std::packaged_task<Drawn()>>([id] { return draw(id, QSize()); });
+    {
+        Ahead &a = ahead();
+        const std::lock_guard lock(a.mutex);
+        const auto known = a.byName.constFind(name);
+        if (known != a.byName.constEnd() && known->first == id)
+            return;
+        a.byName.insert(name, {id, task->get_future().share()});
+    }
+    QThreadPool::globalInstance()->start([task] { (*task)(); });
+}
+
+Pictures *Pictures::create(QQmlEngine *engine, QJSEngine *)
+{
+    if (!engine->imageProvider(providerName))
+        engine->addImageProvider(providerName, new PictureProvider);
+    return new Pictures;
+}
+
+QUrl Pictures::fitted(const QString &name) const
+{
+    return QUrl(QStringLiteral("image://%1/%2%3").arg(providerName, fittedPrefix, name));
+}
+
+QString Pictures::fittedId(const QString &name, QSize pixels)
+{
+    return QStringLiteral("%1%2x%3/%4").arg(fittedPrefix).arg(pixels.width()).arg(pixels.height()).arg(name);
+}
+
+QUrl Pictures::fitted(const QString &name, QSize pixels) const
+{
+    return QUrl(QStringLiteral("image://%1/%2").arg(providerName, fittedId(name, pixels)));
+}
+
+QUrl Pictures::stretched(const QString &name) const
+{
+    return QUrl(QStringLiteral("image://%1/%2%3").arg(providerName, stretchedPrefix, name));
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QObject>
+#include <QQuickImageProvider>
+#include <QUrl>
+#include <QtQml/qqmlregistration.h>
+
+class QQmlEngine;
+class QJSEngine;
+
+// The game's pictures (SVG files in the resources), drawn at the size a look asks for
+// (`sourceSize`). They are drawn here with Qt SVG rather than through Qt's image plugins:
+// the first picture would otherwise have Qt find, load and ask every installed image-format
+// plugin, before the first screen could show.
+class PictureProvider final : public QQuickImageProvider
+{
+public:
+    PictureProvider();
+    QImage requestImage(const QString &id, QSize *size, const QSize &requestedSize) override;
+};
+
+// Where the looks get a picture's address. Made once per engine, it first gives that engine
+// the provider, so every engine that shows a look draws its pictures alike.
+class Pictures : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+public:
+    static Pictures *create(QQmlEngine *engine, QJSEngine *);
+
+    // Drawn to fit the size asked for, in its own proportions (for Image.PreserveAspectFit).
+    Q_INVOKABLE QUrl fitted(const QString &name) const;
+    // Drawn to fit `pixels` in its own proportions, whatever the Image's sourceSize: one binding
+    // gives the address and the size at once.
+    Q_INVOKABLE QUrl fitted(const QString &name, QSize pixels) const;
+    // Drawn to the very size asked for (for Image.Stretch).
+    Q_INVOKABLE QUrl stretched(const QString &name) const;
+
+    static const QString providerName;
+
+    // Starts drawing a picture to fit `pixels` on another thread, for a look that will ask
+    // for it at that size (fitted(name, pixels)): the first screen's largest picture is drawn
+    // while its window and look are still being made.
+    static void drawAhead(const QString &name, QSize pixels);
+    static QString fittedId(const QString &name, QSize pixels);
+
+private:
+    // Only through create(): Qt would make a default-constructible singleton without it.
+    Pictures() = default;
+};
