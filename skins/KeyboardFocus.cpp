@@ -1,7 +1,11 @@
 #include "KeyboardFocus.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QPointer>
+#include <QQuickItem>
+#include <QQuickWindow>
 
 KeyboardFocus::KeyboardFocus(QObject *parent) : QObject(parent)
 {
@@ -46,6 +50,10 @@ bool KeyboardFocus::eventFilter(QObject *watched, QEvent *event)
         if (steers(static_cast<QKeyEvent *>(event)->key()))
             setSteering(true);
         break;
+    case QEvent::FocusIn:
+        if (auto *window = qobject_cast<QQuickWindow *>(watched))
+            tellFocusLater(window);
+        break;
     case QEvent::MouseButtonPress:
     case QEvent::TouchBegin:
     case QEvent::TabletPress:
@@ -63,4 +71,24 @@ void KeyboardFocus::setSteering(bool steering)
         return;
     m_steering = steering;
     emit steeringChanged();
+}
+
+void KeyboardFocus::tellFocusLater(QQuickWindow *window)
+{
+    // A window that becomes active tells a screen reader only about itself; the control
+    // that had the focus before (the first screen's, given before the window was shown)
+    // is said again after that, as if it had just taken it.
+    if (!QAccessible::isActive())
+        return;
+    QMetaObject::invokeMethod(
+        this,
+        [window = QPointer<QQuickWindow>(window)] {
+            if (!window || !window->isActive() || !QAccessible::isActive())
+                return;
+            if (QQuickItem *item = window->activeFocusItem()) {
+                QAccessibleEvent focus(item, QAccessible::Focus);
+                QAccessible::updateAccessibility(&focus);
+            }
+        },
+        Qt::QueuedConnection);
 }

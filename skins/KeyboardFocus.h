@@ -3,10 +3,13 @@
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
+class QQuickWindow;
+
 // Whether the player is steering with the keyboard. A key that moves the focus or
 // presses the focused control (Tab, the arrows, Enter, Space) turns it on; a tap, a
 // click or a touch turns it off. The focus ring is drawn only while it is on, so a
 // finger never leaves a ring behind, and a keyboard player always sees where they are.
+// It also tells a screen reader which control has the focus when a window becomes active.
 class KeyboardFocus : public QObject
 {
     Q_OBJECT
@@ -33,6 +36,7 @@ signals:
 
 private:
     void setSteering(bool steering);
+    void tellFocusLater(QQuickWindow *window);
 
     bool m_steering = false;
 };

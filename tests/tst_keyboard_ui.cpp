@@ -7,6 +7,7 @@
 #include <QAccessible>
 #include <QKeyEvent>
 #include <QQuickItem>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -404,6 +405,35 @@ private slots:
         game->type(QStringLiteral("bcefgijkl"));
         QCOMPARE(focused(), QStringLiteral("H U N D"));
         QCOMPARE(description(), QStringLiteral("Ordet var HUND, 10 av 10 feil"));
+    }
+
+    // The board's state is also told by a notification that is shown again with each
+    // new state, wherever the focus is: a screen reader speaks it as it appears.
+    void eachLetterShowsTheBoardsNotificationAgain()
+    {
+        QVERIFY(walk({"Spill", "Dyr"}));
+        QQuickItem *announcer = game->findNamed(QStringLiteral("boardAnnouncer"));
+        QVERIFY(announcer);
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(announcer);
+        QVERIFY(iface);
+        QCOMPARE(iface->role(), QAccessible::Notification);
+        QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("_ _ _ _, 0 av 10 feil"));
+        const struct
+        {
+            const char *letters;
+            const char *heard;
+        } presses[] = {
+            {"n", "_ _ N _, 0 av 10 feil"},
+            {"b", "_ _ N _, 1 av 10 feil"},
+            {"cefgijklm", "Ordet var HUND, 10 av 10 feil"},
+        };
+        for (const auto &press : presses) {
+            QSignalSpy shown(announcer, &QQuickItem::visibleChanged);
+            game->type(QString::fromLatin1(press.letters));
+            QCOMPARE(iface->text(QAccessible::Name), QString::fromUtf8(press.heard));
+            QVERIFY2(shown.count() >= 2, press.letters);
+            QVERIFY(announcer->isVisible());
+        }
     }
 
     // A notice takes the focus on its button, keeps Tab inside it, closes with Enter

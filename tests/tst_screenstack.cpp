@@ -116,6 +116,32 @@ private slots:
         QVERIFY2(look->isAncestorOf(focused), "the keys would go to the screen on its way out");
         QVERIFY(game.settle());
     }
+
+    // The control that had the focus on the screen being left stays whole while that
+    // screen slides out (a screen reader reads the new focus against the old one), and
+    // goes with its look when the slide ends.
+    void theLeavingFocusLivesUntilItsSlideEnds()
+    {
+        TestGame game;
+        QVERIFY(game.start());
+        ScreenNavigator &nav = game.navigator();
+        change(game, [&] { nav.push(ScreenName::categoryEditor); });
+        QVERIFY(game.settle());
+        const QPointer<QQuickItem> row = game.window()->activeFocusItem();
+        QVERIFY(row);
+        const QPointer<QQuickItem> look = looks(game).last();
+        QVERIFY(look->isAncestorOf(row));
+        change(game, [&] { nav.pop(); });
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(stackOf(game)->property("busy").toBool());
+        QVERIFY2(row, "the row that had the focus is gone while its screen slides out");
+        QVERIFY(row->isVisible());
+        QVERIFY(!look->isAncestorOf(game.window()->activeFocusItem()));
+        QVERIFY(game.settle());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(row.isNull());
+        QVERIFY(look.isNull());
+    }
 };
 
 QTEST_MAIN(ScreenStackTest)

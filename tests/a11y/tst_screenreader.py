@@ -57,19 +57,12 @@ SPOKEN_ROLE = {"push button": "push button", "check box": "check box",
 # Checks that the game does not pass yet, each with the reason printed when it is skipped.
 # A listed check is still made: one that passes fails the test until it is taken off the list.
 NOT_YET = {
-    "board speech": "after a letter that leaves the focus where it was, the board's state is not "
-                    "spoken (the focused key's description changes, which Orca 43 does not say "
-                    "for Qt 6.4)",
     "screen change speech": "after a key that changes the screen the new focus is sometimes not "
                             "spoken: the control that had the focus on the leaving screen is "
-                            "deleted before Orca has read the new one, and Orca 43's speech "
+                            "gone from the bus before Orca has read the new one (the item "
+                            "itself lives until the slide ends), and Orca 43's speech "
                             "generator fails on it ('No such object path' or 'Interface … was "
                             "not found in object' in its log)",
-    "start speech": "as the game starts the focus is on 'Spill' (read over the bus), but Orca "
-                    "says only 'Quibbet frame.', not the control",
-    "sound switch speech": "Space changes the sound switch's checked state (read over the bus), "
-                           "but Orca says only 'space': the state-change event Qt sends for it "
-                           "says checked either way, and Orca speaks nothing",
 }
 
 

@@ -262,4 +262,10 @@ FocusScope {
             }
         }
     }
+
+    // The board's state after every letter and deal, heard wherever the focus is.
+    Announcer {
+        objectName: "boardAnnouncer"
+        text: root.board.spokenState
+    }
 }

@@ -103,4 +103,9 @@ FocusScope {
             }
         }
     }
+
+    // A notice (a word already there) is heard as it comes.
+    Announcer {
+        text: root.view.noticeText
+    }
 }

@@ -42,15 +42,15 @@ Page {
         // Tab and the screen's arrival give it the focus; a tap does not.
         focusPolicy: Qt.TabFocus
         focus: true
-        // A switch: its checked state is the sound, as a screen reader says it.
+        // A switch: its checked state is the sound, as a screen reader says it. Only the
+        // control's own state, not Accessible.checked as well: with both, Qt 6.4 tells the
+        // change with the state not yet changed, and Orca says nothing.
         checked: root.view.soundOn
         // A tap leaves the state to the handler.
         nextCheckState: function() { return _btnSoundAnAus.checkState }
         indicator: null
         Accessible.role: Accessible.CheckBox
         Accessible.name: "Lyd"
-        Accessible.checkable: true
-        Accessible.checked: root.view.soundOn
         Accessible.onPressAction: root.view.soundAnAus_clickHandler()
         Accessible.onToggleAction: root.view.soundAnAus_clickHandler()
         onClicked: root.view.soundAnAus_clickHandler()
