@@ -411,7 +411,7 @@ private slots:
     // new state, wherever the focus is: a screen reader speaks it as it appears.
     void eachLetterShowsTheBoardsNotificationAgain()
     {
-        QVERIFY(walk({"Spill", "Dyr"}));
+        QVERIFY(walk({u"Spill"_s, u"Dyr"_s}));
         QQuickItem *announcer = game->findNamed(QStringLiteral("boardAnnouncer"));
         QVERIFY(announcer);
         QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(announcer);
