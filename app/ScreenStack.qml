@@ -18,11 +18,20 @@ Item {
     // Forward the new look comes in from the right and the old one leaves to the left;
     // back, the other way round.
     readonly property int slideDuration: 400
+    // How long a look that has slid out stays while a screen reader listens. The reader
+    // works through the new look's events well after the key and then still reads the
+    // control that had the focus before (and its parents) to say the new one; a look gone
+    // by then makes it say nothing. Out of the window and disabled, nobody sees or taps it.
+    readonly property int screenReaderLinger: 2000
+    // Keeps the look that slid out as with a screen reader (tests have no reader).
+    property bool keepsLeavingLook: false
 
     QtObject {
         id: shown
         property Item current: null
         property Item leaving: null
+        // The look that has slid out, kept a while for a screen reader.
+        property Item lingering: null
         // The screen whose look is sliding in; it has arrived when the slide ends.
         property var arriving: null
         // One component per look, made once: a screen is shown many times.
@@ -49,7 +58,9 @@ Item {
             console.error("A screen's look could not be made:", component.errorString())
             return
         }
-        stack.finishSlide()
+        stack.finishSlide(false)
+        // Before the new look is made: never more than two looks.
+        stack.dropLingering()
         const look = component.createObject(stack, { view: screen, width: stack.width, height: stack.height }) as Item
         if (!look) {
             console.error("A screen's look could not be made:", component.errorString())
@@ -91,10 +102,11 @@ Item {
     }
 
     // Ends the slide, whether it ran out (its finished handler) or a change cuts it short:
-    // the new look in place, the old one gone. The only place a slide ends. It stops the
-    // animation rather than completing it: complete() would emit finished, whose handler
-    // would call this again from inside itself. stop() emits no finished.
-    function finishSlide() {
+    // the new look in place, the old one gone (one that ran out is kept a while for a
+    // screen reader). The only place a slide ends. It stops the animation rather than
+    // completing it: complete() would emit finished, whose handler would call this again
+    // from inside itself. stop() emits no finished.
+    function finishSlide(ranOut: bool) {
         slide.stop()
         const old = shown.leaving
         const arriving = shown.arriving
@@ -102,7 +114,15 @@ Item {
         shown.arriving = null
         entering.target = null
         leavingSlide.target = null
-        stack.discard(old)
+        if (old && ranOut && (stack.keepsLeavingLook || KeyboardFocus.screenReaderOn())) {
+            // Out of the window on its side whatever the window's size becomes.
+            const side = old.x < 0 ? -1 : 1
+            old.x = Qt.binding(() => side * stack.width)
+            shown.lingering = old
+            linger.restart()
+        } else {
+            stack.discard(old)
+        }
         if (shown.current)
             shown.current.x = 0
         // A screen left while it slid in stays away (markArrived ignores it).
@@ -128,7 +148,21 @@ Item {
             duration: stack.slideDuration
             easing.type: Easing.OutCubic
         }
-        onFinished: stack.finishSlide()
+        onFinished: stack.finishSlide(true)
+    }
+
+    // Takes away the look kept for a screen reader, if one is.
+    function dropLingering() {
+        linger.stop()
+        const old = shown.lingering
+        shown.lingering = null
+        stack.discard(old)
+    }
+
+    Timer {
+        id: linger
+        interval: stack.screenReaderLinger
+        onTriggered: stack.dropLingering()
     }
 
     Component.onCompleted: stack.showCurrent(false, false)

@@ -73,6 +73,11 @@ void KeyboardFocus::setSteering(bool steering)
     emit steeringChanged();
 }
 
+bool KeyboardFocus::screenReaderOn()
+{
+    return QAccessible::isActive();
+}
+
 void KeyboardFocus::tellFocusLater(QQuickWindow *window)
 {
     // A window that becomes active tells a screen reader only about itself; the control

@@ -27,6 +27,8 @@ public:
     Q_INVOKABLE static bool presses(int key, int modifiers, bool autoRepeat);
     // The keys that move the focus or press the focused control.
     static bool steers(int key);
+    // Whether a screen reader (or another assistive tool) is listening right now.
+    Q_INVOKABLE static bool screenReaderOn();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

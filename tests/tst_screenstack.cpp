@@ -142,6 +142,33 @@ private slots:
         QVERIFY(row.isNull());
         QVERIFY(look.isNull());
     }
+
+    // With a screen reader the look that slid out stays until the next change, which
+    // takes it away before it makes its own look.
+    void aLookThatSlidOutStaysForAScreenReaderUntilTheNextChange()
+    {
+        TestGame game;
+        QVERIFY(game.start());
+        stackOf(game)->setProperty("keepsLeavingLook", true);
+        ScreenNavigator &nav = game.navigator();
+        change(game, [&] { nav.push(ScreenName::categoryEditor); });
+        QVERIFY(game.settle());
+        const QPointer<QQuickItem> row = game.window()->activeFocusItem();
+        const QPointer<QQuickItem> look = looks(game).last();
+        QVERIFY(row && look->isAncestorOf(row));
+        change(game, [&] { nav.pop(); });
+        QVERIFY(game.settle());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY2(row, "the row that had the focus is gone once its screen has slid out");
+        QVERIFY(!row->isEnabled());
+        QVERIFY(!look->isAncestorOf(game.window()->activeFocusItem()));
+        QCOMPARE(looks(game).size(), 2);
+        change(game, [&] { nav.push(ScreenName::chooseGame); });
+        QVERIFY(!looks(game).contains(look.data()));
+        QVERIFY(looks(game).size() <= 2);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(look.isNull());
+    }
 };
 
 QTEST_MAIN(ScreenStackTest)

@@ -56,19 +56,12 @@ SPOKEN_ROLE = {"push button": "push button", "check box": "check box",
 
 # Checks that the game does not pass yet, each with the reason printed when it is skipped.
 # A listed check is still made: one that passes fails the test until it is taken off the list.
-NOT_YET = {
-    "screen change speech": "after a key that changes the screen the new focus is sometimes not "
-                            "spoken: the control that had the focus on the leaving screen is "
-                            "gone from the bus before Orca has read the new one (the item "
-                            "itself lives until the slide ends), and Orca 43's speech "
-                            "generator fails on it ('No such object path' or 'Interface … was "
-                            "not found in object' in its log)",
-}
+NOT_YET = {}
 
 
 GAPS_SEEN = set()  # the keys of NOT_YET whose check failed at least once
 # Gaps that hang on timing, which a run may miss: they are not wanted to fail every run.
-TIMING_GAPS = {"screen change speech"}
+TIMING_GAPS = set()
 
 
 def known_gap(key, check):
