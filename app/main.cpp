@@ -54,18 +54,26 @@ void onQuitSignal(int)
 }
 
 // A quit from the system (SIGTERM, Ctrl+C) ends the game normally, so the store is saved.
-void quitCleanlyOnSignals(QCoreApplication &app)
+// The signals are caught from the very start: one that comes while the application is still
+// being made waits in the socket until the event loop runs, rather than killing the game.
+void catchQuitSignals()
 {
-    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, quitPipe) != 0)
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, quitPipe) != 0)
         return;
-    auto *notifier = new QSocketNotifier(quitPipe[1], QSocketNotifier::Read, &app);
-    QObject::connect(notifier, &QSocketNotifier::activated, &app, &QCoreApplication::quit);
     struct sigaction action = {};
     action.sa_handler = onQuitSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
     sigaction(SIGTERM, &action, nullptr);
     sigaction(SIGINT, &action, nullptr);
+}
+
+void quitOnCaughtSignals(QCoreApplication &app)
+{
+    if (quitPipe[1] < 0)
+        return;
+    auto *notifier = new QSocketNotifier(quitPipe[1], QSocketNotifier::Read, &app);
+    QObject::connect(notifier, &QSocketNotifier::activated, &app, &QCoreApplication::quit);
 }
 #endif
 
@@ -81,6 +89,9 @@ int main(int argc, char *argv[])
                    stderr);
         return 1;
     }
+#endif
+#if defined(Q_OS_UNIX)
+    catchQuitSignals();
 #endif
     qtHandler = qInstallMessageHandler(startUpMessages);
 
@@ -105,7 +116,7 @@ int main(int argc, char *argv[])
 #endif
     qInstallMessageHandler(qtHandler);
 #if defined(Q_OS_UNIX)
-    quitCleanlyOnSignals(app);
+    quitOnCaughtSignals(app);
 #endif
 
     // Where no lock can be made, no store can be saved either: the game runs on what it
