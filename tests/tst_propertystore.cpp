@@ -30,6 +30,19 @@ class PropertyStoreTest : public QObject
         file.write(bytes);
     }
 
+    // Saves, expecting the file as found to go aside first; gives back what the copy holds, or
+    // why there is none.
+    static QByteArray keptAsideBySave(PropertyStore &store)
+    {
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("as found, .* is kept aside as")));
+        if (!store.save())
+            return QByteArrayLiteral("(the save failed)");
+        QFile aside(store.damagedFileKeptAt());
+        if (!aside.open(QIODevice::ReadOnly))
+            return QByteArrayLiteral("(no copy kept aside)");
+        return aside.readAll();
+    }
+
 private slots:
     void valuesSurviveASaveAndALoad()
     {
@@ -258,11 +271,7 @@ private slots:
         QCOMPARE(*store.read(QStringLiteral("ownCategoryNames")).list(), texts);
         QVERIFY(store.damagedFileKeptAt().isEmpty()); // nothing is changed before a save
 
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("as found, .* is kept aside as")));
-        QVERIFY(store.save());
-        QFile aside(store.damagedFileKeptAt());
-        QVERIFY(aside.open(QIODevice::ReadOnly));
-        QCOMPARE(aside.readAll(), found);
+        QCOMPARE(keptAsideBySave(store), found);
         QCOMPARE(*PropertyStore(pathIn(dir)).read(QStringLiteral("ownCategoryNames")).list(), texts);
         // Once: the file now holds only what the game reads.
         QVERIFY(store.save());
@@ -307,11 +316,7 @@ private slots:
         QCOMPARE(*store.read(QStringLiteral("gespielteRundenInsgesamt")).toWholeNumber(), counter);
         QVERIFY(store.damagedFileKeptAt().isEmpty()); // nothing is changed before a save
 
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("as found, .* is kept aside as")));
-        QVERIFY(store.save());
-        QFile aside(store.damagedFileKeptAt());
-        QVERIFY(aside.open(QIODevice::ReadOnly));
-        QCOMPARE(aside.readAll(), found);
+        QCOMPARE(keptAsideBySave(store), found);
     }
 
     // A store written by a newer version of the game may hold what this one cannot know:
@@ -382,11 +387,7 @@ private slots:
         QVERIFY(store.save()); // kept as found: nothing to keep aside
         QVERIFY(store.damagedFileKeptAt().isEmpty());
         store.write(QStringLiteral("WoerterTiere"), makeTextList({QStringLiteral("hund")}));
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("as found, .* is kept aside as")));
-        QVERIFY(store.save());
-        QFile aside(store.damagedFileKeptAt());
-        QVERIFY(aside.open(QIODevice::ReadOnly));
-        QCOMPARE(QJsonDocument::fromJson(aside.readAll()), QJsonDocument::fromJson(found));
+        QCOMPARE(QJsonDocument::fromJson(keptAsideBySave(store)), QJsonDocument::fromJson(found));
     }
 
     // Lists shared through a chain of keys share one list; keys that refer to each other
