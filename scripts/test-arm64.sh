@@ -12,6 +12,8 @@
 # asked (QUIBBET_ARM64_TEST=1), and otherwise says that it did not run.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+# shellcheck source=lib/loaded-objects.sh
+source "$root/scripts/lib/loaded-objects.sh"
 build=$(realpath -m "${1:-$root/build}")
 arm64_build=$(realpath -m "${2:-$root/build-arm64}")
 if [[ ${CI:-} != true && ${QUIBBET_ARM64_TEST:-} != 1 ]]; then
@@ -51,19 +53,7 @@ if [[ -s $scratch/loaded ]]; then
   mapfile -t depends < <(dpkg-deb --field "$deb" Depends | tr ',' '\n' | sed -E 's/^ *([^ ]+).*/\1:arm64/' | sort -u)
   apt-cache depends --recurse --installed --no-recommends --no-suggests --no-conflicts --no-breaks \
     --no-replaces --no-enhances "${depends[@]}" | grep -v '^ ' | sed -E '/:/!s/$/:arm64/' | sort -u >"$scratch/closure"
-  declare -A owner_of
-  while IFS= read -r line; do
-    owner_of[${line#*: }]=${line%%: *}
-  done < <(dpkg-query --search "${objects[@]}" "${objects[@]#/usr}" 2>/dev/null || true)
-  unowned=()
-  for object in "${objects[@]}"; do
-    owners=${owner_of[$object]:-${owner_of[${object#/usr}]:-}}
-    found=false
-    for owner in ${owners//,/ }; do
-      grep -qxF "$owner" "$scratch/closure" && found=true
-    done
-    [[ $found == true ]] || unowned+=("$object (${owners:-no package})")
-  done
+  mapfile -t unowned < <(objects_outside_closure "$scratch/closure" keep "${objects[@]}")
   if ((${#unowned[@]})); then
     problem "the game loaded what its dependencies do not bring: ${unowned[*]}"
   else

@@ -13,6 +13,8 @@
 # nothing (in CI that is a failure: CI must show the package works).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+# shellcheck source=lib/loaded-objects.sh
+source "$root/scripts/lib/loaded-objects.sh"
 build=$(realpath -m "${1:-$root/build}")
 started=$SECONDS
 
@@ -135,20 +137,7 @@ fi
 apt-cache depends --recurse --installed --no-recommends --no-suggests --no-conflicts --no-breaks \
   --no-replaces --no-enhances quibbet | grep -v '^ ' | sort -u >"$scratch/closure"
 mapfile -t objects < <(grep -vxF /usr/bin/quibbet "$scratch/loaded")
-# Debian 12 lists /lib's files under /lib, though they are reached through /usr/lib too.
-declare -A owner_of
-while IFS= read -r line; do
-  owner_of[${line#*: }]=${line%%: *}
-done < <(dpkg-query --search "${objects[@]}" "${objects[@]#/usr}" 2>/dev/null || true)
-unowned=()
-for object in "${objects[@]}"; do
-  owners=${owner_of[$object]:-${owner_of[${object#/usr}]:-}}
-  found=false
-  for owner in ${owners//,/ }; do
-    grep -qxF "${owner%%:*}" "$scratch/closure" && found=true
-  done
-  [[ $found == true ]] || unowned+=("$object (${owners:-no package})")
-done
+mapfile -t unowned < <(objects_outside_closure "$scratch/closure" strip "${objects[@]}")
 if ((${#unowned[@]})); then
   echo "package: the game loaded what its dependencies do not bring: ${unowned[*]}"
   status=1
