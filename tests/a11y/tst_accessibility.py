@@ -243,10 +243,14 @@ def press_letter(game, screen, letter, row=None, wrong=None):
     """Presses a letter key and checks that the board answers: the key goes, and the word row
     or the wrong-letter count says what the letter did. With row and wrong given, checks the
     exact texts; without, that something was read to have changed (a random word)."""
-    before = board_state(game)
-    if letter not in before[3]:
-        raise Failure("%s: the letter key %r is not showing; the keys are %s"
-                      % (screen.name, letter, "".join(before[3])))
+    # One read of the tree can land while the bridge is still taking the last hidden key out
+    # and miss a few of its neighbours, so the key is waited for, not judged by one read.
+    def showing():
+        state = board_state(game)
+        return letter in state[3], state if letter in state[3] else \
+            "the letter key %r is not showing; the keys are %s" % (letter, "".join(state[3]))
+    before = game.wait("%s: looking for the letter key %r" % (screen.name, letter), showing,
+                       CHANGE_LIMIT)
     game.press(screen, letter, before[3][letter])
 
     def probe():
