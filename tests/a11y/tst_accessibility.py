@@ -245,10 +245,14 @@ def press_letter(game, screen, letter, row=None, wrong=None):
     exact texts; without, that something was read to have changed (a random word)."""
     # One read of the tree can land while the bridge is still taking the last hidden key out
     # and miss a few of its neighbours, so the key is waited for, not judged by one read.
+    # The same holds for every read judged below: each is polled, and the read that answered is
+    # the state handed on.
     def showing():
         state = board_state(game)
-        return letter in state[3], state if letter in state[3] else \
-            "the letter key %r is not showing; the keys are %s" % (letter, "".join(state[3]))
+        whole = letter in state[3] and state[0] is not None and state[1] is not None
+        return whole, state if whole else "the letter key %r is not showing, or the board is " \
+            "not read whole: row %r, %r, the keys %s" % (letter, state[0], state[1],
+                                                         "".join(state[3]))
     before = game.wait("%s: looking for the letter key %r" % (screen.name, letter), showing,
                        CHANGE_LIMIT)
     game.press(screen, letter, before[3][letter])
@@ -259,15 +263,15 @@ def press_letter(game, screen, letter, row=None, wrong=None):
             got = (now[0], now[1])
             want = (before[0] if row is None else row, before[1] if wrong is None else wrong)
             ok = got == want and letter not in now[3]
-            return ok, "the board reads row %r, %r and shows the keys %s; wanted row %r, %r " \
-                       "without the key %r" % (now[0], now[1], "".join(now[3]), want[0], want[1],
-                                               letter)
+            return ok, now if ok else "the board reads row %r, %r and shows the keys %s; " \
+                "wanted row %r, %r without the key %r" % (now[0], now[1], "".join(now[3]),
+                                                          want[0], want[1], letter)
         # A solved word deals the next one at once, with every key back.
-        answered = now[:3] != before[:3] and (letter not in now[3] or now[2] != before[2])
-        return answered, "the word row %r, the count %r and the labels %s did not change, or " \
-                         "the key stayed" % now[:3]
-    game.wait("%s: pressing the letter key %r" % (screen.name, letter), probe, CHANGE_LIMIT)
-    return board_state(game)
+        answered = now[0] is not None and now[1] is not None and now[:3] != before[:3] \
+            and (letter not in now[3] or now[2] != before[2])
+        return answered, now if answered else "the word row %r, the count %r and the labels %s " \
+                                              "did not change, or the key stayed" % now[:3]
+    return game.wait("%s: pressing the letter key %r" % (screen.name, letter), probe, CHANGE_LIMIT)
 
 
 def wrong_count(state):
@@ -374,9 +378,10 @@ def walk(game):
                            "the input named 'Ord' is not a %r" % role), CHANGE_LIMIT)
     note("ok   zweispielerView: 'Vis ordet' shows and hides the word; the input stays 'Ord'")
     game.press_to(WORD_ENTRY, "Spill ordet", TWO_PLAYER_ROUND)
-    if board_state(game)[0] != "_ _ _ _ _":
-        raise Failure("MultiplayerView: the word row reads %r, not '_ _ _ _ _'"
-                      % board_state(game)[0])
+    game.wait("MultiplayerView: the word row of a five-letter word",
+              lambda: (board_state(game)[0] == "_ _ _ _ _",
+                       "the word row reads %r, not '_ _ _ _ _'" % board_state(game)[0]),
+              CHANGE_LIMIT)
     play_known_word(game, [("Q", "Q _ _ _ _", "0 av 10 feil"), ("U", "Q U _ _ _", None),
                            ("I", "Q U I _ _", None), ("Z", "Q U I Z _", None)])
     game.press_to(TWO_PLAYER_ROUND, "Y", TWO_PLAYER_RESULT)
