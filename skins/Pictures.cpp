@@ -6,6 +6,7 @@
 #include <QSvgRenderer>
 #include <QThreadPool>
 
+#include <algorithm>
 #include <future>
 #include <memory>
 #include <mutex>
@@ -15,6 +16,7 @@ const QString Pictures::providerName = QStringLiteral("pictures");
 namespace {
 const QString stretchedPrefix = QStringLiteral("stretched/");
 const QString fittedPrefix = QStringLiteral("fitted/");
+const QString panelPrefix = QStringLiteral("panel/");
 } // namespace
 
 PictureProvider::PictureProvider() : QQuickImageProvider(QQuickImageProvider::Image) {}
@@ -27,8 +29,32 @@ struct Drawn
     QSize natural;
 };
 
+// "panel/WxH/RADIUS/AARRGGBB": drawn whole at its size, whatever the Image asks for.
+Drawn drawPanel(const QString &id)
+{
+    static const QRegularExpression form(
+        QStringLiteral("^panel/(\\d{1,5})x(\\d{1,5})/(\\d{1,5}(?:\\.\\d{1,3})?)/([0-9a-f]{8})$"));
+    const QRegularExpressionMatch m = form.match(id);
+    if (!m.hasMatch())
+        return {};
+    const QSize size(m.captured(1).toInt(), m.captured(2).toInt());
+    if (size.isEmpty())
+        return {QImage(), size};
+    const qreal radius = std::min({m.captured(3).toDouble(), size.width() / 2.0, size.height() / 2.0});
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor::fromRgba(m.captured(4).toUInt(nullptr, 16)));
+    painter.drawRoundedRect(QRectF(QPointF(0, 0), size), radius, radius);
+    return {image, size};
+}
+
 Drawn draw(const QString &id, const QSize &requestedSize)
 {
+    if (id.startsWith(panelPrefix))
+        return drawPanel(id);
     // "stretched/NAME", "fitted/NAME" or "fitted/WxH/NAME".
     const bool stretch = id.startsWith(stretchedPrefix);
     QString name = id.mid(stretch ? stretchedPrefix.size() : id.startsWith(fittedPrefix) ? fittedPrefix.size() : 0);
@@ -138,4 +164,16 @@ QUrl Pictures::fitted(const QString &name, QSize pixels) const
 QUrl Pictures::stretched(const QString &name) const
 {
     return QUrl(QStringLiteral("image://%1/%2%3").arg(providerName, stretchedPrefix, name));
+}
+
+QUrl Pictures::panel(QSize pixels, qreal radius, const QColor &color, qreal opacity) const
+{
+    QColor fill = color;
+    fill.setAlphaF(float(std::clamp(color.alphaF() * opacity, 0.0, 1.0)));
+    return QUrl(QStringLiteral("image://%1/%2%3x%4/%5/%6")
+                    .arg(providerName, panelPrefix)
+                    .arg(std::max(0, pixels.width()))
+                    .arg(std::max(0, pixels.height()))
+                    .arg(QString::number(std::clamp(radius, 0.0, 99999.0), 'f', 2))
+                    .arg(fill.rgba(), 8, 16, QLatin1Char('0')));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QObject>
 #include <QQuickImageProvider>
 #include <QUrl>
@@ -9,9 +10,9 @@ class QQmlEngine;
 class QJSEngine;
 
 // The game's pictures (SVG files in the resources), drawn at the size a look asks for
-// (`sourceSize`). They are drawn here with Qt SVG rather than through Qt's image plugins:
-// the first picture would otherwise have Qt find, load and ask every installed image-format
-// plugin, before the first screen could show.
+// (`sourceSize`), and the flat rounded panels of the button skins. They are drawn here with
+// Qt SVG rather than through Qt's image plugins: the first picture would otherwise have Qt
+// find, load and ask every installed image-format plugin, before the first screen could show.
 class PictureProvider final : public QQuickImageProvider
 {
 public:
@@ -36,6 +37,9 @@ public:
     Q_INVOKABLE QUrl fitted(const QString &name, QSize pixels) const;
     // Drawn to the very size asked for (for Image.Stretch).
     Q_INVOKABLE QUrl stretched(const QString &name) const;
+    // A flat rounded rectangle filling `pixels`, corners of `radius` pixels (at most half its
+    // shorter side), in `color` at `opacity`.
+    Q_INVOKABLE QUrl panel(QSize pixels, qreal radius, const QColor &color, qreal opacity) const;
 
     static const QString providerName;
 

@@ -183,6 +183,31 @@ private slots:
         QCOMPARE(fill->height(), 0.0);
     }
 
+    // The skin as drawn, alone on white in a window of its size.
+    QImage drawnOnWhite(const QByteArray &skin, int width, int height)
+    {
+        QQuickWindow window;
+        window.setColor(Qt::white);
+        window.resize(width, height);
+        auto item = create(skin);
+        if (!item)
+            return {};
+        item->setParentItem(window.contentItem());
+        window.show();
+        if (!QTest::qWaitForWindowExposed(&window))
+            return {};
+        // A picture the skin asks for may come after the first frame.
+        QImage image;
+        for (int i = 0; i < 50; ++i) {
+            image = window.grabWindow();
+            if (image.pixelColor(width / 2, height / 2) != QColor(Qt::white))
+                break;
+            QTest::qWait(10);
+        }
+        item.reset();
+        return image;
+    }
+
     void buttonIsOneRoundedShapeOverItsWholeArea_data()
     {
         QTest::addColumn<int>("height");
@@ -193,17 +218,12 @@ private slots:
     {
         QFETCH(int, height);
         // Drawn opaque in pure red on white, in a window of the button's size.
-        QQuickWindow window;
-        window.setColor(Qt::white);
-        window.resize(120, height);
-        auto button = create("SolidButtonSkin { width: 120; height: " + QByteArray::number(height)
-                             + "; chromeColor: \"#ff0000\"; backgroundOpacity: 1 }");
+        auto button = create("SolidButtonSkin { width: 120; height: 40 }");
         QVERIFY(button);
         QVERIFY(button->childItems().isEmpty()); // no highlight, no shadow
-        button->setParentItem(window.contentItem());
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        const QImage image = window.grabWindow();
+        const QImage image = drawnOnWhite("SolidButtonSkin { width: 120; height: " + QByteArray::number(height)
+                                              + "; chromeColor: \"#ff0000\"; backgroundOpacity: 1 }",
+                                          120, height);
         QCOMPARE(image.size(), QSize(120, height));
 
         const QColor chrome(Qt::red);
@@ -215,15 +235,34 @@ private slots:
         for (const QPoint inside : {QPoint(60, middle), QPoint(1, middle), QPoint(118, middle), QPoint(60, 1),
                                     QPoint(60, height - 2), QPoint(10, middle), QPoint(110, middle)})
             QCOMPARE(image.pixelColor(inside), chrome);
-        button.reset();
     }
 
-    void opacityZeroHidesTheBackgroundsOnly()
+    void buttonOpacityIsTheChromesShare_data()
+    {
+        QTest::addColumn<qreal>("opacity");
+        QTest::addColumn<QColor>("drawn");
+        QTest::newRow("opaque") << 1.0 << QColor(255, 0, 0);
+        QTest::newRow("the chrome's share") << 0.85 << QColor(255, 38, 38);
+        QTest::newRow("none") << 0.0 << QColor(Qt::white);
+    }
+    void buttonOpacityIsTheChromesShare()
+    {
+        QFETCH(qreal, opacity);
+        QFETCH(QColor, drawn);
+        const QImage image = drawnOnWhite("SolidButtonSkin { width: 120; height: 40; chromeColor: \"#ff0000\"; "
+                                          "backgroundOpacity: "
+                                              + QByteArray::number(opacity) + " }",
+                                          120, 40);
+        const QColor middle = image.pixelColor(60, 20);
+        QVERIFY2(qAbs(middle.red() - drawn.red()) <= 2 && qAbs(middle.green() - drawn.green()) <= 2
+                     && qAbs(middle.blue() - drawn.blue()) <= 2,
+                 qPrintable(middle.name()));
+    }
+
+    void opacityZeroHidesTheBarsBackground()
     {
         auto bar = create("SolidActionBarSkin { width: 300; height: 56; backgroundOpacity: 0 }");
         QCOMPARE(bar->childItems().first()->opacity(), 0.0);
-        auto button = create("SolidButtonSkin { width: 120; height: 40; backgroundOpacity: 0 }");
-        QCOMPARE(button->opacity(), 0.0);
     }
 
     void ratingDialogOffersItsThreeAnswers()
