@@ -13,6 +13,7 @@
 #include <QQmlExtensionPlugin>
 #include <QQuickWindow>
 #include <QSocketNotifier>
+#include <QtPlugin>
 
 #include <cstdio>
 #include <cstdlib>
@@ -25,6 +26,9 @@
 #endif
 
 Q_IMPORT_QML_PLUGIN(QuibbetPlugin)
+#ifdef QUIBBET_SOUNDS_BUILT_IN
+Q_IMPORT_PLUGIN(MultimediaSounds)
+#endif
 
 namespace {
 

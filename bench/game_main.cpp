@@ -69,7 +69,8 @@ public:
         played.push_back(Probe::monotonicNs());
     }
 
-    QtSoundPlayer real;
+    // The sound plugin is built beside the game, one folder up from the benchmarks.
+    QtSoundPlayer real{QStringList{QStringLiteral(QUIBBET_BUILD_FOLDER)}};
     double preparedAtMs = -1;
     double prepareMs = -1;
     std::vector<std::int64_t> played;

@@ -1,8 +1,11 @@
 #include "app/platform/QtPlatform.h"
 
+#include "app/platform/SoundOutput.h"
+
+#include <QCoreApplication>
 #include <QDesktopServices>
+#include <QPluginLoader>
 #include <QRandomGenerator>
-#include <QSoundEffect>
 
 double QtRandomSource::next()
 {
@@ -14,21 +17,42 @@ void DesktopBrowserOpener::open(const QUrl &address)
     QDesktopServices::openUrl(address);
 }
 
-QtSoundPlayer::QtSoundPlayer() = default;
+QtSoundPlayer::QtSoundPlayer(QStringList folders) : m_folders(std::move(folders)) {}
 QtSoundPlayer::~QtSoundPlayer() = default;
+
+QStringList QtSoundPlayer::pluginFolders()
+{
+    const QString program = QCoreApplication::applicationDirPath();
+    return {program, program + QStringLiteral("/" QUIBBET_SOUND_PLUGIN_FOLDER)};
+}
 
 void QtSoundPlayer::prepare()
 {
-    if (m_win)
+    if (m_prepared)
         return;
-    m_win = std::make_unique<QSoundEffect>();
-    m_win->setSource(QUrl(QStringLiteral("qrc:/assets/sounds/win.wav")));
-    m_lose = std::make_unique<QSoundEffect>();
-    m_lose->setSource(QUrl(QStringLiteral("qrc:/assets/sounds/lose.wav")));
+    m_prepared = true;
+    const auto make = [this](QObject *plugin) {
+        if (auto *factory = qobject_cast<SoundOutputFactory *>(plugin))
+            m_output = factory->makeSoundOutput();
+        return m_output != nullptr;
+    };
+    for (QObject *plugin : QPluginLoader::staticInstances())
+        if (make(plugin))
+            return;
+    QStringList failures;
+    for (const QString &folder : std::as_const(m_folders)) {
+        QPluginLoader loader(folder + QStringLiteral("/quibbet_sounds"));
+        if (make(loader.instance()))
+            return;
+        failures << loader.errorString();
+    }
+    qWarning("quibbet: the game plays without sound: its sound plugin was not found (%s)",
+             qPrintable(failures.join(QStringLiteral("; "))));
 }
 
 void QtSoundPlayer::play(GameSound sound)
 {
     prepare();
-    (sound == GameSound::Win ? *m_win : *m_lose).play();
+    if (m_output)
+        m_output->play(sound);
 }
