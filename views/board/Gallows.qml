@@ -7,7 +7,8 @@ import Quibbet.Views
 
 // The gallows clip, drawn in code so it is sharp at every size: a hill, then post,
 // beam, brace and rope, then a cheerful figure part by part. How far each part is
-// drawn comes from the clip; this only draws it, in units of a 250 × 230 picture.
+// drawn comes from the clip; this only draws it, in units of a 250 × 230 picture. The
+// board gives it the layer its edges are smoothed in on the GPU.
 Item {
     id: root
 
@@ -17,12 +18,6 @@ Item {
     readonly property real shadowDrop: 5
 
     Accessible.ignored: true
-    // Shapes are drawn without smoothing on the GPU; multisampling keeps the edges
-    // soft there. The software renderer smooths them itself and draws no layer at a
-    // device pixel ratio above 1, so it gets none.
-    readonly property bool softwareDrawn: GraphicsInfo.api === GraphicsInfo.Software
-    layer.enabled: !softwareDrawn
-    layer.samples: 4
 
     // A straight stroke from (x1, y1) towards (x2, y2), drawn as far as `progress`;
     // or its shadow, a little lower. All shadows lie under all strokes, so joints stay clean.

@@ -114,12 +114,27 @@ FocusScope {
     // The gallows with the round and record labels beside it.
     Placed {
         frame: root.layout.gallows
-        Gallows {
-            objectName: "morvelAni"
+        // Shapes are drawn without smoothing on the GPU; multisampling keeps the edges soft
+        // there, in a layer. The software renderer smooths them itself and draws no layer at
+        // a device pixel ratio above 1, so it gets none. On the GPU the gallows is drawn into
+        // its layer unseen until it shows: the layer and the shaders it draws with are made
+        // with the board's first frame, not with the key press that first shows it.
+        Item {
+            id: gallowsLayer
+            readonly property bool softwareDrawn: GraphicsInfo.api === GraphicsInfo.Software
             width: parent.width
             height: parent.height
-            gallowsClip: root.board.gallows
-            visible: root.board.gallowsShown
+            layer.enabled: !softwareDrawn
+            layer.samples: 4
+            Gallows {
+                objectName: "morvelAni"
+                width: parent.width
+                height: parent.height
+                gallowsClip: root.board.gallows
+                visible: root.board.gallowsShown || !gallowsLayer.softwareDrawn
+                // Far below one step of a colour channel: nothing of it reaches the screen.
+                opacity: root.board.gallowsShown ? 1 : 0.001
+            }
         }
     }
     Placed {
