@@ -70,21 +70,25 @@ Item {
             fillMode: Image.PreserveAspectFit
             smooth: true
         }
-        Text {
+        // The label is a picture of its text, drawn at the screen's real pixels: with the
+        // panel and the picture it makes a button of one kind of material, so a first start
+        // on the GPU compiles no shaders for text before the home screen shows.
+        Image {
+            id: label
+            objectName: "label"
+            readonly property real ratio: Screen.devicePixelRatio
             visible: control.text.length > 0
-            text: control.text
-            // An upright button keeps its label within its width: a long one is drawn a little smaller.
-            width: control.vertical ? Math.min(implicitWidth, control.width * 0.92) : implicitWidth
-            // One line's height at the full size, so that every label of a row sits alike.
-            height: control.vertical ? control.fontSize * 1.3 : implicitHeight
-            verticalAlignment: Text.AlignVCenter
-            fontSizeMode: control.vertical ? Text.HorizontalFit : Text.FixedSize
-            minimumPixelSize: Math.max(1, control.fontSize * 0.5)
-            horizontalAlignment: Text.AlignHCenter
-            color: control.primary ? Theme.primaryText : Theme.text
-            font.family: Theme.dr2
-            font.bold: control.primary
-            font.pixelSize: Math.max(1, control.fontSize)
+            // An upright button keeps its label within its width: a long one is drawn a
+            // little smaller; it is one line's height at the full size, so every label of a
+            // row sits alike.
+            source: visible ? Pictures.label(control.text, Theme.dr2, Math.floor(Math.max(1, control.fontSize)) * ratio,
+                                             control.primary, control.primary ? Theme.primaryText : Theme.text,
+                                             control.vertical ? control.width * 0.92 * ratio : 0,
+                                             Math.max(1, control.fontSize * 0.5) * ratio,
+                                             control.vertical ? control.fontSize * 1.3 * ratio : 0)
+                            : ""
+            // Its own size: Qt Quick takes a picture from a provider as drawn at the window's
+            // pixel ratio, so the real pixels map one to one.
         }
     }
 

@@ -1,5 +1,6 @@
 #include "Pictures.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QQmlEngine>
 #include <QRegularExpression>
@@ -7,6 +8,7 @@
 #include <QThreadPool>
 
 #include <algorithm>
+#include <cmath>
 #include <future>
 #include <memory>
 #include <mutex>
@@ -17,6 +19,12 @@ namespace {
 const QString stretchedPrefix = QStringLiteral("stretched/");
 const QString fittedPrefix = QStringLiteral("fitted/");
 const QString panelPrefix = QStringLiteral("panel/");
+const QString labelPrefix = QStringLiteral("label/");
+
+QString encoded(const QString &text)
+{
+    return QString::fromLatin1(text.toUtf8().toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals));
+}
 } // namespace
 
 PictureProvider::PictureProvider() : QQuickImageProvider(QQuickImageProvider::Image) {}
@@ -51,10 +59,63 @@ Drawn drawPanel(const QString &id)
     return {image, size};
 }
 
+// "label/SIZE/MIN/MAXWIDTH/LINE/BOLD/AARRGGBB/FAMILY/TEXT": sizes in hundredths of a pixel,
+// the family and the text in base64url, so no character of theirs can change the address.
+Drawn drawLabel(const QString &id)
+{
+    const QStringList parts = id.split(u'/');
+    if (parts.size() != 9)
+        return {};
+    bool ok = true;
+    const auto number = [&ok](const QString &part) {
+        bool good = false;
+        const qint64 n = part.toLongLong(&good);
+        ok = ok && good && n >= 0 && n <= 10'000'000;
+        return n / 100.0;
+    };
+    const qreal size = number(parts.at(1)), least = number(parts.at(2)), widest = number(parts.at(3)),
+                line = number(parts.at(4));
+    bool coloured = false;
+    const QRgb rgba = parts.at(6).toUInt(&coloured, 16);
+    const auto decoded = [](const QString &part) {
+        return QString::fromUtf8(QByteArray::fromBase64(part.toLatin1(), QByteArray::Base64UrlEncoding));
+    };
+    const QString family = decoded(parts.at(7));
+    const QString text = decoded(parts.at(8));
+    if (!ok || !coloured || text.isEmpty() || size < 1 || parts.at(6).size() != 8)
+        return {};
+    QFont font(family);
+    font.setBold(parts.at(5) == QLatin1String("1"));
+    font.setPixelSize(qRound(size));
+    // As a Text with HorizontalFit: smaller until it fits, never below the least size.
+    if (widest > 0) {
+        const qreal full = QFontMetricsF(font).horizontalAdvance(text);
+        if (full > widest) {
+            const qreal fitted = std::max(std::max(least, 1.0), size * widest / full);
+            font.setPixelSize(std::max(1, int(std::floor(fitted))));
+        }
+    }
+    const QFontMetricsF metrics(font);
+    const QSize pixels(std::max(1, int(std::ceil(metrics.horizontalAdvance(text)))),
+                       std::max(1, int(std::ceil(line > 0 ? line : metrics.height()))));
+    if (pixels.width() > 16384 || pixels.height() > 16384)
+        return {};
+    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.setFont(font);
+    painter.setPen(QColor::fromRgba(rgba));
+    painter.drawText(QPointF(0, (pixels.height() - metrics.height()) / 2 + metrics.ascent()), text);
+    return {image, pixels};
+}
+
 Drawn draw(const QString &id, const QSize &requestedSize)
 {
     if (id.startsWith(panelPrefix))
         return drawPanel(id);
+    if (id.startsWith(labelPrefix))
+        return drawLabel(id);
     // "stretched/NAME", "fitted/NAME" or "fitted/WxH/NAME".
     const bool stretch = id.startsWith(stretchedPrefix);
     QString name = id.mid(stretch ? stretchedPrefix.size() : id.startsWith(fittedPrefix) ? fittedPrefix.size() : 0);
@@ -164,6 +225,20 @@ QUrl Pictures::fitted(const QString &name, QSize pixels) const
 QUrl Pictures::stretched(const QString &name) const
 {
     return QUrl(QStringLiteral("image://%1/%2%3").arg(providerName, stretchedPrefix, name));
+}
+
+QUrl Pictures::label(const QString &text, const QString &family, qreal pixelSize, bool bold, const QColor &color,
+                     qreal maxWidth, qreal minPixelSize, qreal lineHeight) const
+{
+    const auto hundredths = [](qreal pixels) {
+        return QString::number(qRound64(std::clamp(pixels, 0.0, 100'000.0) * 100));
+    };
+    return QUrl(QStringLiteral("image://%1/%2%3/%4/%5/%6/%7/%8/%9/")
+                    .arg(providerName, labelPrefix, hundredths(pixelSize), hundredths(minPixelSize),
+                         hundredths(maxWidth), hundredths(lineHeight), bold ? QStringLiteral("1") : QStringLiteral("0"))
+                    .arg(color.rgba(), 8, 16, QLatin1Char('0'))
+                    .arg(encoded(family))
+                + encoded(text));
 }
 
 QUrl Pictures::panel(QSize pixels, qreal radius, const QColor &color, qreal opacity) const

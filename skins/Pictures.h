@@ -10,7 +10,7 @@ class QQmlEngine;
 class QJSEngine;
 
 // The game's pictures (SVG files in the resources), drawn at the size a look asks for
-// (`sourceSize`), and the flat rounded panels of the button skins. They are drawn here with
+// (`sourceSize`), and the flat rounded panels and the labels of the buttons. They are drawn here with
 // Qt SVG rather than through Qt's image plugins: the first picture would otherwise have Qt
 // find, load and ask every installed image-format plugin, before the first screen could show.
 class PictureProvider final : public QQuickImageProvider
@@ -40,6 +40,11 @@ public:
     // A flat rounded rectangle filling `pixels`, corners of `radius` pixels (at most half its
     // shorter side), in `color` at `opacity`.
     Q_INVOKABLE QUrl panel(QSize pixels, qreal radius, const QColor &color, qreal opacity) const;
+    // A line of text in `family` at `pixelSize` pixels, as wide as its text and as high as
+    // `lineHeight` (its font's line when 0), the text in the middle. Wider than `maxWidth`
+    // (when above 0), it is drawn smaller to fit, down to `minPixelSize`.
+    Q_INVOKABLE QUrl label(const QString &text, const QString &family, qreal pixelSize, bool bold, const QColor &color,
+                           qreal maxWidth, qreal minPixelSize, qreal lineHeight) const;
 
     static const QString providerName;
 

@@ -298,18 +298,10 @@ private slots:
             QQuickItem *button = game.findAccessible(QString::fromUtf8(label));
             if (!button)
                 continue; // a screen not in the game yet
-            QQuickItem *text = nullptr;
-            QList<QQuickItem *> pending{button};
-            while (!pending.isEmpty() && !text) {
-                QQuickItem *item = pending.takeFirst();
-                if (item->property("text").toString() == QString::fromUtf8(label)
-                    && item->property("contentWidth").isValid() && item != button)
-                    text = item;
-                pending.append(item->childItems());
-            }
-            QVERIFY2(text, label);
-            const QRectF drawn = text->mapRectToItem(button, QRectF(0, 0, text->property("contentWidth").toReal(),
-                                                                    text->property("contentHeight").toReal()));
+            // The label is drawn as a picture of its text, at the size it is drawn.
+            const auto *text = button->findChild<QQuickItem *>(QStringLiteral("label"));
+            QVERIFY2(text && text->isVisible() && text->width() > 0 && text->height() > 0, label);
+            const QRectF drawn = text->mapRectToItem(button, QRectF(0, 0, text->width(), text->height()));
             QVERIFY2(drawn.left() >= 0 && drawn.right() <= button->width(), label);
             ++checked;
         }

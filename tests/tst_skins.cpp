@@ -1,6 +1,7 @@
 #include "TestGame.h"
 
 #include "skins/KeyboardFocus.h"
+#include "skins/Pictures.h"
 
 #include <QColor>
 #include <QKeyEvent>
@@ -257,6 +258,61 @@ private slots:
         QVERIFY2(qAbs(middle.red() - drawn.red()) <= 2 && qAbs(middle.green() - drawn.green()) <= 2
                      && qAbs(middle.blue() - drawn.blue()) <= 2,
                  qPrintable(middle.name()));
+    }
+
+    // A button's label as its picture: drawn by the provider from the address the look asks for.
+    QImage labelPicture(const QString &text, qreal size, qreal maxWidth, qreal least)
+    {
+        const std::unique_ptr<Pictures> pictures(Pictures::create(&engine, nullptr));
+        const QUrl address = pictures->label(text, QStringLiteral("Sans"), size, false, QColor(Qt::red), maxWidth,
+                                             least, 0);
+        PictureProvider provider;
+        QSize natural;
+        return provider.requestImage(address.toString().section(u'/', 3), &natural, QSize());
+    }
+
+    void labelIsItsTextInItsColour()
+    {
+        const QImage label = labelPicture(QStringLiteral("Spill"), 40, 0, 20);
+        QVERIFY(!label.isNull());
+        QVERIFY(label.height() >= 40);
+        int red = 0;
+        for (int y = 0; y < label.height(); ++y)
+            for (int x = 0; x < label.width(); ++x)
+                red += label.pixelColor(x, y) == QColor(Qt::red);
+        QVERIFY2(red > 40, qPrintable(QString::number(red)));
+        // A word with every letter of the alphabet's end in it: the same path, other glyphs.
+        QVERIFY(labelPicture(QStringLiteral("Ikke nå, ÆØÅ"), 40, 0, 20).width() > label.width());
+    }
+
+    void aLongLabelIsDrawnSmallerToFitButNeverBelowItsLeastSize()
+    {
+        const QString text = QStringLiteral("Egne kategorier");
+        const int full = labelPicture(text, 40, 0, 20).width();
+        QVERIFY(full > 200);
+        QVERIFY(labelPicture(text, 40, 1000, 20).width() == full); // room enough: as it is
+        const QImage fitted = labelPicture(text, 40, 200, 10);
+        QVERIFY2(fitted.width() <= 200 && fitted.width() > 150, qPrintable(QString::number(fitted.width())));
+        QVERIFY(labelPicture(text, 40, 200, 36).width() > 200); // never below the least size
+    }
+
+    void aLabelAddressOfTheWrongShapeDrawsNothing_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::newRow("too few parts") << QStringLiteral("label/4000/2000/0/0/0/ffff0000/U2Fucw");
+        QTest::newRow("no text") << QStringLiteral("label/4000/2000/0/0/0/ffff0000/U2Fucw/");
+        QTest::newRow("a size that is no number") << QStringLiteral("label/4O00/2000/0/0/0/ffff0000/U2Fucw/U3BpbGw");
+        QTest::newRow("a negative size") << QStringLiteral("label/-4000/2000/0/0/0/ffff0000/U2Fucw/U3BpbGw");
+        QTest::newRow("a size far too large") << QStringLiteral("label/900000000/0/0/0/0/ffff0000/U2Fucw/U3BpbGw");
+        QTest::newRow("a colour that is none") << QStringLiteral("label/4000/2000/0/0/0/red/U2Fucw/U3BpbGw");
+        QTest::newRow("a line far too high") << QStringLiteral("label/4000/2000/0/9000000/0/ffff0000/U2Fucw/U3BpbGw");
+    }
+    void aLabelAddressOfTheWrongShapeDrawsNothing()
+    {
+        QFETCH(QString, id);
+        PictureProvider provider;
+        QSize natural;
+        QVERIFY(provider.requestImage(id, &natural, QSize()).isNull());
     }
 
     void opacityZeroHidesTheBarsBackground()
