@@ -37,6 +37,14 @@ struct Drawn
     QSize natural;
 };
 
+// A transparent picture of this size, to draw on.
+QImage clear(QSize size)
+{
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    return image;
+}
+
 // "panel/WxH/RADIUS/AARRGGBB": drawn whole at its size, whatever the Image asks for.
 Drawn drawPanel(const QString &id)
 {
@@ -49,8 +57,7 @@ Drawn drawPanel(const QString &id)
     if (size.isEmpty())
         return {QImage(), size};
     const qreal radius = std::min({m.captured(3).toDouble(), size.width() / 2.0, size.height() / 2.0});
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
+    QImage image = clear(size);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
@@ -100,8 +107,7 @@ Drawn drawLabel(const QString &id)
                        std::max(1, int(std::ceil(line > 0 ? line : metrics.height()))));
     if (pixels.width() > 16384 || pixels.height() > 16384)
         return {};
-    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
+    QImage image = clear(pixels);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.setFont(font);
@@ -141,8 +147,7 @@ Drawn draw(const QString &id, const QSize &requestedSize)
         target = QSize(qMax(1, qRound(double(natural.width()) * h / natural.height())), h);
     if (target.isEmpty())
         return {QImage(), natural};
-    QImage image(target, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
+    QImage image = clear(target);
     QPainter painter(&image);
     renderer.render(&painter);
     return {image, natural};

@@ -378,10 +378,10 @@ def walk(game):
                            "the input named 'Ord' is not a %r" % role), CHANGE_LIMIT)
     note("ok   zweispielerView: 'Vis ordet' shows and hides the word; the input stays 'Ord'")
     game.press_to(WORD_ENTRY, "Spill ordet", TWO_PLAYER_ROUND)
-    game.wait("MultiplayerView: the word row of a five-letter word",
-              lambda: (board_state(game)[0] == "_ _ _ _ _",
-                       "the word row reads %r, not '_ _ _ _ _'" % board_state(game)[0]),
-              CHANGE_LIMIT)
+    def five_dashes():
+        row = board_state(game)[0]
+        return row == "_ _ _ _ _", "the word row reads %r, not '_ _ _ _ _'" % row
+    game.wait("MultiplayerView: the word row of a five-letter word", five_dashes, CHANGE_LIMIT)
     play_known_word(game, [("Q", "Q _ _ _ _", "0 av 10 feil"), ("U", "Q U _ _ _", None),
                            ("I", "Q U I _ _", None), ("Z", "Q U I Z _", None)])
     game.press_to(TWO_PLAYER_ROUND, "Y", TWO_PLAYER_RESULT)
