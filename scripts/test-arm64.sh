@@ -47,7 +47,17 @@ started_game=$SECONDS
 
 # What the emulated game loaded: arm64 objects from the packages its package depends on.
 if [[ -s $scratch/loaded ]]; then
-  mapfile -t objects <"$scratch/loaded"
+  mapfile -t loaded <"$scratch/loaded"
+  # The package's own objects (its sound plugin, which the game loads once its first frame is
+  # out, so it may already be there) come from the unpacked package: arm64 programs of its own.
+  objects=()
+  for object in "${loaded[@]}"; do
+    if [[ $object == "$scratch/root/"* ]]; then
+      file -b "$object" | grep -q 'ELF 64-bit LSB .*ARM aarch64' || problem "the package's $object is no arm64 object"
+    else
+      objects+=("$object")
+    fi
+  done
   foreign=$(printf '%s\n' "${objects[@]}" | grep -v -E '^(/usr)?/lib/aarch64-linux-gnu/' || true)
   [[ -z $foreign ]] || problem "the game loaded objects that are not arm64 libraries: $foreign"
   mapfile -t depends < <(dpkg-deb --field "$deb" Depends | tr ',' '\n' | sed -E 's/^ *([^ ]+).*/\1:arm64/' | sort -u)
@@ -57,7 +67,7 @@ if [[ -s $scratch/loaded ]]; then
   if ((${#unowned[@]})); then
     problem "the game loaded what its dependencies do not bring: ${unowned[*]}"
   else
-    echo "arm64: all ${#objects[@]} shared objects the game loaded are arm64 and come from its dependencies"
+    echo "arm64: all ${#loaded[@]} shared objects the game loaded are arm64 and come from its package or its dependencies"
   fi
 fi
 
