@@ -2,6 +2,7 @@
 #include "app/platform/KeepAwakeService.h"
 #include "app/platform/QtPlatform.h"
 #include "app/platform/SingleInstance.h"
+#include "app/platform/WindowEnd.h"
 #include "app/quibbet_es.h"
 #include "framework/Scheduler.h"
 #include "store/PrivateFiles.h"
@@ -167,9 +168,11 @@ int main(int argc, char *argv[])
     };
     // A start that ends before its first frame still counts its launch, as it always did.
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &game, &quibbet_es::initializeAfterFirstFrame);
-    if (auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst()))
+    if (auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst())) {
         afterFirstFrame(*window, scheduler, std::chrono::seconds(1), setUpTheRest);
-    else
+        closeBetweenFrames(*window);
+    } else {
         setUpTheRest();
+    }
     return app.exec();
 }

@@ -1,5 +1,7 @@
 #include "TestGame.h"
 
+#include "app/platform/WindowEnd.h"
+
 #include <QAccessible>
 #include <QDir>
 #include <QQmlExtensionPlugin>
@@ -21,7 +23,10 @@ TestGame::TestGame() : m_app(std::make_unique<quibbet_es>(Devices{scheduler, ran
 
 TestGame::~TestGame()
 {
-    // The window goes first, while the screens it shows are still there.
+    // The window goes first, while the screens it shows are still there, and as the game's
+    // own end takes it: between two frames.
+    if (m_window)
+        destroyBetweenFrames(*m_window);
     delete m_window;
     m_engine.reset();
     m_app.reset();

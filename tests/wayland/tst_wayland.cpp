@@ -1,5 +1,6 @@
 #include "PlayerSteps.h"
 #include "TestGame.h"
+#include "app/platform/WindowEnd.h"
 #include "framework/ScreenNames.h"
 #include "views/board/GameBoard.h"
 #include "views/home/quibbet_esHomeView.h"
@@ -10,6 +11,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 // The real window on a Wayland compositor (headless weston, started by tst_wayland.sh with a
 // screen of the size each case names): the compositor configures, maps and shows the window,
@@ -90,6 +92,50 @@ private slots:
         QVERIFY(game->settle());
         QCOMPARE(game->navigator().stackNames(), QStringList({ScreenName::chooseGame, ScreenName::chooseGame}));
         QVERIFY(game->findAccessible(QStringLiteral("Land")));
+    }
+
+    // The window goes with a frame in flight (just drawn, not yet done on the compositor's
+    // side), however the game ends: it waits for that frame to land, drawing nothing more, and
+    // then goes. Only a hang would pass the limit, which is set far off.
+    void endsBetweenFrames_data()
+    {
+        QTest::addColumn<QString>("end");
+        QTest::newRow("the owner destroys it") << QStringLiteral("destroy");
+        QTest::newRow("the shell closes it") << QStringLiteral("close");
+        QTest::newRow("the game quits") << QStringLiteral("quit");
+    }
+    void endsBetweenFrames()
+    {
+        QFETCH(QString, end);
+        const std::chrono::seconds limit(30);
+        QQuickWindow *window = game->window();
+        if (end != QLatin1String("destroy"))
+            closeBetweenFrames(*window, limit);
+        QVERIFY(drawsAFrame());
+        QSignalSpy laterFrames(window, &QQuickWindow::frameSwapped);
+
+        if (end == QLatin1String("destroy")) {
+            QVERIFY(destroyBetweenFrames(*window, limit));
+        } else {
+            bool stillUpAfterTheEndBegan = false;
+            bool gaveUp = false;
+            QTimer::singleShot(0, window, [&] {
+                if (end == QLatin1String("close"))
+                    window->close();
+                else
+                    QCoreApplication::quit();
+                stillUpAfterTheEndBegan = window->handle() != nullptr;
+            });
+            QTimer::singleShot(limit / 2, qApp, [&] {
+                gaveUp = true;
+                QCoreApplication::exit(1);
+            });
+            QCOMPARE(QGuiApplication::exec(), 0);
+            QVERIFY(!gaveUp);
+            QVERIFY(stillUpAfterTheEndBegan);
+        }
+        QVERIFY(!window->handle());
+        QCOMPARE(laterFrames.count(), 0);
     }
 
     // A desktop's screen: the phone-shaped window, which turns to landscape when it is resized so.

@@ -3,7 +3,8 @@
 # backend and its desktop shell, on a private runtime folder, once per screen:
 #   - a phone upright (360 x 720) and turned (720 x 360): the installed-like game program starts
 #     to its first frame and quits cleanly (packaging/first-frame.sh), and the window fills the
-#     screen; upright, a round is played with a tap, a typed letter and the back key;
+#     screen; upright, a round is played with a tap, a typed letter and the back key, and the
+#     window goes between two frames however the game ends;
 #   - a desktop (1280 x 1024): the phone-shaped window, resized from portrait to landscape.
 #
 # Qt Quick draws with its software renderer into shared-memory buffers, as in the other UI tests:
@@ -69,7 +70,7 @@ for screen in 360x720 720x360 1280x1024; do
   else
     "$here/../../packaging/first-frame.sh" --wayland "$socket" "$game_program" || status=1
     run "$socket" fillsAPhoneScreen
-    [[ $screen == 360x720 ]] && run "$socket" playsOnAPhone
+    [[ $screen == 360x720 ]] && run "$socket" playsOnAPhone endsBetweenFrames
   fi
   stop_weston
 done
