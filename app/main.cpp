@@ -136,6 +136,8 @@ int main(int argc, char *argv[])
         QQmlApplicationEngine notice;
         if (!quibbet_es::showAlreadyOpen(notice, alreadyOpen))
             return 1;
+        if (auto *window = qobject_cast<QWindow *>(notice.rootObjects().constFirst()))
+            closeBetweenFrames(*window);
         app.exec();
         return 1;
     }
