@@ -4,6 +4,7 @@
 #include <QDBusConnectionInterface>
 #include <QDBusContext>
 #include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
 #include <QObject>
 #include <QTest>
 
@@ -204,15 +205,17 @@ private slots:
         QTRY_COMPARE(onBus.saver.released, QList<uint>({42}));
     }
 
-    void withoutAScreenSaverNothingStalls()
+    // No service has the screen saver's name: each request fails quietly, the game goes on, and
+    // nothing is left waiting for an answer (which the end of the game would leak).
+    void withoutAScreenSaverTheRequestsFailQuietly()
     {
-        // No service answers on this name: the calls fail quietly and at once.
         KeepAwakeService keepAwake;
-        QElapsedTimer clock;
-        clock.start();
         keepAwake.setKeepAwake(true);
         keepAwake.setKeepAwake(false);
-        QVERIFY(clock.elapsed() < 1000);
+        keepAwake.setKeepAwake(true);
+        QVERIFY(QCoreApplication::instance()->findChildren<QDBusPendingCallWatcher *>().size() >= 2);
+        QTRY_VERIFY(QCoreApplication::instance()->findChildren<QDBusPendingCallWatcher *>().isEmpty());
+        keepAwake.setKeepAwake(false);
     }
 };
 

@@ -22,7 +22,8 @@ void release(quint32 cookie)
 {
     QDBusMessage call = QDBusMessage::createMethodCall(service, path, interface, QStringLiteral("UnInhibit"));
     call << cookie;
-    QDBusConnection::sessionBus().asyncCall(call);
+    // Nothing to wait for: no answer is kept pending, at the end of the game above all.
+    QDBusConnection::sessionBus().send(call);
 }
 #endif
 } // namespace
