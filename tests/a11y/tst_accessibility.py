@@ -239,10 +239,12 @@ def board_state(game):
     return row, wrong, labels, keys
 
 
-def press_letter(game, screen, letter, row=None, wrong=None):
+def press_letter(game, screen, letter, row=None, wrong=None, may_lose=False):
     """Presses a letter key and checks that the board answers: the key goes, and the word row
     or the wrong-letter count says what the letter did. With row and wrong given, checks the
-    exact texts; without, that something was read to have changed (a random word)."""
+    exact texts; without, that something was read to have changed (a random word). With
+    may_lose, the lost screen answers too (None is returned): on a loaded machine the lost
+    word's reveal (2.5 s) can be over before the tree has been read whole once."""
     # One read of the tree can land while the bridge is still taking the last hidden key out
     # and miss a few of its neighbours, so the key is waited for, not judged by one read.
     # The same holds for every read judged below: each is polled, and the read that answered is
@@ -259,6 +261,9 @@ def press_letter(game, screen, letter, row=None, wrong=None):
 
     def probe():
         now = board_state(game)
+        if may_lose and now[0] is None and now[1] is None and not now[3] \
+                and LOST.focus in {n.name for n in game.nodes() if n.role in BUTTON_ROLES}:
+            return True, None
         if row is not None or wrong is not None:
             got = (now[0], now[1])
             want = (before[0] if row is None else row, before[1] if wrong is None else wrong)
@@ -291,7 +296,11 @@ def lose_single_player(game):
         if letter is None:
             raise Failure("gameView: no letter key is left to press, but the count reads %r"
                           % state[1])
-        state = press_letter(game, GAME, letter)
+        state = press_letter(game, GAME, letter, may_lose=wrong_count(state) == 9)
+        if state is None:
+            note("ok   gameView: the tenth wrong letter lost the round; its reveal was over before "
+                 "the tree was read whole")
+            return
     else:
         raise Failure("gameView: 200 key presses did not lose the round")
     if state[1] != "10 av 10 feil" or "_" in (state[0] or "_"):
