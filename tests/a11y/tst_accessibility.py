@@ -239,12 +239,12 @@ def board_state(game):
     return row, wrong, labels, keys
 
 
-def press_letter(game, screen, letter, row=None, wrong=None, may_lose=False):
+def press_letter(game, screen, letter, row=None, wrong=None, may_lose=None):
     """Presses a letter key and checks that the board answers: the key goes, and the word row
     or the wrong-letter count says what the letter did. With row and wrong given, checks the
     exact texts; without, that something was read to have changed (a random word). With
-    may_lose, the lost screen answers too (None is returned): on a loaded machine the lost
-    word's reveal (2.5 s) can be over before the tree has been read whole once."""
+    may_lose (the screen a lost round leads to), that screen answers too (None is returned): on
+    a loaded machine the lost word's reveal (2.5 s) can be over before the tree is read whole."""
     # One read of the tree can land while the bridge is still taking the last hidden key out
     # and miss a few of its neighbours, so the key is waited for, not judged by one read.
     # The same holds for every read judged below: each is polled, and the read that answered is
@@ -262,7 +262,7 @@ def press_letter(game, screen, letter, row=None, wrong=None, may_lose=False):
     def probe():
         now = board_state(game)
         if may_lose and now[0] is None and now[1] is None and not now[3] \
-                and LOST.focus in {n.name for n in game.nodes() if n.role in BUTTON_ROLES}:
+                and may_lose.focus in {n.name for n in game.nodes() if n.role in BUTTON_ROLES}:
             return True, None
         if row is not None or wrong is not None:
             got = (now[0], now[1])
@@ -296,7 +296,7 @@ def lose_single_player(game):
         if letter is None:
             raise Failure("gameView: no letter key is left to press, but the count reads %r"
                           % state[1])
-        state = press_letter(game, GAME, letter, may_lose=wrong_count(state) == 9)
+        state = press_letter(game, GAME, letter, may_lose=LOST if wrong_count(state) == 9 else None)
         if state is None:
             note("ok   gameView: the tenth wrong letter lost the round; its reveal was over before "
                  "the tree was read whole")
@@ -309,9 +309,17 @@ def lose_single_player(game):
     note("ok   gameView: ten wrong letters read '10 av 10 feil', and the word %r" % state[0])
 
 
-def play_known_word(game, letters_and_rows):
-    for letter, row, wrong in letters_and_rows:
-        press_letter(game, TWO_PLAYER_ROUND, letter, row=row, wrong=wrong)
+def play_known_word(game, letters_and_rows, lost_to=None):
+    """Presses the letters, each with the board it must leave. With lost_to, the last letter
+    loses the round, whose reveal may be over before it is read (see press_letter)."""
+    for i, (letter, row, wrong) in enumerate(letters_and_rows):
+        last = i == len(letters_and_rows) - 1
+        if press_letter(game, TWO_PLAYER_ROUND, letter, row=row, wrong=wrong,
+                        may_lose=lost_to if last else None) is None:
+            note("ok   MultiplayerView: the last letter lost the round; its reveal was over before "
+                 "the tree was read whole")
+            return False
+    return True
 
 
 def visit_later_screens(game):
@@ -405,9 +413,9 @@ def walk(game):
                              "texts": ["Spiller 1", "Rund: 2", "0 av 10 feil", "_ _"]})
     game.press_to(WORD_ENTRY, "Spill ordet", second_round)
     wrong = "CDEFGHJKLM"
-    play_known_word(game, [(k, "_ _" if i < 9 else "A B", "%d av 10 feil" % (i + 1))
-                           for i, k in enumerate(wrong)])
-    note("ok   MultiplayerView: ten wrong letters read '10 av 10 feil', and the word 'A B'")
+    if play_known_word(game, [(k, "_ _" if i < 9 else "A B", "%d av 10 feil" % (i + 1))
+                           for i, k in enumerate(wrong)], lost_to=TWO_PLAYER_RESULT):
+        note("ok   MultiplayerView: ten wrong letters read '10 av 10 feil', and the word 'A B'")
     check_screen(game, Screen(**{**TWO_PLAYER_RESULT.__dict__,
                                  "texts": ["Poeng Spiller 1: 0", "Poeng Spiller 2: 1",
                                            "Totalt runder: 2"]}),
