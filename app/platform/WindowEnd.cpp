@@ -122,15 +122,14 @@ bool destroyBetweenFrames(QWindow &window, std::chrono::milliseconds limit)
 {
     bool between = true;
     if (mayHaveAFrameInFlight(window)) {
+        // The wait always ends from the event loop (HeldFrames::finish), so it is never over
+        // before it begins.
         QEventLoop loop;
-        bool done = false;
         new HeldFrames(window, limit, [&](bool landed) {
             between = landed;
-            done = true;
             loop.quit();
         });
-        if (!done)
-            loop.exec(QEventLoop::ExcludeUserInputEvents);
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
     }
     window.destroy();
     return between;
