@@ -68,20 +68,21 @@ private slots:
         QCOMPARE(storeContents(game.store()), before);
     }
 
-    void columnIsCentredWithEqualGapsAndACloserPairOfButtons_data()
+    // The labels over the buttons with equal gaps between them and before the first
+    // button and a smaller one between the buttons, centred across; the rest of the
+    // rule both result screens share is in tst_resultlayout.
+    void columnHasEqualGapsAndACloserPairOfButtons_data()
     {
         QTest::addColumn<QSizeF>("size");
         QTest::newRow("small phone") << QSizeF(360, 640);
         QTest::newRow("phone") << QSizeF(1080, 1920);
         QTest::newRow("tall phone") << QSizeF(1080, 2400);
         QTest::newRow("tablet") << QSizeF(1200, 1600);
-        QTest::newRow("phone turned") << QSizeF(640, 360);
     }
-    void columnIsCentredWithEqualGapsAndACloserPairOfButtons()
+    void columnHasEqualGapsAndACloserPairOfButtons()
     {
         QFETCH(QSizeF, size);
-        const ScreenMetrics metrics(size.width(), size.height(), 160);
-        const ResultLayout l = ErgebnisMultiplayerView::layoutFor(metrics);
+        const ResultLayout l = ResultLayout::forScreen(ScreenMetrics(size.width(), size.height(), 160));
         const QRectF column[] = {l.lbl2, l.lbl3, l.lbl4, l.btnNeueRunde, l.btnMenue};
         const QRectF screen(QPointF(0, 0), size);
         for (const QRectF &box : column) {
@@ -94,14 +95,9 @@ private slots:
         QCOMPARE(l.btnNeueRunde.top() - l.lbl4.bottom(), gap);
         const qreal buttonGap = l.btnMenue.top() - l.btnNeueRunde.bottom();
         QVERIFY(buttonGap > 0 && buttonGap < gap);
-        QCOMPARE(l.lbl2.top(), size.height() - l.btnMenue.bottom()); // as much room above as below
         QCOMPARE(l.labelFont, 60 * l._scaleFaktor);
-        // Each label on a panel of its own.
-        QCOMPARE(l.panels, QList<QRectF>({l.lbl2, l.lbl3, l.lbl4}));
-        // The height sets the scale, unless the screen is too narrow for the labels.
+        // The height sets the scale, unless the screen is too narrow for the column.
         QVERIFY(l._scaleFaktor <= size.height() / 1300);
-        if (size.width() >= 780 * size.height() / 1300)
-            QCOMPARE(l._scaleFaktor, size.height() / 1300);
     }
 
     void layoutFollowsTheScreen()
@@ -111,11 +107,11 @@ private slots:
         game.app().metrics().setSize(360, 640);
         ErgebnisMultiplayerView *result = openResult(game);
         QVERIFY(result);
-        QCOMPARE(result->layout(), ErgebnisMultiplayerView::layoutFor(game.app().metrics()));
+        QCOMPARE(result->layout(), ResultLayout::forScreen(game.app().metrics()));
         QSignalSpy changed(result, &ErgebnisMultiplayerView::layoutChanged);
         game.app().metrics().setSize(1200, 1600);
         QCOMPARE(changed.size(), 1);
-        QCOMPARE(result->layout(), ErgebnisMultiplayerView::layoutFor(ScreenMetrics(1200, 1600, 160)));
+        QCOMPARE(result->layout(), ResultLayout::forScreen(ScreenMetrics(1200, 1600, 160)));
         game.app().metrics().setDpi(game.app().metrics().dpi() * 2); // the column does not depend on the density
         QCOMPARE(changed.size(), 1);
     }

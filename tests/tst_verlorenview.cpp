@@ -1,5 +1,6 @@
 #include "ScreenHarness.h"
 #include "StoreContents.h"
+#include "framework/ScreenMetrics.h"
 #include "framework/ScreenNames.h"
 #include "views/play/VerlorenView.h"
 
@@ -114,66 +115,26 @@ private slots:
         QCOMPARE(h->store.read(recordKey), stored); // the screen writes nothing
     }
 
-    void labelsAndButtonsArePlacedInUnitsOfTheScreenHeight_data()
+    // Laid out by the rule both result screens share (tst_resultlayout), afresh when the
+    // window changes.
+    void layoutFollowsTheScreen_data()
     {
         QTest::addColumn<QSizeF>("size");
-        QTest::newRow("small phone") << QSizeF(360, 640);
-        QTest::newRow("phone") << QSizeF(1080, 1920);
         QTest::newRow("tall phone") << QSizeF(1080, 2400);
         QTest::newRow("tablet") << QSizeF(1200, 1600);
         QTest::newRow("landscape") << QSizeF(1920, 1080);
     }
-    void labelsAndButtonsArePlacedInUnitsOfTheScreenHeight()
+    void layoutFollowsTheScreen()
     {
         QFETCH(QSizeF, size);
         h->metrics.setSize(480, 800);
         auto *lost = h->openAs<VerlorenView>(ScreenName::lost, QVariantList{12, 3, recordKey});
+        QCOMPARE(lost->layout(), ResultLayout::forScreen(h->metrics));
         QSignalSpy changed(lost, &VerlorenView::layoutChanged);
         h->metrics.setSize(size.width(), size.height());
         QCOMPARE(changed.count(), 1);
-
-        const qreal s = size.height() / 1300;
-        const qreal halfWidth = size.width() / 2;
-        const ResultLayout l = lost->layout();
-        QCOMPARE(l, VerlorenView::layoutFor(h->metrics));
-        QCOMPARE(l._scaleFaktor, s);
-        QCOMPARE(l.SWF_HALF_WIDTH, halfWidth);
-        QCOMPARE(l.SWF_HEIGHT, size.height());
-        QCOMPARE(l.labelFont, 60 * s);
-        QCOMPARE(l.buttonFont, 58 * s);
-        QCOMPARE(l.pictureSize, 100 * s);
-        const QRectF l2 = l.lbl2, l3 = l.lbl3, l4 = l.lbl4;
-        QCOMPARE(l2.bottom(), 200 * s);
-        QCOMPARE(l3.top(), l2.bottom() + 50 * s);
-        QCOMPARE(l4.top(), l3.bottom() + 50 * s);
-        for (const QRectF &label : {l2, l3, l4}) {
-            QCOMPARE(label.height(), 140 * s);
-            QCOMPARE(label.width(), qMin(700 * s, size.width() - 60 * s));
-            QCOMPARE(label.center().x(), halfWidth);
-            QVERIFY(label.left() >= 30 * s - 1e-9);
-        }
-        const QRectF again = l.btnNeueRunde, menu = l.btnMenue;
-        QCOMPARE(again.top(), l4.bottom() + 50 * s);
-        QCOMPARE(menu.top(), again.bottom() + 30 * s);
-        for (const QRectF &button : {again, menu}) {
-            QCOMPARE(button.center().x(), halfWidth);
-            QVERIFY(button.height() >= 140 * s);
-            QVERIFY(button.width() <= 560 * s);
-            QVERIFY(button.left() > l4.left());
-            QVERIFY(button.right() < l4.right());
-        }
-        QVERIFY(menu.bottom() <= size.height());
-        // One panel behind all three labels.
-        QCOMPARE(l.panels.size(), 1);
-        QVERIFY(l.panels.first().contains(l2.united(l4)));
-    }
-
-    void onAPhoneOfTheDesignShapeTheLabelsStand30UnitsFromTheLeft()
-    {
-        h->metrics.setSize(720, 1280);
-        auto *lost = h->openAs<VerlorenView>(ScreenName::lost, QVariantList{12, 3, recordKey});
-        const qreal s = 1280.0 / 1300;
-        QCOMPARE(lost->layout().lbl2.left(), 30 * s);
+        QCOMPARE(lost->layout(), ResultLayout::forScreen(ScreenMetrics(size.width(), size.height(), 160)));
+        QCOMPARE(lost->layout().SWF_HEIGHT, size.height());
     }
 
     void newRoundLeadsToTheChooserAndTheMenuHome_data()

@@ -1,6 +1,5 @@
 #include "views/play/VerlorenView.h"
 
-#include "framework/ScreenMetrics.h"
 #include "framework/ScreenNames.h"
 #include "store/PropertyStore.h"
 
@@ -9,15 +8,6 @@
 #include <cmath>
 
 namespace {
-// Sizes in units of the scale factor, beside the column both result screens share.
-constexpr qreal labelHeight = 140;
-constexpr qreal labelMargin = 30;
-constexpr qreal lbl2Bottom = 200;
-constexpr qreal labelGap = 50;
-constexpr qreal buttonsBelowLabels = 50;
-constexpr qreal panelPadding = 25;
-constexpr qreal panelRadius = 16;
-
 // Element `index` of the result record as a whole number; anything else counts as 0.
 qint64 wholeNumberAt(const QVariantList &record, qsizetype index)
 {
@@ -65,35 +55,7 @@ void VerlorenView::checkCorrect3()
 
 void VerlorenView::layOut()
 {
-    setLayout(m_layout, layoutFor(*metrics()));
-}
-
-ResultLayout VerlorenView::layoutFor(const ScreenMetrics &metrics)
-{
-    using namespace ResultColumn;
-    const qreal s = metrics.scale(DesignCanvas::ofHeight(designHeight));
-    ResultLayout l = ResultLayout::sized(s, metrics.width(), metrics.height());
-    const qreal SWF_HALF_WIDTH = l.SWF_HALF_WIDTH;
-
-    // The labels are centred and keep at least their margin from both edges, which
-    // on a phone of the design's shape puts them exactly 30 units from the left.
-    const qreal width = qMax(0.0, qMin(labelWidth * s, 2 * SWF_HALF_WIDTH - 2 * labelMargin * s));
-    const qreal x = SWF_HALF_WIDTH - width / 2;
-    l.lbl2 = QRectF(x, (lbl2Bottom - labelHeight) * s, width, labelHeight * s);
-    l.lbl3 = l.lbl2.translated(0, (labelHeight + labelGap) * s);
-    l.lbl4 = l.lbl3.translated(0, (labelHeight + labelGap) * s);
-    // One panel behind the three labels.
-    const qreal padding = panelPadding * s;
-    l.panels = {l.lbl2.united(l.lbl4).adjusted(0, -padding, 0, padding)};
-    l.panelRadius = panelRadius * s;
-
-    // On a phone narrower than the design the buttons stay inside the labels' panel;
-    // on a low one (a phone on its side) they stay a fingertip high.
-    const QSizeF button(qMin(buttonWidth * s, width * 0.85), qMax(buttonHeight * s, ScreenMetrics::fingertip));
-    l.btnNeueRunde = QRectF(QPointF(SWF_HALF_WIDTH - button.width() / 2, l.lbl4.bottom() + buttonsBelowLabels * s),
-                            button);
-    l.btnMenue = l.btnNeueRunde.translated(0, button.height() + buttonGap * s);
-    return l;
+    setLayout(m_layout, ResultLayout::forScreen(*metrics()));
 }
 
 void VerlorenView::setTexts()

@@ -34,9 +34,8 @@ public:
     QString lbl4() const { return m_lbl4; }
     QString spokenSummary() const { return spokenTogether({m_lbl2, m_lbl3, m_lbl4}); }
 
+    // Laid out as the two-player result is (ResultLayout::forScreen).
     ResultLayout layout() const { return m_layout; }
-    // The labels in one column from 200 units below the top, the buttons under them.
-    static ResultLayout layoutFor(const ScreenMetrics &metrics);
 
 protected:
     void layOut() override;

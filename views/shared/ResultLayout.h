@@ -5,24 +5,43 @@
 #include <QRectF>
 #include <QtQml/qqmlregistration.h>
 
-// The column both result screens (the lost screen and the two-player result) stand
-// in, in design units: three labels over two buttons, as big on both screens so
-// that they look alike. A unit is the screen's scale factor, about height / 1300.
+class ScreenMetrics;
+
+// The design both result screens (the lost screen and the two-player result) are
+// drawn in, in units of the screen's scale factor: three labels on one panel over two
+// buttons. Upright it is the lost screen's column on a 9:16 phone 1300 units high; on
+// a screen wider than it is tall the panel stands beside the buttons.
 namespace ResultColumn {
 constexpr qreal designHeight = 1300;
+// The 9:16 phone the column is drawn on.
+constexpr qreal designWidth = designHeight * 9 / 16;
 constexpr qreal labelWidth = 700;
+constexpr qreal labelHeight = 140;
+// The least room beside the labels.
+constexpr qreal labelMargin = 30;
+constexpr qreal lbl2Bottom = 200;
+constexpr qreal labelGap = 50;
+constexpr qreal buttonsBelowLabels = 50;
 constexpr qreal buttonWidth = 560;
-constexpr qreal buttonHeight = 150;
+// Tall enough that the column reaches down to the lower quarter of the phone.
+constexpr qreal buttonHeight = 170;
 constexpr qreal buttonGap = 30;
+constexpr qreal panelPadding = 25;
+constexpr qreal panelRadius = 16;
 constexpr qreal labelFont = 60;
 constexpr qreal buttonFont = 58;
 constexpr qreal pictureSize = 100;
-// A label's text may shrink this far to fit a narrow screen.
-constexpr qreal smallestLabelFont = 0.6;
+// A label's text may shrink this far to fit a narrow screen, and no further, so it
+// never reads much smaller than the other two.
+constexpr qreal smallestLabelFont = 0.75;
+// Side by side: the margin around the panel and buttons, and the gap between them.
+constexpr qreal sideMargin = 40;
+constexpr qreal sideGap = 80;
 } // namespace ResultColumn
 
-// Where a result screen's three labels, the panels behind them and the two
-// buttons go, in pixels.
+// Where a result screen's three labels, the panel behind them and the two buttons
+// go, in pixels. Both result screens lay out with forScreen, so they look alike on
+// every shape.
 struct ResultLayout
 {
     Q_GADGET
@@ -40,9 +59,15 @@ struct ResultLayout
     Q_PROPERTY(qreal buttonFont MEMBER buttonFont CONSTANT)
     Q_PROPERTY(qreal pictureSize MEMBER pictureSize CONSTANT)
 public:
-    // The sizes of the column at scale s on a screen of this size; the screen places the rectangles.
-    static ResultLayout sized(qreal s, qreal width, qreal height);
+    // Upright, the column: on the 9:16 phone exactly as designed (the labels 200 units
+    // from the top down, the buttons under them), on a wider screen the same scaled by
+    // the height in the middle, on a taller one as wide as the screen allows and moved
+    // down until it stands in the middle. Where the panel and the buttons side by side
+    // come out larger (a turned phone or tablet), they stand so, in the middle.
+    static ResultLayout forScreen(const ScreenMetrics &metrics);
 
+    // Whether the panel stands beside the buttons rather than above them.
+    bool sideBySide = false;
     // Half the screen's width and its height, in pixels, and the scale factor.
     qreal SWF_HALF_WIDTH = 0;
     qreal SWF_HEIGHT = 0;

@@ -30,9 +30,8 @@ public:
     QString lbl3Text() const { return m_lbl3Text; }
     QString lbl4Text() const { return m_lbl4Text; }
     QString spokenSummary() const { return spokenTogether({m_lbl2Text, m_lbl3Text, m_lbl4Text}); }
+    // Laid out as the lost screen is (ResultLayout::forScreen).
     ResultLayout layout() const { return m_layout; }
-    // One column in the middle of the screen, each label on a panel of its own.
-    static ResultLayout layoutFor(const ScreenMetrics &metrics);
 
 signals:
     void textsChanged();

@@ -4,8 +4,8 @@ import QtQuick
 import Quibbet.Style
 import Quibbet.Views
 
-// The result screen's look: the score of the match in three centred labels, each
-// on its panel, then the new-round and menu buttons.
+// The result screen's look: the score of the match in three centred labels on one
+// panel, then the new-round and menu buttons, placed as the lost screen's are.
 FocusScope {
     id: root
 
