@@ -33,7 +33,7 @@ public:
         : QObject(&window), m_window(&window), m_done(std::move(done))
     {
         window.installEventFilter(this);
-        QTimer::singleShot(limit, this, [this] { finish(false); });
+        QTimer::singleShot(limit, this, [this] { finish(m_landed); });
         window.requestUpdate();
     }
 
@@ -42,7 +42,10 @@ protected:
     {
         switch (event->type()) {
         case QEvent::UpdateRequest:
-            finish(true);
+            // Qt's Wayland thread hands the update over while it still holds the window's frame
+            // lock, and lets it go only after that; the window goes a moment later, not at once.
+            if (!std::exchange(m_landed, true))
+                QTimer::singleShot(afterLanding, this, [this] { finish(true); });
             return true;
         case QEvent::Expose:
             return true;
@@ -69,8 +72,13 @@ private:
             Qt::QueuedConnection);
     }
 
+    // Far longer than the few instructions the Wayland thread still has to run, so that only a
+    // thread starved for that long could still be inside them.
+    static constexpr std::chrono::milliseconds afterLanding{100};
+
     QWindow *m_window;
     std::function<void(bool)> m_done;
+    bool m_landed = false;
     bool m_finished = false;
 };
 
