@@ -138,17 +138,12 @@ void WordDeck::loadSucceededWords()
     const bool marked = list && !list->isEmpty() && list->first() == sentinel;
     // Missing, or a list that lost its marker: start it with the marker, keeping any words it held.
     m_used = list ? *list : QStringList();
-    if (!marked)
+    if (!marked) {
         m_used.prepend(sentinel);
-    // A word edited out of the category is no longer one of its words: left in the used
-    // list it would count towards the cycle and start it again too early.
-    QSet<QString> words;
-    for (const QString &word : std::as_const(m_words))
-        words.insert(foldCase(word));
-    const auto dropped = m_used.removeIf(
-        [&words](const QString &used) { return used != sentinel && !words.contains(used); });
-    if (!marked || dropped > 0)
         saveSucceededWords();
+    }
+    // Words since changed in the editor stay as dealt: they count towards the reset point,
+    // which so comes earlier, and other readers of the file find the list as it was dealt.
 }
 
 void WordDeck::saveSucceededWords()

@@ -12,7 +12,9 @@ class RandomSource;
 
 // The category screens' word deck: the random pick that deals no word twice until
 // the cycle starts again. The used-word list is kept in the store under its key
-// and saved whenever it changes, so the cycle runs on across visits and restarts.
+// and saved whenever it changes, so the cycle runs on across visits and restarts. It is
+// kept as dealt: a word since changed in the editor stays in it and counts towards the
+// reset point.
 class WordDeck
 {
 public:

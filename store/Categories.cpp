@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QRegularExpression>
+#include <QSet>
 
 #include <algorithm>
 
@@ -71,11 +72,25 @@ QString ownDescription(const QString &name)
 QStringList ownNames(const PropertyStore &store)
 {
     QStringList names;
-    if (const TextList stored = store.read(StoreKey::ownCategoryNames).list())
-        for (const QString &name : *stored)
-            if (!name.isEmpty() && !names.contains(name))
-                names.append(name);
+    const TextList stored = store.read(StoreKey::ownCategoryNames).list();
+    if (!stored)
+        return names;
+    // A set beside the list, so the names are read once each however many there are.
+    QSet<QString> seen;
+    seen.reserve(stored->size());
+    names.reserve(stored->size());
+    for (const QString &name : std::as_const(*stored))
+        if (!name.isEmpty() && !seen.contains(name)) {
+            seen.insert(name);
+            names.append(name);
+        }
     return names;
+}
+
+bool isOwnName(const PropertyStore &store, const QString &name)
+{
+    const TextList stored = store.read(StoreKey::ownCategoryNames).list();
+    return !name.isEmpty() && stored && stored->contains(name);
 }
 
 bool isReservedName(const QString &name)

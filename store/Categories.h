@@ -30,6 +30,8 @@ QString ownDescription(const QString &name);
 // The own categories' names in the order they were made. A stored value that is
 // not a list reads as none; empty names and repeats of a name are left out.
 QStringList ownNames(const PropertyStore &store);
+// Whether the name is one of those, without building the list.
+bool isOwnName(const PropertyStore &store, const QString &name);
 // Whether a new own category must not take this name, in any case: its word list
 // would lie under one of the game's keys, or it would share a built-in category's
 // record and used words.

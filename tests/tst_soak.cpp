@@ -20,6 +20,7 @@
 
 #include <QElapsedTimer>
 #include <QHash>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -100,16 +101,16 @@ struct Expected
 {
     QHash<QString, QStringList> lists; // list key → words
     QStringList ownNames;
-    QHash<QString, qint64> longestStreak;   // record key → wins in one visit
-    QHash<QString, QStringList> lastPlayed; // used-word key → the list's words when last played
+    QHash<QString, qint64> longestStreak;     // record key → wins in one visit
+    QHash<QString, QSet<QString>> everPlayed; // used-word key → every word, folded, the list held when played
 };
 
 } // namespace
 
 // Thousands of visits played through the real round and editor screens against one store
 // file, restarted at random between them; after every visit the file must read back whole,
-// with counters that add up, records that were played, used-word lists of the list's own
-// words, and every word list as the editor left it.
+// with counters that add up, records that were played, used-word lists of words the list
+// held when played, and every word list as the editor left it.
 class SoakTest : public QObject
 {
     Q_OBJECT
@@ -192,7 +193,9 @@ class SoakTest : public QObject
         // The round plays the words the board can hold; the stored list keeps them all.
         QStringList playable = expected.lists.value(listKey);
         playable.removeIf([](const QString &w) { return w.size() > GameScreenBase::maxWordLength; });
-        expected.lastPlayed.insert(StoreKey::usedWords(category), playable);
+        QSet<QString> &played = expected.everPlayed[StoreKey::usedWords(category)];
+        for (const QString &w : std::as_const(playable))
+            played.insert(WordRules::foldCase(w));
         int wins = 0;
         const QString recordKey = StoreKey::record(category);
         while (session.navigator.currentScreen() == game) {
@@ -322,12 +325,10 @@ class SoakTest : public QObject
                 const TextList used = fresh.read(key).list();
                 QVERIFY2(used && !used->isEmpty(), qPrintable(key));
                 QCOMPARE(used->first(), WordRules::usedWordsMarker);
-                QStringList folded;
-                // A word edited away since leaves the used list when the category is played next.
-                for (const QString &w : expected.lastPlayed.value(key))
-                    folded.append(WordRules::foldCase(w));
+                // A word edited away since stays as it was dealt: one the list held when played.
+                const QSet<QString> held = expected.everPlayed.value(key);
                 for (const QString &w : used->mid(1))
-                    QVERIFY2(folded.contains(w), qPrintable(key + u' ' + w));
+                    QVERIFY2(held.contains(w), qPrintable(key + u' ' + w));
             }
         }
     }

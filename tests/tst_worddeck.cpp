@@ -133,13 +133,34 @@ private slots:
             << QList<double>{secondDrawFor(5.5, 39)} // ½ + 5 shares before word 7 of 39 fresh
             << Outcome::Dealt << forty.at(7).toLower() << 7
             << QStringList{u"nix"_s, forty.at(3).toLower(), forty.at(7).toLower()};
-        QTest::newRow("a word edited out of the list leaves the used list")
+        QTest::newRow("a word edited out of the list stays in the used list")
             << forty << StoreValue(makeTextList({u"nix"_s, u"borte"_s, forty.at(3).toLower()})) << 3
             << QList<double>{secondDrawFor(5.5, 39)} << Outcome::Dealt << forty.at(7).toLower() << 7
-            << QStringList{u"nix"_s, forty.at(3).toLower(), forty.at(7).toLower()};
-        QTest::newRow("a list that lost its marker keeps only the list's words")
+            << QStringList{u"nix"_s, u"borte"_s, forty.at(3).toLower(), forty.at(7).toLower()};
+        QTest::newRow("a list that lost its marker keeps every word it held")
             << four << StoreValue(makeTextList({u"borte"_s, u"elg"_s})) << 0 << QList<double>{} << Outcome::Dealt
-            << u"ape"_s << 0 << QStringList{u"nix"_s, u"elg"_s, u"ape"_s};
+            << u"ape"_s << 0 << QStringList{u"nix"_s, u"borte"_s, u"elg"_s, u"ape"_s};
+        // 40 words, 26 of them used and one edited away: the marker and 27 words are 12 short
+        // of 40, so a used hit is the reset point; without the edited word it would draw again.
+        QTest::newRow("a word edited away counts towards the reset point") << forty << StoreValue(makeTextList([&] {
+            QStringList used{u"nix"_s, u"borte"_s};
+            for (const QString &w : forty.mid(0, 26))
+                used.append(w.toLower());
+            return used;
+        }())) << 3 << QList<double>{} << Outcome::DealAfterPause << forty.at(3).toLower()
+                                                                           << 3 << QStringList{u"nix"_s};
+        QTest::newRow("one fewer used word: drawn again") << forty << StoreValue(makeTextList([&] {
+            QStringList used{u"nix"_s, u"borte"_s};
+            for (const QString &w : forty.mid(0, 25))
+                used.append(w.toLower());
+            return used;
+        }())) << 3 << QList<double>{secondDrawFor(0, 15.5)}
+                                                          << Outcome::Dealt << forty.at(25).toLower() << 25 << [&] {
+                                                                 QStringList used{u"nix"_s, u"borte"_s};
+                                                                 for (const QString &w : forty.mid(0, 26))
+                                                                     used.append(w.toLower());
+                                                                 return used;
+                                                             }();
         QTest::newRow("used, near the reset point: emptied, dealt after the pause")
             << four << StoreValue(makeTextList({u"nix"_s, u"ape"_s})) << 0 << QList<double>{} << Outcome::DealAfterPause
             << u"ape"_s << 0 << QStringList{u"nix"_s};

@@ -7,6 +7,8 @@
 #include "store/PropertyStore.h"
 #include "store/StoreKeys.h"
 #include "views/board/GameBoard.h"
+#include "views/editor/editKategorien.h"
+#include "views/play/chooseGame.h"
 #include "views/play/gameView.h"
 
 #include <QCoreApplication>
@@ -200,6 +202,76 @@ void storeSaveRequestsOfASolvedWord(benchmark::State &state)
     }
 }
 BENCHMARK(storeSaveRequestsOfASolvedWord);
+
+// A store with the given number of own categories, each holding a word, on a harness
+// where the chooser and the editor's category list open over the home screen.
+void seedOwnCategories(ScreenHarness &h, int count)
+{
+    h.registerScreen<chooseGame>(ScreenName::chooseGame);
+    h.registerScreen<editKategorien>(ScreenName::categoryEditor);
+    h.registerProbes({ScreenName::home, ScreenName::ownCategoryView, ScreenName::editWords});
+    Categories::seed(h.store);
+    QStringList names;
+    names.reserve(count);
+    for (int i = 0; i < count; ++i)
+        names.append(QStringLiteral("Egen %1").arg(i));
+    const TextList words = makeTextList({QStringLiteral("Eksempel")});
+    for (const QString &name : std::as_const(names))
+        h.store.write(name, words);
+    h.store.write(StoreKey::ownCategoryNames, makeTextList(std::move(names)));
+    h.open(ScreenName::home);
+}
+
+// Opening a list screen with that many own categories: the screen built, its rows read
+// from the store. Its leaving is outside the timing.
+void openListScreen(benchmark::State &state, const QString &screen)
+{
+    ScreenHarness h;
+    seedOwnCategories(h, int(state.range(0)));
+    for (auto _ : state) {
+        h.open(screen);
+        state.PauseTiming();
+        h.navigator.pop();
+        h.settle();
+        h.navigator.releaseRetired();
+        state.ResumeTiming();
+    }
+    state.counters["own"] = double(state.range(0));
+}
+
+void openTheChooserWithOwnCategories(benchmark::State &state)
+{
+    openListScreen(state, ScreenName::chooseGame);
+}
+BENCHMARK(openTheChooserWithOwnCategories)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+void openTheCategoryEditorWithOwnCategories(benchmark::State &state)
+{
+    openListScreen(state, ScreenName::categoryEditor);
+}
+BENCHMARK(openTheCategoryEditorWithOwnCategories)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// A tap on the last own category of the chooser, up to the game screen's push.
+void tapTheLastOwnCategory(benchmark::State &state)
+{
+    ScreenHarness h;
+    seedOwnCategories(h, int(state.range(0)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto *chooser = h.openAs<chooseGame>(ScreenName::chooseGame);
+        state.ResumeTiming();
+        chooser->myList_changeHandler(chooser->myList()->count() - 1);
+        state.PauseTiming();
+        h.settle();
+        h.navigator.pop();
+        h.navigator.pop();
+        h.settle();
+        h.navigator.releaseRetired();
+        state.ResumeTiming();
+    }
+    state.counters["own"] = double(state.range(0));
+}
+BENCHMARK(tapTheLastOwnCategory)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 void seeding(benchmark::State &state)
 {

@@ -41,7 +41,7 @@ void editKategorien::myList_changeHandler(int row)
         pushOnTop(ScreenName::addNewCategory);
         return;
     case CategoryListEntry::Kind::Own:
-        if (!Categories::ownNames(store()).contains(entry->category))
+        if (!Categories::isOwnName(store(), entry->category))
             return;
         break;
     case CategoryListEntry::Kind::BuiltIn:

@@ -46,7 +46,7 @@ void chooseGame::myList_changeHandler(int row)
     if (!entry)
         return;
     // The tapped row decides, not its title: an own category may be named like a built-in one.
-    if (entry->isOwn() && !Categories::ownNames(store()).contains(entry->category))
+    if (entry->isOwn() && !Categories::isOwnName(store(), entry->category))
         return;
     const QString &screen = entry->isOwn() ? ScreenName::ownCategoryView : ScreenName::gameView;
     if (!services().navigator.hasScreen(screen))

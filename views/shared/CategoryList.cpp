@@ -34,10 +34,13 @@ QString CategoryListEntry::wordListKey() const
 
 QList<CategoryListEntry> categoryListEntries(const PropertyStore &store)
 {
+    const QStringList own = Categories::ownNames(store);
     QList<CategoryListEntry> entries;
+    // Room for the editor's row too, which it adds last.
+    entries.reserve(Categories::builtIn().size() + own.size() + 1);
     for (const BuiltInCategory &category : Categories::builtIn())
         entries.append(CategoryListEntry::builtIn(category));
-    for (const QString &name : Categories::ownNames(store))
+    for (const QString &name : own)
         entries.append(CategoryListEntry::own(name));
     return entries;
 }
