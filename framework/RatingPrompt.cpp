@@ -82,6 +82,7 @@ bool RatingPrompt::reportLaunch()
 {
     if (!isSupported())
         return false;
+    takeFutureStartAsToday();
     ++m_launches;
     const bool stored = persist();
     promptIfDue();
@@ -92,6 +93,7 @@ bool RatingPrompt::reportSignificantEvent(AutoPrompt when)
 {
     if (!isSupported())
         return false;
+    takeFutureStartAsToday();
     ++m_events;
     const bool stored = persist();
     if (when == AutoPrompt::Now)
@@ -162,6 +164,16 @@ void RatingPrompt::restartCounting()
     persist();
 }
 
+void RatingPrompt::takeFutureStartAsToday()
+{
+    // Counting cannot have begun after now: the clock was wrong when it began (or when
+    // "later" was pressed), and waiting for that date would put the prompt off by the
+    // clock's error, for good when the error was large.
+    const QDateTime now = m_clock();
+    if (m_countingSince.isValid() && m_countingSince > now)
+        m_countingSince = now;
+}
+
 void RatingPrompt::closeDialog()
 {
     m_dialogVisible = false;
@@ -196,6 +208,7 @@ bool RatingPrompt::load()
     m_countingSince = QDateTime::fromString(state.value(QStringLiteral("countingSince")).toString(), Qt::ISODate);
     m_rated = state.value(QStringLiteral("rated")).toBool();
     m_declined = state.value(QStringLiteral("declined")).toBool();
+    takeFutureStartAsToday();
     return true;
 }
 

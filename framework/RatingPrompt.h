@@ -81,6 +81,8 @@ private:
     bool load();
     bool persist();
     void restartCounting();
+    // A start of counting later than now is taken as now.
+    void takeFutureStartAsToday();
     void closeDialog();
     void promptIfDue();
 

@@ -2,12 +2,16 @@
 #include "framework/RatingPrompt.h"
 
 #include <QDir>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <sys/stat.h>
+
+using namespace Qt::StringLiterals;
 
 // The rating prompt asks only when its conditions are met, and each answer is final or defers.
 class RatingPromptTest : public QObject
@@ -173,6 +177,43 @@ private slots:
         QCOMPARE(QFile::symLinkTarget(dir.filePath(aside.first())), target);
         QVERIFY(QFile::remove(dir.filePath(aside.first())));
         QCOMPARE(make(page)->launches(), 1);
+    }
+
+    // A clock that was ahead when counting began (written in the file, or when "later" was
+    // pressed) puts the prompt off by no more than it would have from today.
+    void aStartInTheFutureCountsFromToday_data()
+    {
+        QTest::addColumn<bool>("byLater"); // else the file is written with the date ahead
+        QTest::newRow("file dated a year ahead") << false;
+        QTest::newRow("\"later\" pressed with the clock a year ahead") << true;
+    }
+    void aStartInTheFutureCountsFromToday()
+    {
+        QFETCH(bool, byLater);
+        const QDateTime today = now;
+        const QDateTime yearAhead = today.addYears(1);
+        if (byLater) {
+            now = yearAhead;
+            auto prompt = make(page);
+            ripen(*prompt);
+            for (int i = 0; i < 7; ++i)
+                prompt->reportSignificantEvent();
+            QVERIFY(prompt->dialogVisible());
+            prompt->later();
+        } else {
+            QFile file(dir.filePath(QStringLiteral("rating.json")));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(QJsonDocument(QJsonObject{{u"launches"_s, 0},
+                                                 {u"events"_s, 0},
+                                                 {u"countingSince"_s, yearAhead.toString(Qt::ISODate)}})
+                           .toJson());
+        }
+        now = today; // the clock set right
+        auto prompt = make(page);
+        ripen(*prompt);
+        for (int i = 0; i < 7; ++i)
+            prompt->reportSignificantEvent();
+        QVERIFY(prompt->dialogVisible());
     }
 
     void aDamagedStateFileCountsFromZero()
