@@ -60,7 +60,20 @@ qreal DesignCanvas::unitIn(QSizeF area) const
 
 qreal ScreenMetrics::dialogUnitFor(qreal width, qreal height)
 {
-    return std::clamp(std::min(width, height) / 360, 0.75, 1.6);
+    const qreal byShorterSide = std::clamp(std::min(width, height) / 360, 0.75, 1.6);
+    return std::max(byShorterSide, bodyTextSizeFor(width, height) / dialogTextUnits);
+}
+
+qreal ScreenMetrics::listRowUnitFor(qreal width, qreal height)
+{
+    const qreal byWidth = DesignCanvas::ofWidth(1080).scaleIn({width, height});
+    const qreal eightRows = DesignCanvas{1080, 1600}.scaleIn({width, height});
+    return std::min(byWidth, std::max(eightRows, fingertip / 150));
+}
+
+qreal ScreenMetrics::bodyTextSizeFor(qreal width, qreal height)
+{
+    return 40 * listRowUnitFor(width, height);
 }
 
 qreal DesignCanvas::scaleIn(QSizeF area) const

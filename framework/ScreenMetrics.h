@@ -47,7 +47,8 @@ class ScreenMetrics : public QObject
     Q_PROPERTY(qreal hairline READ hairline NOTIFY changed)
     // The smallest touch area a control gets (`fingertip`), for the looks.
     Q_PROPERTY(qreal fingertip READ fingertipSize CONSTANT)
-    // The unit dialogs are drawn in: 1 on a phone 360 pixels across its shorter side.
+    // The unit dialogs are drawn in: 1 on a phone 360 pixels across its shorter side,
+    // where a dialog's text is 17 pixels.
     Q_PROPERTY(qreal dialogUnit READ dialogUnit NOTIFY changed)
 public:
     // The smallest height a control a finger must hit gets, in device-independent pixels.
@@ -68,6 +69,13 @@ public:
     qreal hairline() const { return 1 / m_devicePixelRatio; }
     static constexpr qreal fingertipSize() { return fingertip; }
     qreal dialogUnit() const { return dialogUnitFor(m_width, m_height); }
+    // The unit the lists' rows (designed 1080 wide, eight of 200 units to 1600 of
+    // height) are planned in: the screen's width, held to eight rows in the height,
+    // yet a one-line row of 150 units never below a fingertip.
+    qreal listRowUnit() const { return listRowUnitFor(m_width, m_height); }
+    // The size the running text of the screens beside the game is drawn at: a list
+    // row's second line, 40 units. A dialog's text is never smaller.
+    qreal bodyTextSize() const { return bodyTextSizeFor(m_width, m_height); }
 
     // Pixels per design unit for a screen designed on this canvas: the largest
     // scale at which the canvas still fits the window.
@@ -88,9 +96,14 @@ public:
     // phone, growing with the screen so it stays in proportion to what it heads.
     static qreal actionBarHeightFor(qreal height);
     // A dialog's unit in a window of this size: from its shorter side, as a dialog must
-    // fit that way on a phone held either way; a little smaller in a tiny window, and
-    // never so large that a tablet's dialog fills the screen.
+    // fit that way on a phone held either way (a little smaller in a tiny window, at
+    // most 1.6), and never so small that its text (17 units) is below the body text of
+    // the screen behind it: a tablet's lists draw theirs larger than that.
     static qreal dialogUnitFor(qreal width, qreal height);
+    static qreal listRowUnitFor(qreal width, qreal height);
+    static qreal bodyTextSizeFor(qreal width, qreal height);
+    // A dialog's text size in its unit.
+    static constexpr qreal dialogTextUnits = 17;
 
 signals:
     void changed();

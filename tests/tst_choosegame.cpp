@@ -380,24 +380,23 @@ private slots:
         QVERIFY(h->navigator.slidingBack());
     }
 
+    // The list's own rules, on every shape, are in tst_listscreenlayout: here the
+    // chooser lays out with them, afresh when the window changes.
     void theLayoutFollowsTheScreenWidth_data()
     {
         QTest::addColumn<QSizeF>("size");
         QTest::addColumn<qreal>("scale");
-        QTest::addColumn<qreal>("rowScale");
-        QTest::newRow("small phone") << QSizeF(360, 640) << 1.0 / 3 << 1.0 / 3;
-        QTest::newRow("phone") << QSizeF(1080, 1920) << 1.0 << 1.0;
-        QTest::newRow("tall phone") << QSizeF(1080, 2400) << 1.0 << 1.0;
-        QTest::newRow("tablet") << QSizeF(1200, 1600) << 1200.0 / 1080 << 1.0;
-        QTest::newRow("landscape") << QSizeF(1920, 1080) << 1920.0 / 1080 << 1080.0 / 1600;
-        // A phone on its side: a row of one line (150 units) is still a fingertip high.
-        QTest::newRow("phone on its side") << QSizeF(640, 360) << 640.0 / 1080 << 48.0 / 150;
+        QTest::newRow("small phone") << QSizeF(360, 640) << 1.0 / 3;
+        QTest::newRow("phone") << QSizeF(1080, 1920) << 1.0;
+        QTest::newRow("tall phone") << QSizeF(1080, 2400) << 1.0;
+        QTest::newRow("tablet") << QSizeF(1200, 1600) << 1200.0 / 1080;
+        QTest::newRow("landscape") << QSizeF(1920, 1080) << 1920.0 / 1080;
+        QTest::newRow("phone on its side") << QSizeF(640, 360) << 640.0 / 1080;
     }
     void theLayoutFollowsTheScreenWidth()
     {
         QFETCH(QSizeF, size);
         QFETCH(qreal, scale);
-        QFETCH(qreal, rowScale);
         h->metrics.setSize(540, 960);
         chooseGame *chooser = openChooser();
         QCOMPARE(chooser->layout().scaleFactor, 0.5);
@@ -407,9 +406,10 @@ private slots:
         const ListScreenLayout layout = chooser->layout();
         QCOMPARE(layout.scaleFactor, scale);
         QCOMPARE(chooser->property("layout").value<ListScreenLayout>(), layout);
-        QCOMPARE(layout.rowScale, rowScale);
+        // Its rows have a second line.
+        QCOMPARE(layout, ListScreenLayout::forScreen(h->metrics, ListScreenLayout::twoLineRow));
         QCOMPARE(layout.bottomMargin, 20 * scale);
-        QCOMPARE(layout.listTopMargin, 12 * rowScale);
+        QCOMPARE(layout.listTopMargin, 12 * layout.rowScale);
         // Another density of the same size lays nothing out afresh.
         h->metrics.setDpi(h->metrics.dpi() * 2);
         QCOMPARE(changed.count(), 1);

@@ -424,11 +424,13 @@ private slots:
         QCOMPARE(storeContents(h->store), before);
     }
 
+    // rowWidth: the unit the rows' width is planned in (the unit their height may be
+    // nudged from is tst_listscreenlayout's).
     void theLayoutFollowsTheScreen_data()
     {
         QTest::addColumn<QSizeF>("size");
         QTest::addColumn<qreal>("scale");
-        QTest::addColumn<qreal>("rowScale");
+        QTest::addColumn<qreal>("rowWidth");
         QTest::addColumn<qreal>("barHeight");
         QTest::newRow("small phone") << QSizeF(360, 640) << 1.0 / 3 << 1.0 / 3 << 48.0;
         QTest::newRow("phone") << QSizeF(1080, 1920) << 1.0 << 1.0 << 144.0;
@@ -442,7 +444,7 @@ private slots:
     {
         QFETCH(QSizeF, size);
         QFETCH(qreal, scale);
-        QFETCH(qreal, rowScale);
+        QFETCH(qreal, rowWidth);
         QFETCH(qreal, barHeight);
         h->metrics.setSize(540, 960);
         editKategorien *editor = openEditor();
@@ -452,9 +454,10 @@ private slots:
         QCOMPARE(changed.count(), 1);
         const ListScreenLayout layout = editor->layout();
         QCOMPARE(layout.scaleFactor, scale);
-        QCOMPARE(layout.rowScale, rowScale);
+        QCOMPARE(layout, ListScreenLayout::forScreen(h->metrics, ListScreenLayout::twoLineRow));
         QCOMPARE(layout.bottomMargin, 20 * scale);
-        QCOMPARE(layout.list, QRectF(0, 0, size.width(), size.height() - barHeight - 20 * scale));
+        const qreal width = std::min(size.width(), 1080 * rowWidth);
+        QCOMPARE(layout.list, QRectF((size.width() - width) / 2, 0, width, size.height() - barHeight - 20 * scale));
         // The same size again changes nothing.
         h->metrics.setSize(size.width(), size.height());
         QCOMPARE(changed.count(), 1);

@@ -355,12 +355,12 @@ private slots:
     {
         select(QStringLiteral("WoerterTiere"));
         editWords *words = openWords();
-        QCOMPARE(words->layout(), ListScreenLayout::forScreen(h->metrics));
+        QCOMPARE(words->layout(), ListScreenLayout::forScreen(h->metrics, ListScreenLayout::oneLineRow));
         QSignalSpy changed(words, &Screen::layoutChanged);
         h->metrics.setSize(1920, 1080);
         QCOMPARE(changed.count(), 1);
         QCOMPARE(words->layout().rowScale, 1080.0 / 1600);
-        QCOMPARE(words->layout(), ListScreenLayout::forScreen(h->metrics));
+        QCOMPARE(words->layout(), ListScreenLayout::forScreen(h->metrics, ListScreenLayout::oneLineRow));
     }
 };
 

@@ -481,7 +481,8 @@ private slots:
     }
 
     // A dialog fits the hand in every shape: inside the window, sized from its shorter
-    // side (a phone shows it alike upright and on its side), answers a fingertip high,
+    // side (a phone shows it alike upright and on its side) or on a tablet from the
+    // body text of the screens behind it, answers a fingertip high,
     // the main one ("Ja") drawn as the main one, over a scrim that darkens the screen.
     void theRatingDialogFitsEveryShape_data()
     {
@@ -542,8 +543,13 @@ private slots:
             }
             QVERIFY(scrimFound);
         }
-        // Drawn in the same unit both ways: its answers as high; as wide as the window lets it.
-        QCOMPARE(dialogs.at(0).height(), dialogs.at(1).height());
+        // On a phone drawn in the same unit both ways: its answers as high; as wide as the
+        // window lets it. A tablet's follows the body text of the screens behind it,
+        // which is larger upright.
+        if (std::min(size.width(), size.height()) <= 360)
+            QCOMPARE(dialogs.at(0).height(), dialogs.at(1).height());
+        else
+            QVERIFY(dialogs.at(0).height() < dialogs.at(1).height());
         QVERIFY(dialogs.at(0).width() <= dialogs.at(1).width() || size.width() > size.height());
     }
 

@@ -1,3 +1,4 @@
+#include "WindowShapes.h"
 #include "framework/ScreenMetrics.h"
 
 #include <QTest>
@@ -34,7 +35,8 @@ private slots:
     }
 
     // Dialogs follow the window's shorter side, so a phone shows the same dialog
-    // upright and on its side; a tablet's is larger, up to a limit.
+    // upright and on its side; a tablet's is larger, up to a limit, unless the lists
+    // behind it draw their text larger still: then the dialog's text is theirs.
     void dialogUnitFollowsTheShorterSide_data()
     {
         QTest::addColumn<QSizeF>("window");
@@ -46,6 +48,8 @@ private slots:
         QTest::newRow("tablet") << QSizeF(768, 1024) << 1.6;
         QTest::newRow("desktop") << QSizeF(1920, 1080) << 1.6;
         QTest::newRow("tiny window") << QSizeF(200, 300) << 0.75;
+        QTest::newRow("large tablet") << QSizeF(1536, 2048) << 40 * 2048.0 / 1600 / 17;
+        QTest::newRow("large tablet turned") << QSizeF(2048, 1536) << 40 * 1536.0 / 1600 / 17;
     }
     void dialogUnitFollowsTheShorterSide()
     {
@@ -53,6 +57,34 @@ private slots:
         QFETCH(qreal, unit);
         const ScreenMetrics metrics(window.width(), window.height(), 160);
         QCOMPARE(metrics.dialogUnit(), unit);
+    }
+
+    // On every shape a dialog's text (17 units) is at least the body text of the screens
+    // behind it, and at most a little above it where the shorter side asks for more;
+    // its width (up to 400 units, less 16 on each side in a narrow window) reads well.
+    void aDialogsTextIsTheBodyTextsSize_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<qreal>("ratio");
+        for (const QSize size : WindowShapes::all())
+            for (const qreal ratio : {1.0, 3.0})
+                QTest::addRow("%dx%d ratio %g", size.width(), size.height(), ratio) << size << ratio;
+    }
+    void aDialogsTextIsTheBodyTextsSize()
+    {
+        QFETCH(QSize, size);
+        QFETCH(qreal, ratio);
+        const ScreenMetrics metrics(size.width(), size.height(), 160, ratio);
+        const qreal text = ScreenMetrics::dialogTextUnits * metrics.dialogUnit();
+        QVERIFY2(text >= metrics.bodyTextSize() - 1e-9, qPrintable(QString::number(text)));
+        QVERIFY2(text <= std::max(1.4 * metrics.bodyTextSize(), 17.0 * 1.6), qPrintable(QString::number(text)));
+        QVERIFY(text >= 17);
+        // As the dialogs are sized: between 19 and 24 of its text's ems, some 40 to 50
+        // characters a line, whatever the shape.
+        const qreal width = std::min(size.width() - 32 * metrics.dialogUnit(), 400 * metrics.dialogUnit());
+        QVERIFY2(width >= 19 * text && width <= 24 * text, qPrintable(QString::number(width)));
+        // Its smallest print, 12 units, is no smaller than 12 pixels.
+        QVERIFY(12 * metrics.dialogUnit() >= 12);
     }
 
     void aScreensScaleIsTheUnitButNeverBelowTheSmallest_data()

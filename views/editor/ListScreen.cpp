@@ -1,7 +1,7 @@
 #include "views/editor/ListScreen.h"
 
-ListScreen::ListScreen(Services &services, const QVariant &dataValue, QString backTo)
-    : Screen(services, dataValue), m_backTo(std::move(backTo))
+ListScreen::ListScreen(Services &services, const QVariant &dataValue, QString backTo, qreal rowHeight)
+    : Screen(services, dataValue), m_backTo(std::move(backTo)), m_rowHeight(rowHeight)
 {
 }
 
@@ -28,5 +28,5 @@ void ListScreen::backHanlder()
 
 void ListScreen::layOut()
 {
-    setLayout(m_layout, ListScreenLayout::forScreen(*metrics()));
+    setLayout(m_layout, ListScreenLayout::forScreen(*metrics(), m_rowHeight));
 }

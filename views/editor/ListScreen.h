@@ -28,12 +28,15 @@ public:
     ListScreenLayout layout() const { return m_layout; }
 
 protected:
-    // backTo: the screen that back shows instead of this one.
-    ListScreen(Services &services, const QVariant &dataValue, QString backTo);
+    // backTo: the screen that back shows instead of this one; rowHeight: its rows'
+    // height in design units (ListScreenLayout::twoLineRow or oneLineRow).
+    ListScreen(Services &services, const QVariant &dataValue, QString backTo,
+               qreal rowHeight = ListScreenLayout::twoLineRow);
 
     void layOut() override;
 
 private:
     QString m_backTo;
+    qreal m_rowHeight;
     ListScreenLayout m_layout;
 };

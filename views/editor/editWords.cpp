@@ -6,7 +6,7 @@
 #include "store/StoreKeys.h"
 
 editWords::editWords(Services &services, const QVariant &dataValue)
-    : ListScreen(services, dataValue, ScreenName::categoryEditor)
+    : ListScreen(services, dataValue, ScreenName::categoryEditor, ListScreenLayout::oneLineRow)
 {
     WordListEntry::registerConversions();
 }
