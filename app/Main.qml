@@ -65,8 +65,6 @@ Window {
     // Made when the prompt asks for it; by address, so its controls load only then.
     Loader {
         active: window.rating.dialogVisible
-        // The screen gets the focus back where it was when the dialog goes.
-        onActiveChanged: if (!active && screens.currentItem) screens.currentItem.forceActiveFocus()
         Component.onCompleted: setSource("RatingDialog.qml", { rating: window.rating, metrics: window.metrics })
     }
 }

@@ -6,7 +6,8 @@ import Quibbet
 // The window's screens: the current screen's look and, while a change slides, the look
 // it replaces. A change that comes while a slide still runs first finishes that slide,
 // so no more than two looks exist at any time, however fast the screens change.
-Item {
+// A focus scope: the look on top keeps its place in it while a dialog holds the keys.
+FocusScope {
     id: stack
 
     required property ScreenNavigator navigator
@@ -70,8 +71,12 @@ Item {
         look.height = Qt.binding(() => stack.height)
         const old = shown.current
         shown.current = look
-        // Keys go to the new screen at once, never to the one on its way out.
-        look.forceActiveFocus()
+        // Keys go to the new screen at once, never to the one on its way out; while a
+        // dialog is open they stay with the dialog, and the screen has them when it closes.
+        if (stack.navigator.dialogOpen)
+            look.focus = true
+        else
+            look.forceActiveFocus()
         if (old) {
             old.enabled = false
             stack.navigator.releaseWithLook(old)
@@ -170,6 +175,11 @@ Item {
         target: stack.navigator
         function onCurrentScreenChanged() {
             stack.showCurrent(true, stack.navigator.slidingBack)
+        }
+        // The dialog has closed: the screen's control that had the keys has them again.
+        function onDialogOpenChanged() {
+            if (!stack.navigator.dialogOpen && shown.current)
+                shown.current.forceActiveFocus()
         }
     }
 }

@@ -43,6 +43,9 @@ public:
     virtual void setUp() {}
     // True when the screen handles the device's back key itself.
     virtual bool backKeyPressed() { return false; }
+    // The screen shows a dialog of its own (a notice), which holds the keys until it
+    // closes; a screen emits showsDialogChanged() when that changes.
+    virtual bool showsDialog() const { return false; }
 
     void leave();
     bool isLeft() const { return m_left; }
@@ -65,6 +68,7 @@ signals:
     // The screen's layout value changed: the window was resized or turned.
     void layoutChanged();
     void arrivedChanged();
+    void showsDialogChanged();
 
 protected:
     // Computes the layout for the current metrics and hands it to setLayout().

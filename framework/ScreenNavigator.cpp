@@ -1,10 +1,32 @@
 #include "framework/ScreenNavigator.h"
 
+#include "framework/RatingPrompt.h"
+#include "framework/Services.h"
+
 #include <QQmlEngine>
 
 ScreenNavigator::ScreenNavigator(QObject *parent) : QObject(parent) {}
 
 ScreenNavigator::~ScreenNavigator() = default;
+
+void ScreenNavigator::setServices(Services *services)
+{
+    if (m_services)
+        disconnect(&m_services->rating, nullptr, this, nullptr);
+    m_services = services;
+    if (m_services)
+        connect(&m_services->rating, &RatingPrompt::dialogVisibleChanged, this, &ScreenNavigator::updateDialogOpen);
+    updateDialogOpen();
+}
+
+void ScreenNavigator::updateDialogOpen()
+{
+    const bool open = (m_services && m_services->rating.dialogVisible()) || (m_current && m_current->showsDialog());
+    if (open == m_dialogOpen)
+        return;
+    m_dialogOpen = open;
+    emit dialogOpenChanged();
+}
 
 void ScreenNavigator::registerScreen(const QString &name, const QUrl &look, Factory factory)
 {
@@ -83,6 +105,7 @@ void ScreenNavigator::showTop(Slide slide)
 {
     if (m_current) {
         m_current->leave();
+        disconnect(m_current.get(), &Screen::showsDialogChanged, this, &ScreenNavigator::updateDialogOpen);
         m_retired.push_back(std::move(m_current));
         while (m_retired.size() > retiredKept) {
             m_retired.front().release()->deleteLater();
@@ -93,7 +116,10 @@ void ScreenNavigator::showTop(Slide slide)
     m_current = m_screens.value(top.name).factory(*m_services, top.data);
     QQmlEngine::setObjectOwnership(m_current.get(), QQmlEngine::CppOwnership);
     m_slidingBack = slide == Slide::Back;
+    connect(m_current.get(), &Screen::showsDialogChanged, this, &ScreenNavigator::updateDialogOpen);
     m_current->start();
+    // Before the window shows the screen: a dialog open by then keeps the keys.
+    updateDialogOpen();
     emit currentScreenChanged();
 }
 

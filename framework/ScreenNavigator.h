@@ -26,6 +26,9 @@ class ScreenNavigator : public QObject
     Q_PROPERTY(QUrl currentLook READ currentLook NOTIFY currentScreenChanged)
     Q_PROPERTY(bool slidingBack READ slidingBack NOTIFY currentScreenChanged)
     Q_PROPERTY(int depth READ depth NOTIFY currentScreenChanged)
+    // A dialog is open (the rating prompt's, or the current screen's own): it holds the
+    // keys, and a screen that comes meanwhile gets them only once it has closed.
+    Q_PROPERTY(bool dialogOpen READ dialogOpen NOTIFY dialogOpenChanged)
 public:
     using Factory = std::function<std::unique_ptr<Screen>(Services &, const QVariant &)>;
     // Screens that left and whose looks have not been handed over yet; past this many
@@ -35,7 +38,7 @@ public:
     explicit ScreenNavigator(QObject *parent = nullptr);
     ~ScreenNavigator() override;
 
-    void setServices(Services *services) { m_services = services; }
+    void setServices(Services *services);
 
     template<typename ScreenClass>
     void registerScreen(const QString &name, const QUrl &look)
@@ -65,10 +68,12 @@ public:
     QUrl currentLook() const;
     bool slidingBack() const { return m_slidingBack; }
     int depth() const { return int(m_stack.size()); }
+    bool dialogOpen() const { return m_dialogOpen; }
     QStringList stackNames() const;
 
 signals:
     void currentScreenChanged();
+    void dialogOpenChanged();
     // The last screen was left by the back key: the game closes.
     void quitRequested();
 
@@ -92,6 +97,7 @@ private:
 
     void enqueue(Request request);
     void showTop(Slide slide);
+    void updateDialogOpen();
 
     Services *m_services = nullptr;
     QHash<QString, Registered> m_screens;
@@ -102,4 +108,5 @@ private:
     bool m_processScheduled = false;
     bool m_processing = false;
     bool m_slidingBack = false;
+    bool m_dialogOpen = false;
 };

@@ -16,16 +16,6 @@ Loader {
     signal accepted()
 
     active: text.length > 0
-    // The control that had the focus before the notice took it gets it back when it goes.
-    property Item focusBefore: null
-    Connections {
-        target: notice.Window.window
-        function onActiveFocusItemChanged() {
-            if (!notice.active)
-                notice.focusBefore = notice.Window.activeFocusItem
-        }
-    }
-    onActiveChanged: if (!active && focusBefore) focusBefore.forceActiveFocus()
     // By address, not by type: naming the type here would load its imports with this file.
     Component.onCompleted: setSource(Qt.resolvedUrl("NoticeDialog.qml"),
                                               { unit: notice.unit, fingertip: notice.fingertip })

@@ -37,12 +37,9 @@ Popup {
     width: Math.min(parent ? parent.width - 32 * u : 400 * u, 400 * u)
     modal: true
     Overlay.modal: Rectangle { color: Theme.scrim }
-    // It takes the keys while it shows; its button has the focus. Closed, it gives the
-    // focus back to the control that had it.
+    // It takes the keys while it shows; its button has the focus. Closed, the window gives
+    // the focus back to the screen.
     focus: true
-    property Item focusBefore: null
-    onAboutToShow: focusBefore = notice.parent ? notice.parent.Window.activeFocusItem : null
-    onClosed: if (focusBefore) focusBefore.forceActiveFocus()
     visible: text.length > 0
     closePolicy: Popup.NoAutoClose
     padding: 22 * u

@@ -223,6 +223,23 @@ private slots:
         QCOMPARE(displayed.count(), supported && conditionsMet ? 1 : 0);
     }
 
+    // While the rating dialog is open a row opens nothing and counts nothing: a screen
+    // reader can press a row the dialog covers.
+    void aRowBehindTheRatingDialogOpensNothing()
+    {
+        h->rating.setDebugMode(true);
+        chooseGame *chooser = openChooser();
+        QVERIFY(h->rating.dialogVisible());
+        chooser->myList_changeHandler(1);
+        h->settle();
+        QCOMPARE(h->stack(), QStringList({ScreenName::chooseGame}));
+        QCOMPARE(h->rating.significantEvents(), 0);
+        h->rating.later();
+        chooser->myList_changeHandler(1);
+        h->settle();
+        QCOMPARE(h->stack(), QStringList({ScreenName::chooseGame, ScreenName::gameView}));
+    }
+
     // The event that meets the prompt's conditions comes with a selection; the prompt
     // must not cover the game whose stopwatch has just started, so it waits for the
     // chooser's next opening.

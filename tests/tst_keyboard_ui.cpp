@@ -1,10 +1,14 @@
 #include "TestGame.h"
 #include "framework/RatingPrompt.h"
 #include "framework/ScreenNames.h"
+#include "store/PropertyStore.h"
 #include "store/StoreKeys.h"
 #include "views/board/GameBoard.h"
 
 #include <QAccessible>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QQuickItem>
 #include <QSignalSpy>
@@ -436,10 +440,17 @@ private slots:
         }
     }
 
-    // A notice takes the focus on its button, keeps Tab inside it, closes with Enter
-    // and gives the focus back to the row that opened it.
+    // A notice takes the focus on its button, keeps Tab and the arrows inside it, closes
+    // with Enter or Esc and gives the focus back to the row that opened it.
+    void aNoticeHoldsTheFocusUntilItsButtonCloses_data()
+    {
+        QTest::addColumn<int>("closeKey");
+        QTest::newRow("Enter") << int(Qt::Key_Return);
+        QTest::newRow("Esc") << int(Qt::Key_Escape);
+    }
     void aNoticeHoldsTheFocusUntilItsButtonCloses()
     {
+        QFETCH(int, closeKey);
         game->store().write(StoreKey::ownCategoryNames, makeTextList({u"Tom"_s}));
         game->store().write(StoreKey::ownWordList(QStringLiteral("Tom")), makeTextList({u"Abrakadabra"_s}));
         QVERIFY(walk({u"Spill"_s}));
@@ -455,7 +466,10 @@ private slots:
         QVERIFY(!ok->parent()->text(QAccessible::Name).isEmpty());
         QCOMPARE(ok->text(QAccessible::Description), ok->parent()->text(QAccessible::Name));
         QCOMPARE(tabs(2), QStringList({u"OK"_s, u"OK"_s}));
-        key(Qt::Key_Return);
+        key(Qt::Key_Up);
+        key(Qt::Key_Left);
+        QCOMPARE(focused(), QStringLiteral("OK"));
+        key(Qt::Key(closeKey));
         QVERIFY(game->settle());
         QCOMPARE(game->navigator().stackNames(), QStringList({ScreenName::chooseGame}));
         QCOMPARE(focused(), QStringLiteral("Tom"));
@@ -481,6 +495,78 @@ private slots:
         QVERIFY(!rating.dialogVisible());
         QCOMPARE(focused(), QStringLiteral("To spillere"));
         QCOMPARE(game->navigator().stackNames(), QStringList({ScreenName::home}));
+    }
+
+    // The rating dialog the chooser opens as it comes back, after a round left by Esc or
+    // lost: it takes the keys from the arriving chooser and keeps them past the slide;
+    // Tab, the arrows and letters stay inside it; Esc answers it as "Ikke nå" does, and the
+    // chooser then has the keys on its first row, where it stood.
+    void theRatingDialogTheChooserOpensHoldsTheKeysUntilAnswered_data()
+    {
+        QTest::addColumn<Steps>("round");
+        QTest::addColumn<int>("leaveKey");
+        QTest::newRow("Esc out of a game") << Steps{u"Spill"_s, u"Dyr"_s} << int(Qt::Key_Escape);
+        QTest::newRow("Ny runde on the lost screen")
+            << Steps{u"Spill"_s, u"Dyr"_s, u"type:bcefgijklm"_s, u"advance:2500"_s} << int(Qt::Key_Return);
+    }
+    void theRatingDialogTheChooserOpensHoldsTheKeysUntilAnswered()
+    {
+        QFETCH(Steps, round);
+        QFETCH(int, leaveKey);
+        QVERIFY(walk(round));
+        RatingPrompt &rating = game->app().rating();
+        rating.setDebugMode(true); // due from now on, so the chooser's next opening asks
+        key(Qt::Key(leaveKey));
+        QVERIFY(game->settle());
+        QCOMPARE(game->navigator().currentScreen()->metaObject()->className(), "chooseGame");
+        QVERIFY(rating.dialogVisible());
+        QCOMPARE(focused(), rating.rateLabel());
+        // Past the slide and a while after, the chooser has not taken the keys back.
+        QTest::qWait(600);
+        QCOMPARE(focused(), rating.rateLabel());
+        QCOMPARE(tabs(3), QStringList({rating.laterLabel(), rating.declineLabel(), rating.rateLabel()}));
+        // Nothing reaches the list behind it: not the arrows, not a letter, not Enter.
+        const QStringList before = game->navigator().stackNames();
+        key(Qt::Key_Down);
+        game->type(QStringLiteral("d"));
+        QVERIFY(game->settle());
+        QVERIFY(rating.dialogVisible());
+        QCOMPARE(game->navigator().stackNames(), before);
+        key(Qt::Key_Escape);
+        QVERIFY(game->settle());
+        QVERIFY(!rating.dialogVisible());
+        QCOMPARE(rating.significantEvents(), 0); // asked again after a while, as after "Ikke nå"
+        QCOMPARE(game->navigator().stackNames(), before);
+        QCOMPARE(focused(), QStringLiteral("Land"));
+        // Now the keys reach the list.
+        key(Qt::Key_Down);
+        QCOMPARE(focused(), QStringLiteral("Dyr"));
+    }
+
+    // A notice shown as its screen comes (the home screen's, of a damaged store file) has
+    // the keys from the start; Esc answers it as its OK does, and the screen has them then.
+    void aNoticeShownAsItsScreenComesHoldsTheKeys()
+    {
+        game.reset();
+        QVERIFY(QDir().mkpath(QFileInfo(PropertyStore::defaultFilePath()).path()));
+        QFile file(PropertyStore::defaultFilePath());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("{ not a store");
+        file.close();
+        game = std::make_unique<TestGame>();
+        QVERIFY(game->start({360, 640}));
+        QVERIFY(game->settle());
+        QCOMPARE(focused(), QStringLiteral("OK"));
+        QTest::qWait(600);
+        QCOMPARE(tabs(2), QStringList({u"OK"_s, u"OK"_s}));
+        key(Qt::Key_Down);
+        key(Qt::Key_Right);
+        QCOMPARE(focused(), QStringLiteral("OK"));
+        key(Qt::Key_Escape);
+        QVERIFY(game->settle());
+        QVERIFY(game->store().toldOfKeptFile());
+        QCOMPARE(game->navigator().stackNames(), QStringList({ScreenName::home}));
+        QCOMPARE(focused(), QStringLiteral("Spill"));
     }
 
     // The lists follow the focus: the arrows reach the last row and bring it into view.

@@ -43,6 +43,30 @@ public:
     }
 };
 
+// A screen with a notice of its own, open from its set-up when told; and one that asks for
+// the rating dialog as it sets up, as the chooser does.
+class NoticeScreen : public ProbeScreen
+{
+public:
+    using ProbeScreen::ProbeScreen;
+    void setUp() override { setNoticeOpen(opensNotice); }
+    bool showsDialog() const override { return noticeOpen; }
+    void setNoticeOpen(bool open)
+    {
+        noticeOpen = open;
+        emit showsDialogChanged();
+    }
+    static inline bool opensNotice = false;
+    bool noticeOpen = false;
+};
+
+class AsksForRatingScreen : public ProbeScreen
+{
+public:
+    using ProbeScreen::ProbeScreen;
+    void setUp() override { services().rating.showDialog(); }
+};
+
 } // namespace
 
 class NavigatorTest : public QObject
@@ -60,6 +84,9 @@ private slots:
         for (const char *name : {"home", "chooser", "game"})
             h->navigator.registerScreen<ProbeScreen>(QString::fromLatin1(name), QUrl());
         h->navigator.registerScreen<BackHandlingScreen>(QStringLiteral("handlesBack"), QUrl());
+        h->navigator.registerScreen<NoticeScreen>(QStringLiteral("notice"), QUrl());
+        h->navigator.registerScreen<AsksForRatingScreen>(QStringLiteral("rates"), QUrl());
+        NoticeScreen::opensNotice = false;
         h->navigator.push(QStringLiteral("home"));
         h->navigator.processPending();
     }
@@ -185,6 +212,55 @@ private slots:
         h->navigator.processPending();
         QCOMPARE(h->navigator.stackNames(), QStringList({u"chooser"_s}));
         QCOMPARE(quit.count(), 0);
+    }
+
+    // Whether a dialog holds the keys: the rating prompt's or the current screen's own. A
+    // screen that opens one as it sets up has it open before the window is told of the
+    // screen, so the window never hands that screen the keys first.
+    void aDialogHoldsTheKeysFromBeforeItsScreenIsShown_data()
+    {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<bool>("opensNotice");
+        QTest::newRow("the rating dialog, asked for by the screen") << u"rates"_s << false;
+        QTest::newRow("the screen's own notice") << u"notice"_s << true;
+        QTest::newRow("none") << u"notice"_s << false;
+    }
+    void aDialogHoldsTheKeysFromBeforeItsScreenIsShown()
+    {
+        QFETCH(QString, screen);
+        QFETCH(bool, opensNotice);
+        h = std::make_unique<TestServices>(true);
+        h->navigator.registerScreen<NoticeScreen>(QStringLiteral("notice"), QUrl());
+        h->navigator.registerScreen<AsksForRatingScreen>(QStringLiteral("rates"), QUrl());
+        h->navigator.registerScreen<ProbeScreen>(QStringLiteral("home"), QUrl());
+        NoticeScreen::opensNotice = opensNotice;
+        h->navigator.push(QStringLiteral("home"));
+        h->navigator.processPending();
+        QVERIFY(!h->navigator.dialogOpen());
+
+        const bool opens = screen == u"rates"_s || opensNotice;
+        QList<bool> openAsShown;
+        connect(&h->navigator, &ScreenNavigator::currentScreenChanged, this,
+                [this, &openAsShown] { openAsShown.append(h->navigator.dialogOpen()); });
+        QSignalSpy changed(&h->navigator, &ScreenNavigator::dialogOpenChanged);
+        h->navigator.push(screen);
+        h->navigator.processPending();
+        QCOMPARE(openAsShown, QList<bool>({opens}));
+        QCOMPARE(changed.count(), opens ? 1 : 0);
+
+        // Closed, it gives the keys back; a screen left meanwhile no longer counts.
+        if (screen == u"rates"_s)
+            h->rating.later();
+        else
+            static_cast<NoticeScreen *>(h->navigator.currentScreen())->setNoticeOpen(false);
+        QVERIFY(!h->navigator.dialogOpen());
+        QCOMPARE(changed.count(), opens ? 2 : 0);
+        auto *left = h->navigator.currentScreen();
+        h->navigator.pop();
+        h->navigator.processPending();
+        if (auto *notice = dynamic_cast<NoticeScreen *>(left))
+            notice->setNoticeOpen(true);
+        QVERIFY(!h->navigator.dialogOpen());
     }
 
     void unknownScreensAreIgnored()

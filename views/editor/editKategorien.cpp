@@ -87,4 +87,5 @@ void editKategorien::setNotice(const QString &notice)
         return;
     m_notice = notice;
     emit noticeChanged();
+    emit showsDialogChanged();
 }

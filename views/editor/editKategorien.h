@@ -20,6 +20,7 @@ public:
     void controllHomeButton_creationCompleteHandler() override;
     // The device's back key: closes an open notice, else does what the back button does.
     bool view1_backKeyPressedHandler() override;
+    bool showsDialog() const override { return !m_notice.isEmpty(); }
 
     Q_INVOKABLE void myList_changeHandler(int row);
     Q_INVOKABLE void dismissNotice();

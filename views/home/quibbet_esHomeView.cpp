@@ -115,6 +115,7 @@ const QUrl quibbet_esHomeView::socialPage(QStringLiteral("https://www.facebook.c
 quibbet_esHomeView::quibbet_esHomeView(Services &services, const QVariant &dataValue) : Screen(services, dataValue)
 {
     connect(&services.store, &PropertyStore::lastSaveFailedChanged, this, &quibbet_esHomeView::noticeTextChanged);
+    connect(this, &quibbet_esHomeView::noticeTextChanged, this, &Screen::showsDialogChanged);
 }
 
 void quibbet_esHomeView::setUp()

@@ -73,6 +73,7 @@ public:
     Q_INVOKABLE void noticeAccepted();
     // The back key closes an open notice first.
     bool backKeyPressed() override;
+    bool showsDialog() const override { return !noticeText().isEmpty(); }
 
     HomeLayout layout() const { return m_layout; }
     QString noticeText() const;

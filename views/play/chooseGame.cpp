@@ -40,7 +40,8 @@ void chooseGame::checkRate()
 
 void chooseGame::myList_changeHandler(int row)
 {
-    if (!acceptsInput() || changingScreens() || !m_notice.isEmpty())
+    // Nothing behind an open dialog is pressed, not even by a screen reader's action.
+    if (!acceptsInput() || changingScreens() || !m_notice.isEmpty() || services().rating.dialogVisible())
         return;
     const CategoryListEntry *entry = m_list.entryAt(row);
     if (!entry)
@@ -99,6 +100,7 @@ void chooseGame::setNotice(const QString &notice)
         return;
     m_notice = notice;
     emit noticeChanged();
+    emit showsDialogChanged();
 }
 
 bool chooseGame::canBeDealt(const CategoryListEntry &entry) const

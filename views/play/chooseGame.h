@@ -21,6 +21,7 @@ public:
 
     void setUp() override;
     bool backKeyPressed() override;
+    bool showsDialog() const override { return !m_notice.isEmpty(); }
 
     void addOwnCategories();
     void checkRate();
