@@ -32,6 +32,8 @@ Popup {
 
     contentItem: ColumnLayout {
         spacing: 16 * dialog.u
+        // The arrows go from answer to answer, along the row and up and down it.
+        Keys.onPressed: (event) => event.accepted = KeyRoutes.moveFocus(dialog.contentItem, event.key, event.modifiers)
         Accessible.role: Accessible.Dialog
         Accessible.name: dialog.rating.title
         Label {

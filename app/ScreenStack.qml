@@ -12,6 +12,10 @@ FocusScope {
 
     required property ScreenNavigator navigator
 
+    // An arrow that the focused control does not take moves the focus to the screen's
+    // control that lies that way, so arrows and Enter alone reach every control.
+    Keys.onPressed: (event) => event.accepted = KeyRoutes.moveFocus(stack.currentItem, event.key, event.modifiers)
+
     // The look on top, and whether a slide is running (tests wait for it to end).
     readonly property Item currentItem: shown.current
     readonly property bool busy: slide.running

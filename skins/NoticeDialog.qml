@@ -4,6 +4,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
+import Quibbet.Style
 
 // A plain notice with one "OK" button; shown while it has a text. It closes only by
 // its button or the back key, so the screen that owns the text decides when it goes.
@@ -48,6 +49,8 @@ Popup {
 
     contentItem: ColumnLayout {
         spacing: 16 * notice.u
+        // The arrows stay on its answer; Esc is the back key, which answers it as OK does.
+        Keys.onPressed: (event) => event.accepted = KeyRoutes.moveFocus(notice.contentItem, event.key, event.modifiers)
         Accessible.role: Accessible.AlertMessage
         Accessible.name: notice.text
         Label {

@@ -2,11 +2,13 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import QtQuick.Controls.Basic
+import Quibbet.Style
 
 // A screen's scrolling list of rows (skins/IconItemRenderer.qml). Every row exists,
 // scrolled into view or not, so a screen reader can reach the last one; a few hundred
 // plain rows cost little.
 ListView {
+    id: list
     objectName: "myList"
     clip: true
     boundsBehavior: Flickable.StopAtBounds
@@ -16,6 +18,8 @@ ListView {
     // stays where it was when Tab comes back.
     activeFocusOnTab: true
     keyNavigationEnabled: true
+    // Home, End, Page Up, Page Down, and a letter for the next row that starts with it.
+    Keys.onPressed: (event) => event.accepted = KeyRoutes.jumpInList(list, event.key, event.modifiers, event.text)
     // The row the arrows move to comes into view; only the keyboard moves it.
     onCurrentIndexChanged: positionViewAtIndex(currentIndex, ListView.Contain)
     ScrollIndicator.vertical: ScrollIndicator {}

@@ -187,8 +187,9 @@ private slots:
         };
         QCOMPARE(moves({Qt::Key_Right, Qt::Key_Down, Qt::Key_Down, Qt::Key_Left, Qt::Key_Up, Qt::Key_Up}),
                  QStringList({u"B"_s, u"H"_s, u"N"_s, u"M"_s, u"G"_s, u"A"_s}));
-        // Past the end of a row into the next; at the keyboard's corners the focus stays.
-        QCOMPARE(moves({Qt::Key_Left, Qt::Key_Up}), QStringList({u"A"_s, u"A"_s}));
+        // Past the end of a row into the next; at the keyboard's left corner the focus stays,
+        // and Up from the top row goes on to "Tilbake" over the keyboard, Down back to the key.
+        QCOMPARE(moves({Qt::Key_Left, Qt::Key_Up, Qt::Key_Down}), QStringList({u"A"_s, u"Tilbake"_s, u"A"_s}));
         for (int i = 0; i < 5; ++i)
             key(Qt::Key_Right);
         QCOMPARE(moves({Qt::Key_Right, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down}),
@@ -567,6 +568,142 @@ private slots:
         QVERIFY(game->store().toldOfKeptFile());
         QCOMPARE(game->navigator().stackNames(), QStringList({ScreenName::home}));
         QCOMPARE(focused(), QStringLiteral("Spill"));
+    }
+
+    // A player with only arrows and Enter (a d-pad, a TV remote) reaches every control of a
+    // screen: each arrow moves the focus to the control that lies that way, or on along the
+    // row or column the control stands in, and stays where nothing is.
+    void arrowsAloneReachEveryControl_data()
+    {
+        QTest::addColumn<Steps>("steps");
+        QTest::addColumn<QString>("arrows");
+        QTest::addColumn<QStringList>("passed");
+        const Steps lost{u"Spill"_s, u"Dyr"_s, u"type:bcefgijklm"_s, u"advance:2500"_s};
+        QTest::newRow("home, down the column and back up")
+            << Steps{} << u"DDDDDDUUUUUU"_s
+            << QStringList{u"To spillere"_s, u"Statistikk"_s,  u"Egne kategorier"_s, u"Innstillinger"_s,
+                           u"Besøk oss"_s,   u"Besøk oss"_s,   u"Innstillinger"_s,   u"Egne kategorier"_s,
+                           u"Statistikk"_s,  u"To spillere"_s, u"Spill"_s,           u"Spill"_s};
+        QTest::newRow("home, right and left along the column")
+            << Steps{} << u"RRLL"_s << QStringList{u"To spillere"_s, u"Statistikk"_s, u"To spillere"_s, u"Spill"_s};
+        QTest::newRow("chooser: from the first row up to the bar and back")
+            << Steps{u"Spill"_s} << u"UUDD"_s << QStringList{u"Tilbake"_s, u"Tilbake"_s, u"Land"_s, u"Dyr"_s};
+        QTest::newRow("game: from the top row up to Tilbake and back down")
+            << Steps{u"Spill"_s, u"Dyr"_s} << u"RUUDD"_s
+            << QStringList{u"B"_s, u"Tilbake"_s, u"Tilbake"_s, u"B"_s, u"H"_s};
+        QTest::newRow("lost screen") << lost << u"DDUU"_s
+                                     << QStringList{u"Meny"_s, u"Meny"_s, u"Ny runde"_s, u"Ny runde"_s};
+        QTest::newRow("two-player result") << Steps{u"To spillere"_s, u"type:katt"_s, u"Spill ordet"_s, u"type:kat"_s}
+                                           << u"DU"_s << QStringList{u"Meny"_s, u"Ny runde"_s};
+        QTest::newRow("statistics: its one control")
+            << Steps{u"Statistikk"_s} << u"DULR"_s
+            << QStringList{u"Tilbake"_s, u"Tilbake"_s, u"Tilbake"_s, u"Tilbake"_s};
+        QTest::newRow("settings") << Steps{u"Innstillinger"_s} << u"UDD"_s
+                                  << QStringList{u"Tilbake"_s, u"Lyd"_s, u"Lyd"_s};
+        QTest::newRow("new word: field, Lagre, Tilbake")
+            << Steps{u"Egne kategorier"_s, u"Dyr"_s, u"Legg ord"_s} << u"RLDUUD"_s
+            << QStringList{u"Lagre"_s, u"Ord"_s, u"Lagre"_s, u"Tilbake"_s, u"Tilbake"_s, u"Ord"_s};
+    }
+    void arrowsAloneReachEveryControl()
+    {
+        QFETCH(Steps, steps);
+        QFETCH(QString, arrows);
+        QFETCH(QStringList, passed);
+        QVERIFY(walk(steps));
+        const QHash<QChar, Qt::Key> keys{{u'U', Qt::Key_Up},
+                                         {u'D', Qt::Key_Down},
+                                         {u'L', Qt::Key_Left},
+                                         {u'R', Qt::Key_Right}};
+        QStringList seen;
+        for (const QChar arrow : arrows) {
+            key(keys.value(arrow));
+            seen.append(focused());
+        }
+        QCOMPARE(seen, passed);
+        QVERIFY(ringShown());
+    }
+
+    // Turned, the home buttons stand in a row: Left and Right go along it, Down to the
+    // maker's page under it and Up back to the row.
+    void homeButtonsInARowTakeLeftAndRight()
+    {
+        window()->resize(640, 360);
+        QVERIFY(game->settle());
+        QVERIFY(game->navigator().currentScreen()->property("layout").value<QVariant>().isValid());
+        QCOMPARE(focused(), QStringLiteral("Spill"));
+        const auto moves = [this](const QList<Qt::Key> &keys) {
+            QStringList passed;
+            for (Qt::Key k : keys) {
+                key(k);
+                passed.append(focused());
+            }
+            return passed;
+        };
+        QCOMPARE(moves({Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right}),
+                 QStringList({u"To spillere"_s, u"Statistikk"_s, u"Egne kategorier"_s, u"Innstillinger"_s,
+                              u"Innstillinger"_s}));
+        QCOMPARE(moves({Qt::Key_Left, Qt::Key_Left, Qt::Key_Down}),
+                 QStringList({u"Egne kategorier"_s, u"Statistikk"_s, u"Besøk oss"_s}));
+        key(Qt::Key_Up);
+        QVERIFY(QStringList({u"To spillere"_s, u"Statistikk"_s, u"Egne kategorier"_s}).contains(focused()));
+    }
+
+    // The rating dialog's answers are reached with the arrows, along their row and up and down it.
+    void arrowsGoThroughTheRatingDialogsAnswers()
+    {
+        RatingPrompt &rating = game->app().rating();
+        rating.showDialog();
+        QVERIFY(game->settle());
+        QTRY_COMPARE(focused(), rating.rateLabel());
+        QStringList passed;
+        for (Qt::Key k :
+             {Qt::Key_Left, Qt::Key_Left, Qt::Key_Left, Qt::Key_Right, Qt::Key_Down, Qt::Key_Down, Qt::Key_Up}) {
+            key(k);
+            passed.append(focused());
+        }
+        QCOMPARE(passed,
+                 QStringList({rating.declineLabel(), rating.laterLabel(), rating.laterLabel(), rating.declineLabel(),
+                              rating.rateLabel(), rating.rateLabel(), rating.declineLabel()}));
+        QVERIFY(rating.dialogVisible());
+    }
+
+    // In a list: Home, End, the page keys, and a letter for the next row that starts with it.
+    void listKeysJumpThroughTheRows()
+    {
+        QVERIFY(walk({u"Spill"_s}));
+        QCOMPARE(focused(), QStringLiteral("Land"));
+        const auto press = [this](Qt::Key k) {
+            key(k);
+            return focused();
+        };
+        QCOMPARE(press(Qt::Key_End), QStringLiteral("Musikere"));
+        QCOMPARE(press(Qt::Key_Home), QStringLiteral("Land"));
+        QStringList typed;
+        for (int i = 0; i < 4; ++i) {
+            game->type(QStringLiteral("m"));
+            typed.append(focused());
+        }
+        QCOMPARE(typed, QStringList({u"Merker"_s, u"Mat"_s, u"Musikere"_s, u"Merker"_s}));
+        game->type(QStringLiteral("K"));
+        QCOMPARE(focused(), QStringLiteral("Kjemi"));
+        QCOMPARE(press(Qt::Key_Home), QStringLiteral("Land"));
+        // A page on: further than one row, not past what was in view, and the row in view.
+        press(Qt::Key_PageDown);
+        QQuickItem *list = game->findNamed(QStringLiteral("myList"));
+        QVERIFY(list);
+        const int paged = list->property("currentIndex").toInt();
+        QVERIFY2(paged > 1, qPrintable(focused()));
+        QQuickItem *row = window()->activeFocusItem();
+        QVERIFY(row->height() * paged <= list->height());
+        const QRectF onScreen = row->mapRectToScene(QRectF(0, 0, row->width(), row->height()));
+        QVERIFY(QRectF(QPointF(0, 0), window()->size()).contains(onScreen));
+        QCOMPARE(press(Qt::Key_PageUp), QStringLiteral("Land"));
+        // Enter still plays the row the keys went to.
+        game->type(QStringLiteral("d"));
+        QCOMPARE(focused(), QStringLiteral("Dyr"));
+        key(Qt::Key_Return);
+        QVERIFY(game->settle());
+        QCOMPARE(game->navigator().stackNames(), QStringList({ScreenName::chooseGame, ScreenName::gameView}));
     }
 
     // The lists follow the focus: the arrows reach the last row and bring it into view.

@@ -206,10 +206,11 @@ FocusScope {
         // The key that has the keyboard's focus, or takes it when Tab comes back.
         property int focusedKey: 0
 
-        function move(rowStep: int, columnStep: int) {
+        function move(rowStep: int, columnStep: int): bool {
             const next = root.board.keyToward(keyboard.focusedKey, rowStep, columnStep)
             if (next >= 0)
                 keyboard.focusedKey = next
+            return next >= 0
         }
         // A key that went hands its place to its neighbour; with none left, the word row
         // (the whole word, at the reveal) takes the focus.
@@ -223,7 +224,8 @@ FocusScope {
 
         Keys.onLeftPressed: keyboard.move(0, -1)
         Keys.onRightPressed: keyboard.move(0, 1)
-        Keys.onUpPressed: keyboard.move(-1, 0)
+        // Up from the top row goes on to "Tilbake" above it (the screen's arrows).
+        Keys.onUpPressed: (event) => event.accepted = keyboard.move(-1, 0)
         Keys.onDownPressed: keyboard.move(1, 0)
 
         Repeater {
