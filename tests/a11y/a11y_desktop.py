@@ -284,19 +284,24 @@ def list_rows(node):
 
 class Game:
     """The game on the accessibility bus. `store` is written as the game's store file before it
-    starts: the values the game then finds there instead of its first-run ones."""
+    starts: the values the game then finds there instead of its first-run ones; `rating`, as the
+    rating prompt's file beside it (its counts of launches and significant events)."""
 
-    def __init__(self, processes, desktop, executable, folder, store=None):
+    def __init__(self, processes, desktop, executable, folder, store=None, rating=None):
         home = os.path.join(folder, "home")
         tools = os.path.join(folder, "bin")
         os.makedirs(home)
         os.makedirs(tools)
-        if store:
-            data = os.path.join(home, ".local", "share", "quibbet")
+        data = os.path.join(home, ".local", "share", "quibbet")
+        if store or rating:
             os.makedirs(data, 0o700)
+        if store:
             with open(os.path.join(data, "store.json"), "w", encoding="utf-8") as f:
                 json.dump({"format": "quibbet-store", "version": 1, "values": store}, f,
                           ensure_ascii=False)
+        if rating:
+            with open(os.path.join(data, "rating.json"), "w", encoding="utf-8") as f:
+                json.dump(rating, f)
         # The system browser stands in as a script that notes what it was asked to open.
         self.opened_file = os.path.join(folder, "opened.txt")
         opener = os.path.join(tools, "xdg-open")

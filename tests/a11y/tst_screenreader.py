@@ -5,13 +5,17 @@ Starts the real game on the private desktop of a11y_desktop.py (Xvfb, a private 
 the accessibility bus) and Debian's screen reader Orca on the same buses, from fresh preferences.
 Then it plays with key presses only, made by the X server's XTest extension as a keyboard makes
 them (never an accessibility action): a round won and a round lost in "Dyr", a new category with
-a word in the editor, the statistics and the sound switch. After every key it checks both what
+a word in the editor, the statistics and the sound switch, the rating dialog that the chooser
+opens as it comes back after a round, and a pass with arrows and Enter alone, as on a d-pad,
+through the home screen, a lost round and its lost screen, and a notice. After every key it checks both what
 has the keyboard focus over AT-SPI (its name, role and states) and what Orca said: the
 "SPEECH OUTPUT" lines that Orca's debug file gained since the key.
 
 Usage: tst_screenreader.py GAME_EXECUTABLE
 
-The game's store is seeded before it starts so that "Dyr" deals one known word.
+The game's store is seeded before it starts so that "Dyr" deals one known word and an own
+category "Tom" has none (the chooser answers it with a notice), and the rating prompt's file so
+that the second choice of a category makes its dialog due.
 
 Needs Debian's /usr/bin/python3 with python3-gi, gir1.2-atspi-2.0 and python3-xlib, and orca,
 xvfb, dbus-daemon and at-spi2-core.
@@ -36,6 +40,17 @@ WORD = "KATT"
 WRONG = "BCDEFGHIJL"
 NEW_CATEGORY = "Fugler"
 NEW_WORD = "Ugle"
+# An own category without words: choosing it opens a notice.
+EMPTY_CATEGORY = "Tom"
+# The rating dialog's answers, in the order they stand, and its main one, which has the focus.
+RATING_ANSWERS = ["Ikke nå", "Nei", "Ja"]
+RATING_TITLE = "Din vurdering."
+# The rating prompt's counts as the game starts: the launch makes its sixth, and the seventh
+# significant event (the second choice of a category) makes the dialog due; the counting began
+# a month ago, so its days are met.
+RATING_STATE = {"launches": 5, "events": 5, "rated": False, "declined": False,
+                "countingSince": time.strftime("%Y-%m-%dT%H:%M:%SZ",
+                                               time.gmtime(time.time() - 30 * 86400))}
 
 LETTERS = [chr(c) for c in range(ord("A"), ord("Z") + 1)] + ["Æ", "Ø", "Å"]
 CATEGORY_TITLES = ["Land", "Dyr", "Kjendiser", "Merker", "Mat", "Byer", "Kjemi", "Sportsmann",
@@ -464,8 +479,118 @@ def settings_part(walk):
     go_home(walk)
 
 
+def stays(walk, key, name, what):
+    """Presses a key that must change nothing: after a moment the focus is still on name."""
+    walk.game.check_running()
+    walk.keyboard.press(key.split("+")[-1], shift=key.startswith("shift+"))
+    time.sleep(0.6)
+    focus = walk.check_focus(name, None)
+    note("ok   %s: %s -> %s, as before (%s)" % (walk.where, key, focus, what))
+
+
+def dialog_part(walk):
+    """A round of "Dyr" left by Esc: the chooser comes back and opens the rating dialog. The dialog
+    has the focus (its main answer, with the dialog said) and keeps it past the chooser's slide;
+    Tab and the arrows go only through its answers and a letter reaches nothing behind it; Esc
+    answers it, and the chooser then has the focus on its first row."""
+    walk.move_to("Tab", "Spill", BUTTON)
+    walk.open("Return", "open the chooser", name=set(CATEGORY_TITLES), roles=ROW)
+    walk.where = "the chooser"
+    walk.move_to("Down", "Dyr", ROW)
+    walk.open("Return", "open a round of Dyr", name=set(LETTERS), roles=BUTTON)
+    walk.where = "a round of Dyr"
+    walk.open("Escape", "leave the round: the chooser comes back with the rating dialog",
+              name=RATING_ANSWERS[-1], roles=BUTTON, hear=[heard_text(RATING_TITLE)])
+    walk.where = "the rating dialog over the chooser"
+    # The chooser's slide is over in 0.4 s; its first row must not take the focus then.
+    mark = walk.orca.mark()
+    time.sleep(1.5)
+    walk.check_focus(RATING_ANSWERS[-1], BUTTON)
+    taken = [line for line in walk.orca.since(mark) if heard_text("Land").search(line)]
+    if taken:
+        raise Failure("%s: the chooser's first row was said while the dialog was open: %s"
+                      % (walk.where, " | ".join(taken)))
+    note("ok   %s: the dialog kept the focus past the slide" % walk.where)
+    for answer in RATING_ANSWERS:
+        walk.press("Tab", "go on to the next answer", name=answer, roles=BUTTON)
+    # The arrows too: along the row of answers, and up and down it.
+    for arrow, answer in (("Left", "Nei"), ("Left", "Ikke nå"), ("Right", "Nei"), ("Down", "Ja"),
+                          ("Up", "Nei"), ("Down", "Ja")):
+        walk.press(arrow, "go to the answer that way", name=answer, roles=BUTTON)
+    # "d" would take the chooser's list to "Dyr": nothing behind the dialog is typed into.
+    stays(walk, "d", RATING_ANSWERS[-1], "a letter reaches nothing behind the dialog")
+    walk.press("Escape", "answer the dialog as Ikke nå does", name="Land", roles=ROW,
+               limit=SCREEN_LIMIT)
+    walk.where = "the chooser"
+    walk.press("Down", "move in the list, which has the keys again", name="Dyr", roles=ROW)
+    walk.move_to("Tab", "Tilbake", BUTTON)
+    walk.open("Return", "go home", name=HOME_CONTROLS, roles=BUTTON)
+    walk.where = "the home screen"
+
+
+def dpad_part(walk):
+    """With arrows and Enter alone, as on a d-pad: the home screen's buttons down and up, the
+    chooser's bar, a round of "Dyr" lost on the letter keys (and "Tilbake" over them), the lost
+    screen's two buttons, the chooser again, and a notice that holds the arrows until Enter."""
+    if walk.focus().name != "Spill":
+        walk.move_to("Up", "Spill", BUTTON)
+    buttons = ["Spill", "To spillere", "Statistikk", "Egne kategorier", "Innstillinger",
+               "Besøk oss"]
+    for button in buttons[1:]:
+        walk.press("Down", "go down the home screen", name=button, roles=BUTTON)
+    for button in reversed(buttons[:-1]):
+        walk.press("Up", "go up the home screen", name=button, roles=BUTTON)
+    walk.open("Return", "open the chooser", name="Land", roles=ROW)
+    walk.where = "the chooser"
+    walk.press("Up", "go up from the first row to the bar", name="Tilbake", roles=BUTTON)
+    walk.press("Down", "go back down into the list", name="Land", roles=ROW)
+    walk.press("Down", "go to the animals", name="Dyr", roles=ROW)
+    walk.open("Return", "open a round of Dyr", name="A", roles=BUTTON)
+    walk.where = "a round of Dyr"
+    walk.press("Up", "go up from the top row to Tilbake", name="Tilbake", roles=BUTTON)
+    walk.press("Down", "go back down to the keys", name="A", roles=BUTTON)
+    walk.press("Right", "go to B", name="B", roles=BUTTON)
+    # Nine wrong letters, B to J, each pressed by Enter: the key goes and the next one has the
+    # focus. The round may still wait for its word (the used-up list's pause): a key pressed then
+    # stays, and is pressed again.
+    end = time.monotonic() + REVEAL_LIMIT
+    for letter in WRONG[:-1]:
+        following = LETTERS[LETTERS.index(letter) + 1]
+        while True:
+            try:
+                walk.press("Return", "press %s, which is not in the word" % letter,
+                           name=following, roles=BUTTON, limit=KEY_LIMIT if letter != "B" else 1.0)
+                break
+            except Failure:
+                if letter != "B" or time.monotonic() > end:
+                    raise
+                note("     the board did not take the first letter yet; again")
+    walk.press("Right", "go past K, which is in the word", name="L", roles=BUTTON)
+    lost = walk.orca.mark()
+    walk.keyboard.press("Return")
+    walk.where = "the lost screen"
+    walk.wait_focus("the lost screen after the tenth wrong letter", "Ny runde", BUTTON,
+                    REVEAL_LIMIT, since=lost)
+    walk.press("Down", "go down to Meny", name="Meny", roles=BUTTON)
+    walk.press("Up", "go back up to Ny runde", name="Ny runde", roles=BUTTON)
+    walk.open("Return", "a new round: the chooser", name="Land", roles=ROW)
+    walk.where = "the chooser"
+    walk.move_to("Down", EMPTY_CATEGORY, ROW)
+    walk.press("Return", "choose the category without words: a notice", name="OK",
+               roles=BUTTON)
+    walk.where = "the notice"
+    for arrow in ("Down", "Up", "Right", "Left"):
+        stays(walk, arrow, "OK", "the arrows stay in the notice")
+    walk.press("Return", "close the notice", name=EMPTY_CATEGORY, roles=ROW)
+    walk.where = "the chooser"
+    walk.move_to("Up", "Tilbake", BUTTON, most=16)
+    walk.open("Return", "go home", name=HOME_CONTROLS, roles=BUTTON)
+    walk.where = "the home screen"
+
+
 PARTS = [("round", round_part), ("editor", editor_part), ("statistics", statistics_part),
-         ("settings", settings_part)]
+         ("settings", settings_part), ("rating dialog", dialog_part),
+         ("arrows alone", dpad_part)]
 
 
 def walk_through(game, orca, keyboard):
@@ -498,7 +623,8 @@ def main():
     def body(processes, folder, games):
         desktop = Desktop(processes, folder)
         game = Game(processes, desktop, executable, folder,
-                    store={"WoerterTiere": [WORD]})
+                    store={"WoerterTiere": [WORD], "ownCategoryNames": [EMPTY_CATEGORY]},
+                    rating=RATING_STATE)
         games.append(game)
         orca = Orca(processes, desktop, folder)
         keyboard = Keyboard(desktop.env["DISPLAY"])
