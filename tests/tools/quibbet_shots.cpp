@@ -12,18 +12,36 @@
 // earlier game would have; rate opens the rating dialog; key:KEY presses a key by its
 // name (Tab, Backtab, Down, Return, Space, …), as a player steering with the keyboard.
 // The game runs on a fresh store in a temporary folder, with scripted randomness.
+// It draws offscreen with the software renderer; asked for the GPU (QT_QUICK_BACKEND=rhi,
+// or QSG_RHI_BACKEND=opengl) where there is an X display, it draws in a window of that
+// display, at QT_SCALE_FACTOR's ratio.
 #include "TestGame.h"
 
 #include <QGuiApplication>
 #include <QKeySequence>
+#include <QSGRendererInterface>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <cstdio>
 
+namespace {
+// The offscreen platform's OpenGL context sizes its drawable by the window's
+// device-independent size, so at a ratio above 1 a GPU frame, drawn in real pixels,
+// fills only a corner of it and the grab reads the rest from memory nothing drew. A
+// window of an X display is sized in real pixels; the software renderer draws offscreen
+// at any ratio.
+QByteArray platformFor()
+{
+    const bool gpu = qgetenv("QT_QUICK_BACKEND") == "rhi" || qEnvironmentVariableIsSet("QSG_RHI_BACKEND");
+    return gpu && qEnvironmentVariableIsSet("DISPLAY") ? "xcb" : "offscreen";
+}
+} // namespace
+
 int main(int argc, char *argv[])
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", platformFor());
     QGuiApplication app(argc, argv);
     const QStringList args = app.arguments().mid(1);
     if (args.size() < 2) {
@@ -78,5 +96,14 @@ int main(int argc, char *argv[])
             return 1;
         }
     }
-    return game.window()->grabWindow().save(args.at(1)) ? 0 : 1;
+    QQuickWindow &window = *game.window();
+    if (QGuiApplication::platformName() == QLatin1String("offscreen")
+        && window.rendererInterface()->graphicsApi() != QSGRendererInterface::Software
+        && window.effectiveDevicePixelRatio() != 1) {
+        std::fputs("quibbet_shots: the offscreen platform draws the GPU's frame only at ratio 1; "
+                   "give it an X display (DISPLAY) or use the software renderer\n",
+                   stderr);
+        return 1;
+    }
+    return window.grabWindow().save(args.at(1)) ? 0 : 1;
 }
