@@ -32,6 +32,8 @@ ToolBar {
         picture: bar.backPicture
         accessibleName: "Tilbake"
         skinned: false
+        // The bar is the button's height and starts at the window's edge.
+        ringInside: true
         // Where the focus goes when the bar takes it (a screen with nothing else to press).
         focus: true
         Accessible.description: bar.backDescription

@@ -5,7 +5,9 @@ import Quibbet.Style
 
 // The ring around the control that has the keyboard's focus, drawn only while the
 // player steers with the keyboard (never after a tap). It lies just outside the
-// control, or just inside it for a control that reaches the window's edge (a row).
+// control, or just inside it for a control at or near the window's edge (a row, a back
+// button in a corner, a key beside the edge), so no part of it is cut off. It grows
+// with the screen, in proportion to the window's shorter side.
 Item {
     id: ring
 
@@ -15,7 +17,11 @@ Item {
     property bool inside: false
     property real radius: 0
 
-    readonly property real outer: Theme.focusRingWidth + Theme.focusRingInnerWidth
+    // 1 on a phone 360 across, more on a larger screen, never less.
+    readonly property real grow: Math.max(1, Math.min(ring.Window.width, ring.Window.height) / 360)
+    readonly property real line: Math.max(Theme.focusRingLeastWidth, Theme.focusRingWidth * grow)
+    readonly property real innerLine: Theme.focusRingInnerWidth * grow
+    readonly property real outer: line + innerLine
 
     anchors.fill: parent
     anchors.margins: inside ? 0 : -outer
@@ -28,14 +34,14 @@ Item {
         color: Theme.noFill
         radius: ring.radius + (ring.inside ? 0 : ring.outer)
         border.color: Theme.focusRing
-        border.width: Theme.focusRingWidth
+        border.width: ring.line
     }
     Rectangle {
         anchors.fill: parent
-        anchors.margins: Theme.focusRingWidth
+        anchors.margins: ring.line
         color: Theme.noFill
-        radius: ring.radius + (ring.inside ? 0 : Theme.focusRingInnerWidth)
+        radius: ring.radius + (ring.inside ? 0 : ring.innerLine)
         border.color: Theme.focusRingInner
-        border.width: Theme.focusRingInnerWidth
+        border.width: ring.innerLine
     }
 }

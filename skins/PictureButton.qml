@@ -19,6 +19,8 @@ Item {
     property bool skinned: true
     // The main answer of a dialog, drawn to stand out from the others.
     property bool primary: false
+    // Its focus ring inside its edge: a button in a corner of the window.
+    property bool ringInside: false
     // Pressed and not yet released or dragged away.
     readonly property bool down: tap.pressed
     // A tap: pressed and released on the button, not dragged off it or taken by a scroll.
@@ -41,6 +43,7 @@ Item {
     // Round around a bare picture (they are all round), the skin's corners otherwise.
     FocusRing {
         control: control
+        inside: control.ringInside
         radius: control.skinned ? 7.5 : Math.min(control.width, control.height) / 2
     }
 

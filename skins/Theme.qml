@@ -37,7 +37,9 @@ QtObject {
     // from the light keys and the amber switch, so every control shows it clearly.
     readonly property color focusRing: accent
     readonly property color focusRingInner: actionBarChrome
+    // On a phone 360 pixels across; a focus ring grows with the screen from there.
     readonly property real focusRingWidth: 3
+    readonly property real focusRingLeastWidth: 2
     readonly property real focusRingInnerWidth: 2
 
     // The gallows drawing: cream wood with dark shadows, an amber rope, a coral

@@ -56,12 +56,12 @@ private slots:
         QFETCH(qreal, scaleY);
         const auto g = BoardLayout::compute(1080, height, dpi);
         QCOMPARE(g.keySize, expected);
-        QVERIFY(near(g.keyScaleX, scaleX * g.keyUnit));
-        QVERIFY(near(g.keyScaleY, scaleY * g.keyUnit));
+        // A side smaller than a fingertip is a fingertip (a screen wider than tall).
         for (const QRectF &key : g.keys) {
-            QVERIFY(near(key.width(), 55 * scaleX * g.keyUnit));
-            QVERIFY(near(key.height(), 55 * scaleY * g.keyUnit));
+            QVERIFY(near(key.width(), std::max(48.0, 55 * scaleX * g.keyUnit)));
+            QVERIFY(near(key.height(), std::max(48.0, 55 * scaleY * g.keyUnit)));
         }
+        QVERIFY(near(g.keyScaleX * 55, g.keys.first().width()) && near(g.keyScaleY * 55, g.keys.first().height()));
     }
 
     // The window reports device-independent sizes and dots per inch; the classes are
@@ -104,18 +104,19 @@ private slots:
 
     void boardOfA1300PixelScreenStandsInDesignUnits()
     {
-        const auto g = BoardLayout::compute(1080, 1300, 320);
+        const auto g = BoardLayout::compute(731.25, 1300, 320);
         QCOMPARE(g.scale, 1.0);
-        // The board is 9:16 (731.25 wide) and ends 10 below the keyboard; it stands in the window's middle.
+        // The board is 9:16 and ends 10 below the keyboard; it stands in the window's middle.
         const qreal keyboardHeight = 5 * 104.5 + 4 * 12;
-        const QPointF o((1080 - 731.25) / 2, (1300 - (493 + keyboardHeight + 10)) / 2);
+        const QPointF o(0, (1300 - (493 + keyboardHeight + 10)) / 2);
         QCOMPARE(g.origin, o);
         const auto at = [&o](QRectF design) { return design.translated(o); };
         QCOMPARE(g.gallowsTop, o.y() + 105);
         QCOMPARE(g.letterLine, o.y() + 438);
         QCOMPARE(g.dashTop, o.y() + 443);
         QCOMPARE(g.backButton, at({20, 10, 84, 84}));
-        QCOMPARE(g.categoryLabel, at({300, 29, 500, 90})); // centred on the back button, then 22 down
+        // Centred on the back button, then 22 down; it ends 10 inside the window's right edge.
+        QCOMPARE(g.categoryLabel, at({300, 29, 731.25 - 10 - 300, 90}));
         QCOMPARE(g.categoryFontSize, 65.0);
         QCOMPARE(g.roundLabel, at({300, 135, 400, 80}));
         QCOMPARE(g.recordLabel, at({300, 235, 400, 80}));
@@ -130,8 +131,8 @@ private slots:
         QCOMPARE(g.slotFontSize, 70.0);
         QCOMPARE(g.keys.size(), 29);
         // The keyboard is centred in the window, as on the board.
-        QCOMPARE(g.keys.first().topLeft(), QPointF((1080 - 710) / 2.0 + 10, o.y() + 493));
-        QCOMPARE(g.keyboard, QRectF((1080 - 710) / 2.0, o.y() + 493, 710, keyboardHeight));
+        QCOMPARE(g.keys.first().topLeft(), QPointF((731.25 - 710) / 2.0 + 10, o.y() + 493));
+        QCOMPARE(g.keyboard, QRectF((731.25 - 710) / 2.0, o.y() + 493, 710, keyboardHeight));
     }
 
     void keysRowsAndWordRowStandWhereTheScaleFactorPutsThem_data()
@@ -149,18 +150,15 @@ private slots:
         QTest::newRow("phone 1080x1920") << QSizeF(1080, 1920) << 420.0 << 1.4769 << QSizeF(162.462, 154.338) << 18.077
                                          << 1043.846 << QPointF(28.077, 1067.446) << QPointF(725.185, 1583.631)
                                          << 215.631 << 865.477;
+        // The design's 4-pixel gaps widen to 6, the keys 1.7 and 0.07 narrower and lower,
+        // in the same keyboard.
         QTest::newRow("small phone 360x640")
-            << QSizeF(360, 640) << 160.0 << 0.4923 << QSizeF(54.154, 51.446) << 2.692 << 354.615
-            << QPointF(12.692, 355.815) << QPointF(245.062, 527.877) << 71.877 << 288.492;
-        QTest::newRow("tablet 1200x1600 at 150 dpi")
-            << QSizeF(1200, 1600) << 150.0 << 1.2308 << QSizeF(128.615, 121.846) << 184.538 << 830.923
-            << QPointF(194.538, 899.692) << QPointF(748.385, 1309.538) << 329.692 << 871.231;
-        QTest::newRow("tablet 1200x1600 at 200 dpi")
-            << QSizeF(1200, 1600) << 200.0 << 1.2308 << QSizeF(135.385, 128.615) << 164.231 << 871.538
-            << QPointF(174.231, 889.538) << QPointF(755.154, 1319.692) << 329.692 << 871.231;
-        QTest::newRow("height 500") << QSizeF(400, 500) << 160.0 << 0.3846 << QSizeF(42.308, 35.962) << 60.385
-                                    << 279.231 << QPointF(70.385, 284.327) << QPointF(251.923, 406.058) << 115.529
-                                    << 284.760;
+            << QSizeF(360, 640) << 160.0 << 0.4923 << QSizeF(52.436, 51.372) << 2.692 << 354.615
+            << QPointF(12.692, 355.834) << QPointF(246.436, 527.951) << 71.877 << 288.492;
+        // Keys smaller than a fingertip keep the design's gaps.
+        QTest::newRow("height 500") << QSizeF(281.25, 500) << 160.0 << 0.3846 << QSizeF(42.308, 35.962) << 1.010
+                                    << 279.231 << QPointF(11.010, 284.327) << QPointF(192.548, 406.058) << 56.154
+                                    << 225.385;
         // Narrower than 9:16: the 1080x1920 board, so it fits the width, with its keys
         // 420 px further down, at the bottom, and its word row over them.
         QTest::newRow("tall phone 1080x2340")
@@ -231,51 +229,64 @@ private slots:
         QVERIFY(apart(g.gallows, g.roundLabel) && apart(g.gallows, g.recordLabel));
     }
 
-    void aWiderUprightScreenShowsThe9To16BoardInItsMiddle_data()
+    // An upright tablet: the header of the 9:16 board of its height in its middle, the
+    // word row as wide as that board less 16 pixels a side (or its design margin), keys
+    // no taller than the row and centred, and between the header and the row the gallows.
+    void anUprightTabletWidensTheWordRowOverSmallerKeys_data()
     {
         QTest::addColumn<QSizeF>("screen");
-        QTest::addColumn<QSizeF>("board"); // the 9:16 screen of the same scale
-        QTest::addColumn<QPointF>("shift");
-        QTest::newRow("wider") << QSizeF(900, 1280) << QSizeF(720, 1280) << QPointF(90, 0);
-        QTest::newRow("square") << QSizeF(1200, 1200) << QSizeF(675, 1200) << QPointF(262.5, 0);
+        QTest::newRow("10-inch tablet") << QSizeF(800, 1280);
+        QTest::newRow("4:3 tablet") << QSizeF(1536, 2048);
+        QTest::newRow("wider") << QSizeF(900, 1280);
+        QTest::newRow("square") << QSizeF(1200, 1200);
+        QTest::newRow("just wider than 9:16") << QSizeF(361, 640);
     }
-    void aWiderUprightScreenShowsThe9To16BoardInItsMiddle()
+    void anUprightTabletWidensTheWordRowOverSmallerKeys()
     {
         QFETCH(QSizeF, screen);
-        QFETCH(QSizeF, board);
-        QFETCH(QPointF, shift);
-        const auto frame = BoardLayout::compute(board.width(), board.height(), 320);
+        const auto frame = BoardLayout::compute(screen.height() * 9 / 16, screen.height(), 320);
         const auto g = BoardLayout::compute(screen.width(), screen.height(), 320);
+        const qreal left = (screen.width() - screen.height() * 9 / 16) / 2;
         QCOMPARE(g.scale, frame.scale);
-        QCOMPARE(g.keySize, frame.keySize);
-        QCOMPARE(g.origin, frame.origin + shift);
-        QCOMPARE(g.letterLine, frame.letterLine + shift.y());
-        for (const auto &[rect, framed] :
-             {std::pair{g.backButton, frame.backButton}, std::pair{g.keyboard, frame.keyboard},
-              std::pair{g.gallows, frame.gallows}, std::pair{g.wordRow, frame.wordRow}})
-            QCOMPARE(rect, framed.translated(shift));
-        for (int i = 0; i < 10; ++i) {
-            QCOMPARE(g.dashes.at(i), frame.dashes.at(i).translated(shift));
-            QCOMPARE(g.letterSlots.at(i), frame.letterSlots.at(i).translated(shift));
-        }
-        for (int i = 0; i < 29; ++i)
-            QCOMPARE(g.keys.at(i), frame.keys.at(i).translated(shift));
-        // Labels start where they did; on a wider screen they may reach further right.
-        for (const auto &[label, framed] :
-             {std::pair{g.categoryLabel, frame.categoryLabel}, std::pair{g.roundLabel, frame.roundLabel}})
-            QVERIFY(label.topLeft() == framed.topLeft() + shift && label.width() >= framed.width());
+        QCOMPARE(g.backButton.topLeft().x(), frame.backButton.x() + left);
+        QCOMPARE(g.backButton.size(), frame.backButton.size());
+        QCOMPARE(g.categoryLabel.left(), frame.categoryLabel.left() + left);
+        const qreal rowLeft = std::max(10 * g.scale, 16 - left) + left;
+        QVERIFY(near(g.wordRow.left(), rowLeft));
+        QVERIFY(near(g.dashes.last().right(), screen.width() - rowLeft - g.wordRow.width() / 10.125 * 0.125));
+        QVERIFY(g.wordRow.width() >= frame.wordRow.width());
+        QVERIFY(g.keys.first().height() <= g.wordRow.height() + 1e-9);
+        QVERIFY(near(g.keyboard.left() + g.keyboard.right(), screen.width()));
+        QVERIFY(g.categoryLabel.bottom() <= g.roundLabel.top());
+        QVERIFY(g.gallows.bottom() <= g.wordRow.top() && g.recordLabel.bottom() <= g.wordRow.top());
+        QVERIFY(g.wordRow.bottom() < g.keyboard.top());
+        QVERIFY(g.slotFontSize > g.categoryFontSize);
     }
 
     // A 9:16 portrait phone shows the board exactly as designed: every rectangle in
     // units of height / 1300, the board as wide as the window and standing in its middle.
+    // Only where the design's gaps between keys are under 6 pixels (a phone 360 across)
+    // do the keys give up that much of their size, in the same keyboard.
+    void aNineBySixteenPhoneShowsTheDesignedBoard_data()
+    {
+        QTest::addColumn<QSizeF>("screen");
+        QTest::addColumn<qreal>("ratio");
+        QTest::newRow("720x1280") << QSizeF(720, 1280) << 1.0;
+        QTest::newRow("360x640") << QSizeF(360, 640) << 1.0;
+        QTest::newRow("360x640 at 3") << QSizeF(360, 640) << 3.0;
+        QTest::newRow("1080x1920") << QSizeF(1080, 1920) << 1.0;
+    }
     void aNineBySixteenPhoneShowsTheDesignedBoard()
     {
-        const qreal s = 1280.0 / 1300;
-        const auto g = BoardLayout::compute(720, 1280, 320);
+        QFETCH(QSizeF, screen);
+        QFETCH(qreal, ratio);
+        const qreal s = screen.height() / 1300;
+        const auto g = BoardLayout::compute(screen.width(), screen.height(), 320, ratio);
+        QCOMPARE(g.keySize, KeySize::Other);
         QCOMPARE(g.scale, s);
         QCOMPARE(g.keyUnit, s);
         const qreal keyboardHeight = 5 * 104.5 + 4 * 12;
-        const QPointF o(0, (1280 - (493 + keyboardHeight + 10) * s) / 2);
+        const QPointF o(0, (screen.height() - (493 + keyboardHeight + 10) * s) / 2);
         QCOMPARE(g.origin, o);
         const auto at = [&](QRectF design) {
             return QRectF(design.x() * s, design.y() * s, design.width() * s, design.height() * s).translated(o);
@@ -290,14 +301,67 @@ private slots:
             QCOMPARE(g.dashes.at(i), QRectF((10.0 + i * 64) * s, 443 * s + o.y(), 64 * s, 10));
         for (int n = 1; n <= 11; ++n)
             QCOMPARE(g.letterSlots.at(n - 1), at({18.0 + (n - 1) * 64, 368, 64, 80}));
+        QCOMPARE(g.slotFontSize, 70 * s);
+        QCOMPARE(g.categoryFontSize, 65 * s);
+        QCOMPARE(g.labelFontSize, 60 * s);
         const qreal keyboardWidth = 10 + 700 * s;
-        const qreal keyboardLeft = (720 - keyboardWidth) / 2;
+        const qreal keyboardLeft = (screen.width() - keyboardWidth) / 2;
         QCOMPARE(g.keyboard, QRectF(keyboardLeft, o.y() + 493 * s, keyboardWidth, keyboardHeight * s));
+        const qreal gapX = std::max(8 * s, 6.0);
+        const qreal gapY = std::max(12 * s, 6.0);
+        const qreal keyWidth = (700 * s - 5 * gapX) / 6;
+        const qreal keyHeight = (keyboardHeight * s - 4 * gapY) / 5;
         for (int i = 0; i < 29; ++i) {
             const int row = i / 6;
             const int column = i % 6;
-            const QRectF key(keyboardLeft + 10 + column * 118 * s, o.y() + (493 + row * 116.5) * s, 110 * s, 104.5 * s);
+            const QRectF key(keyboardLeft + 10 + column * (keyWidth + gapX), o.y() + 493 * s + row * (keyHeight + gapY),
+                             keyWidth, keyHeight);
             QVERIFY2(g.keys.at(i) == key, qPrintable(QString::number(i)));
+        }
+    }
+
+    // The rules every shape a player holds keeps, at ratios 1 and 3: no text under 12
+    // pixels, a label shrinking at most a quarter under the others, at least 6 pixels
+    // between keys (all of a fingertip here). Beyond the designed phone, the word row is
+    // the largest text, at least as tall as a key and 16 pixels clear of every edge; a
+    // screen wider than tall keeps its keyboard 16 pixels clear of every edge too.
+    void theBoardsRulesHoldOnEveryShape_data()
+    {
+        QTest::addColumn<QSizeF>("screen");
+        QTest::addColumn<qreal>("ratio");
+        const QSizeF shapes[] = {{360, 640},  {360, 780},   {412, 915},   {640, 360},  {800, 1280},
+                                 {1280, 800}, {1536, 2048}, {2048, 1536}, {1920, 1080}};
+        for (const QSizeF &shape : shapes)
+            for (const qreal ratio : {1.0, 3.0})
+                QTest::addRow("%gx%g at %g", shape.width(), shape.height(), ratio) << shape << ratio;
+    }
+    void theBoardsRulesHoldOnEveryShape()
+    {
+        QFETCH(QSizeF, screen);
+        QFETCH(qreal, ratio);
+        const auto g = BoardLayout::compute(screen.width(), screen.height(), 160, ratio);
+        for (const qreal size : {g.slotFontSize, g.labelFontSize, g.categoryFontSize, g.labelMinFontSize})
+            QVERIFY2(size >= 12, qPrintable(QString::number(size)));
+        QVERIFY(g.labelMinFontSize >= 0.75 * g.labelFontSize - 1e-9 && g.labelMinFontSize <= g.categoryFontSize);
+        for (int i = 0; i < g.keys.size(); ++i) {
+            const QRectF &key = g.keys.at(i);
+            QVERIFY(key.width() >= 48 - 1e-9 && key.height() >= 48 - 1e-9);
+            if (i % 6 < 5 && i + 1 < g.keys.size())
+                QVERIFY2(g.keys.at(i + 1).left() - key.right() >= 6 - 1e-9, qPrintable(QString::number(i)));
+            if (i + 6 < g.keys.size())
+                QVERIFY2(g.keys.at(i + 6).top() - key.bottom() >= 6 - 1e-9, qPrintable(QString::number(i)));
+        }
+        const QRectF clear = QRectF(QPointF(0, 0), screen).adjusted(16, 16, -16, -16);
+        if (screen.width() > screen.height())
+            QVERIFY(clear.contains(g.keyboard));
+        if (screen.width() > screen.height() * 9 / 16) {
+            QVERIFY2(clear.contains(g.wordRow), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                               .arg(g.wordRow.x())
+                                                               .arg(g.wordRow.y())
+                                                               .arg(g.wordRow.width())
+                                                               .arg(g.wordRow.height())));
+            QVERIFY(g.wordRow.height() >= g.keys.first().height() - 1e-9);
+            QVERIFY(g.slotFontSize > g.categoryFontSize && g.slotFontSize > g.labelFontSize);
         }
     }
 
@@ -322,7 +386,10 @@ private slots:
         const QPointF down(0, screen.height() - 1280);
         QCOMPARE(g.scale, frame.scale);
         QCOMPARE(g.backButton, frame.backButton);
-        QCOMPARE(g.categoryLabel, frame.categoryLabel);
+        // The heading stays with the labels under it, as on the 9:16 board.
+        QCOMPARE(g.categoryLabel.size(), frame.categoryLabel.size());
+        QCOMPARE(g.categoryLabel.left(), frame.categoryLabel.left());
+        QVERIFY(near(g.roundLabel.top() - g.categoryLabel.top(), frame.roundLabel.top() - frame.categoryLabel.top()));
         QCOMPARE(g.keyboard, frame.keyboard.translated(down));
         for (int i = 0; i < 29; ++i)
             QCOMPARE(g.keys.at(i), frame.keys.at(i).translated(down));
@@ -341,8 +408,8 @@ private slots:
     }
 
     // Wider than tall: two columns, the header, gallows and word row on the left and
-    // the keyboard on the right, at the bottom; together they take the window's whole
-    // width, or, where the window is wider still, its whole height.
+    // the keyboard at the bottom right, both clear of the window's edges; the word row
+    // starts at its column's left edge, as designed, and is at least as tall as a key.
     void aWideScreenShowsTwoColumns_data()
     {
         QTest::addColumn<QSizeF>("screen");
@@ -352,6 +419,7 @@ private slots:
         QTest::newRow("long phone on its side") << QSizeF(780, 360) << 3.0;
         QTest::newRow("tablet") << QSizeF(2048, 1536) << 1.0;
         QTest::newRow("tablet, ratio 2") << QSizeF(1024, 768) << 2.0;
+        QTest::newRow("10-inch tablet") << QSizeF(1280, 800) << 1.0;
         QTest::newRow("desktop") << QSizeF(1920, 1080) << 1.0;
         QTest::newRow("ultra-wide") << QSizeF(3440, 1000) << 1.0;
     }
@@ -360,22 +428,23 @@ private slots:
         QFETCH(QSizeF, screen);
         QFETCH(qreal, ratio);
         const auto g = BoardLayout::compute(screen.width(), screen.height(), 160, ratio);
-        const qreal t = g.keyUnit;
+        const qreal edge = std::max(16.0, screen.height() / 45);
         for (const QRectF &rect : {g.backTouchArea, g.categoryLabel, g.roundLabel, g.recordLabel, g.gallows, g.wordRow})
             QVERIFY(rect.right() <= g.keyboard.left());
-        QVERIFY(near(g.keyboard.bottom(), screen.height() - 10 * t));
-        QVERIFY(g.wordRow.bottom() >= screen.height() - 30 * g.scale);
-        QVERIFY(near(g.backButton.top(), g.origin.y() + 10 * g.scale));
-        QCOMPARE(g.origin.y(), 0.0);
-        const bool fillsWidth = near(g.origin.x() + 20 * g.scale, g.backButton.left())
-                                && near(g.keyboard.right() + 10 * t, screen.width()) && near(g.origin.x(), 0);
-        const bool fillsHeight = near(g.keyboard.top(), 10 * t);
-        QVERIFY(fillsWidth || fillsHeight);
-        // The word row starts at its column's left edge, as designed.
-        QVERIFY(near(g.dashes.first().left(), g.origin.x() + 10 * g.scale));
-        // A wide window shows both at the design's scale; the keys grow only where that would be too small.
-        if (g.keys.first().height() > 48 + 0.01)
-            QVERIFY(qAbs(t - g.scale) < 0.01 || fillsHeight);
+        QVERIFY(near(g.keyboard.right(), screen.width() - edge));
+        QVERIFY(near(g.keyboard.bottom(), screen.height() - edge));
+        QVERIFY(near(g.wordRow.bottom(), screen.height() - edge));
+        QVERIFY(near(g.wordRow.left(), edge));
+        QVERIFY(near(g.dashes.first().left(), edge));
+        QVERIFY(near(g.backButton.top(), edge));
+        // The row's letters stand on its dashes, whatever its height.
+        QVERIFY(near(g.letterSlots.first().bottom(), g.letterLine + g.slotFontSize / 7));
+        QVERIFY(g.wordRow.height() >= g.keys.first().height() - 1e-9);
+        QVERIFY(g.slotFontSize > g.categoryFontSize && g.slotFontSize > g.labelFontSize);
+        // The row's pitch takes what its column gives it, up to half again a key's height.
+        const qreal pitch = g.dashes.at(1).left() - g.dashes.at(0).left();
+        QVERIFY(near(pitch * 10.125, g.keyboard.left() - std::max(8.0, 10 * g.keyUnit) - edge)
+                || g.wordRow.height() <= 1.5 * g.keys.first().height() + 1e-6);
     }
 
     // Every shape a player holds, at ratios 1 and 3: keys at least a fingertip from

@@ -10,19 +10,23 @@
 #include <QtQml/qqmlregistration.h>
 
 #include <array>
+#include <utility>
 
 class ScreenMetrics;
 
 // Where everything on the game board stands, in pixels of the window. The board
 // is designed 1300 units high and 9:16 wide; a unit is the scale factor s. On a
-// 9:16 portrait screen it stands as designed. A taller screen keeps the header at
-// the top and the keyboard at the bottom and gives the height between to the
-// gallows; a wider portrait one shows the 9:16 board in its middle. A screen wider
-// than tall gets two columns: the header, gallows and word row in one, the keyboard
-// in the other, each as large as fits, and keys never smaller than a fingertip
-// where the window has room for it. The rectangles are in window coordinates, so a
-// look places each item straight from them. The game screens keep it as their
-// layout value.
+// 9:16 portrait screen it stands as designed, but for keys that give up a little
+// width where the gaps between them would be too narrow to aim between. A taller
+// screen keeps the back button at the top and the keyboard at the bottom, gives the
+// height between to the gallows and keeps the heading with the labels. A wider
+// upright one (a tablet) shows the header and gallows of the 9:16 board in its middle,
+// the word row as wide as that board and keys no taller than the row. A screen wider
+// than tall gets two columns clear of the window's edges: the header, gallows and word
+// row in one, the keyboard at the bottom of the other, its keys as large as leaves the
+// word row at least a key's height and never smaller than a fingertip where the
+// window has room. The rectangles are in window coordinates, so a look places each
+// item straight from them. The game screens keep it as their layout value.
 struct BoardLayout
 {
     Q_GADGET
@@ -40,6 +44,7 @@ struct BoardLayout
     Q_PROPERTY(QRectF roundLabel MEMBER roundLabel CONSTANT)
     Q_PROPERTY(QRectF recordLabel MEMBER recordLabel CONSTANT)
     Q_PROPERTY(qreal labelFontSize MEMBER labelFontSize CONSTANT)
+    Q_PROPERTY(qreal labelMinFontSize MEMBER labelMinFontSize CONSTANT)
     Q_PROPERTY(QRectF gallows MEMBER gallows CONSTANT)
     Q_PROPERTY(QList<QRectF> dashes MEMBER dashes CONSTANT)
     Q_PROPERTY(QList<QRectF> letterSlots MEMBER letterSlots CONSTANT)
@@ -63,6 +68,14 @@ public:
     static constexpr qreal narrowestAspect = 9.0 / 16.0;
     // A taller screen's gallows grows by at most this much, so the labels beside it keep their room.
     static constexpr qreal maxGallowsGrowth = 1.4;
+    // The least gap between two keys a finger aims between, in device-independent
+    // pixels, wherever keys of a fingertip still fit with it.
+    static constexpr qreal minKeyGap = 6;
+    // How far the word row and, on a screen wider than tall, the keyboard stay from the
+    // window's edges at least: cut-outs, rounded corners and the system's gesture areas.
+    static constexpr qreal edgeMargin = 16;
+    // No text of the board is drawn smaller, in device-independent pixels.
+    static constexpr qreal minFontSize = 12;
 
     // Native sizes of the pictures, before scaling.
     static constexpr QSizeF keyPicture{55, 55};
@@ -103,6 +116,9 @@ public:
     QRectF roundLabel;
     QRectF recordLabel;
     qreal labelFontSize = 0;
+    // The smallest size a label's text shrinks to before it is elided: never under
+    // minFontSize, nor more than a quarter under the labels beside it.
+    qreal labelMinFontSize = 0;
     QRectF gallows;
     QList<QRectF> dashes;      // one per possible letter, left to right
     QList<QRectF> letterSlots; // wort1 … wort11
@@ -116,11 +132,22 @@ public:
     friend bool operator==(const BoardLayout &, const BoardLayout &) = default;
 
 private:
-    // The header, the gallows with its labels and the word row, from the design
-    // point (0, 0) at unit `unit`, in a column `columnWidth` wide; `spare` is the
-    // height beyond the design's, given to the gallows.
+    // The three shapes: upright up to 9:16, upright and wider, wider than tall.
+    void layOutPhone(qreal width, qreal height);
+    void layOutUprightWide(qreal width, qreal height);
+    void layOutSideBySide(qreal width, qreal height);
+    // The design's keys and gaps at this unit, the keys narrowed for gaps a finger can aim between.
+    std::pair<QSizeF, QSizeF> designedKeys(qreal unit) const;
+    // The keys and gaps of this unit and key scale, no side smaller than a fingertip and no gap under minKeyGap.
+    std::pair<QSizeF, QSizeF> keysAt(qreal unit, QSizeF keyScale) const;
+    // The header and the gallows with its labels, from the design point (0, 0) at unit
+    // `unit`, in a column `columnWidth` wide; `spare` is the height beyond the design's,
+    // given to the gallows. The letter line it sets is the designed word row's.
     void placeHead(qreal unit, qreal columnWidth, qreal spare);
-    // The 29 keys from the keyboard's top left corner, at the keys' unit.
-    void placeKeys(QPointF topLeft);
+    // The word row: its first dash at `left`, its top at `top`, one letter every `pitch`
+    // pixels, at least `height` high.
+    void placeWordRow(qreal left, qreal top, qreal pitch, qreal height);
+    // The 29 keys from the keyboard's top left corner.
+    void placeKeys(QPointF topLeft, QSizeF key, QSizeF gap);
     void translate(QPointF by);
 };

@@ -40,8 +40,8 @@ FocusScope {
         font.weight: Font.Bold
         verticalAlignment: Text.AlignVCenter
         elide: Text.ElideRight
+        // A long text shrinks as far as the layout allows, then is elided.
         fontSizeMode: Text.HorizontalFit
-        minimumPixelSize: Math.round(Math.max(1, font.pixelSize * 0.6))
     }
 
     // Back button and category label. The picture may be smaller than a fingertip;
@@ -67,6 +67,8 @@ FocusScope {
             anchors.fill: parent
             accessibleName: "Tilbake"
             skinned: false
+            // Its touch area may reach the window's corner.
+            ringInside: true
             focus: !root.keyboardShown
             // Letters typed while it has the focus are heard too.
             Accessible.description: root.board.spokenState
@@ -81,6 +83,7 @@ FocusScope {
             height: parent.height
             text: root.board.categoryText
             font.pixelSize: Math.round(Math.max(1, root.layout.categoryFontSize))
+            minimumPixelSize: Math.round(Math.max(1, root.layout.labelMinFontSize))
             font.underline: true
         }
     }
@@ -150,6 +153,7 @@ FocusScope {
             height: parent.height
             text: root.board.roundText
             font.pixelSize: Math.round(Math.max(1, root.layout.labelFontSize))
+            minimumPixelSize: Math.round(Math.max(1, root.layout.labelMinFontSize))
         }
     }
     Placed {
@@ -160,6 +164,7 @@ FocusScope {
             height: parent.height
             text: root.board.recordText
             font.pixelSize: Math.round(Math.max(1, root.layout.labelFontSize))
+            minimumPixelSize: Math.round(Math.max(1, root.layout.labelMinFontSize))
         }
     }
 
@@ -191,7 +196,10 @@ FocusScope {
         Accessible.name: root.board.wordRowText
         Accessible.description: root.board.spokenState
         Accessible.focusable: true
-        FocusRing { control: wordRow }
+        FocusRing {
+            control: wordRow
+            inside: true
+        }
     }
 
     // The keyboard: a key shows while its letter is still to be tried. It is one stop
@@ -235,8 +243,6 @@ FocusScope {
                 required property int index
                 required property string modelData
                 frame: root.layout.keys[index]
-                // The ring of the focused key lies over its neighbours.
-                z: key.activeFocus ? 1 : 0
                 Item {
                     id: key
                     anchors.fill: parent
@@ -271,8 +277,10 @@ FocusScope {
                         longPressThreshold: 3600
                         onTapped: root.keyTapped(keyPlace.modelData)
                     }
+                    // A key may stand a few pixels from the window's edge.
                     FocusRing {
                         control: key
+                        inside: true
                         radius: width * 0.15
                     }
                 }
