@@ -6,6 +6,7 @@
 #include "app/quibbet_es.h"
 #include "framework/Scheduler.h"
 #include "store/PrivateFiles.h"
+#include "store/StoreKeys.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -82,6 +83,16 @@ void quitOnCaughtSignals(QCoreApplication &app)
 }
 #endif
 
+// Ends the process now, without the destructors still to come (they would wait for a thread
+// that cannot end), leaving the data folder free for the next start.
+[[noreturn]] void endAtOnce(SingleInstance &instance, int code)
+{
+    instance.release();
+    std::fflush(stdout);
+    std::fflush(stderr);
+    std::_Exit(code);
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -143,38 +154,51 @@ int main(int argc, char *argv[])
     }
 
     QtScheduler scheduler;
-    QtRandomSource random;
-    QtSoundPlayer sounds;
-    DesktopBrowserOpener browser;
-    KeepAwakeService keepAwake(KeepAwakeService::Start::Later);
-    quibbet_es game(Devices{scheduler, random, sounds, browser, keepAwake});
-    game.initializeFirstScreen();
+    QtSoundPlayer sounds(scheduler);
+    int code = 0;
+    {
+        QtRandomSource random;
+        DesktopBrowserOpener browser;
+        KeepAwakeService keepAwake(KeepAwakeService::Start::Later);
+        quibbet_es game(Devices{scheduler, random, sounds, browser, keepAwake});
+        game.initializeFirstScreen();
 
-    QQmlApplicationEngine engine;
-    if (!game.show(engine))
-        return 1;
-    QObject::connect(&instance, &SingleInstance::showRequested, &game, &quibbet_es::bringToFront);
-    if (claim == SingleInstance::Claim::Taken)
-        instance.follow(game.store());
-    // What the home screen does not draw with waits until it shows: the answer to later
-    // starts (which wait for it), the rating prompt's file, the screen saver's bus, the sound
-    // server and both sounds (long before a round can play one), and the window's icon (an
-    // SVG, through a plugin).
-    const auto setUpTheRest = [&] {
+        QQmlApplicationEngine engine;
+        if (!game.show(engine))
+            return 1;
+        QObject::connect(&instance, &SingleInstance::showRequested, &game, &quibbet_es::bringToFront);
         if (claim == SingleInstance::Claim::Taken)
-            instance.listen();
-        game.initializeAfterFirstFrame();
-        keepAwake.start();
-        sounds.prepare();
-        QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/appicon.svg")));
-    };
-    // A start that ends before its first frame still counts its launch, as it always did.
-    QObject::connect(&app, &QCoreApplication::aboutToQuit, &game, &quibbet_es::initializeAfterFirstFrame);
-    if (auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst())) {
-        afterFirstFrame(*window, scheduler, std::chrono::seconds(1), setUpTheRest);
-        closeBetweenFrames(*window);
-    } else {
-        setUpTheRest();
+            instance.follow(game.store());
+        // What the home screen does not draw with waits until it shows: the answer to later
+        // starts (which wait for it), the rating prompt's file, the screen saver's bus, the sound
+        // server and both sounds (long before a round can play one; never while the sound is
+        // switched off), and the window's icon (an SVG, through a plugin).
+        const auto setUpTheRest = [&] {
+            if (claim == SingleInstance::Claim::Taken)
+                instance.listen();
+            game.initializeAfterFirstFrame();
+            keepAwake.start();
+            if (game.store().read(StoreKey::soundOn).text() == StoreKey::soundOnValue)
+                sounds.prepare();
+            QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/appicon.svg")));
+        };
+        // A start that ends before its first frame still counts its launch, as it always did.
+        QObject::connect(&app, &QCoreApplication::aboutToQuit, &game, &quibbet_es::initializeAfterFirstFrame);
+        if (auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst())) {
+            afterFirstFrame(*window, scheduler, std::chrono::seconds(1), setUpTheRest);
+            closeBetweenFrames(*window);
+        } else {
+            setUpTheRest();
+        }
+        code = app.exec();
+        // The close handed the store to its writer; a slow disk is waited for, within a bound.
+        if (!game.finishSaving())
+            endAtOnce(instance, code);
     }
-    return app.exec();
+    // A sound thread held by a sound server that never answered cannot be ended: the process
+    // ends without the static destructors, which could wait for what holds it. Everything the
+    // player did is saved by now.
+    if (!sounds.stop())
+        endAtOnce(instance, code);
+    return code;
 }

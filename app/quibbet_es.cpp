@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 
+#include <algorithm>
 #include <utility>
 
 #ifndef QUIBBET_STORE_PAGE
@@ -132,8 +133,21 @@ void quibbet_es::bringToFront()
 
 void quibbet_es::theDeactivateHandler()
 {
-    m_store.save();
+    m_store.saveInBackground();
     m_devices.keepAwake.setKeepAwake(false);
+}
+
+bool quibbet_es::finishSaving(std::chrono::milliseconds patience, std::chrono::milliseconds bound)
+{
+    if (m_store.flush(patience))
+        return true;
+    qWarning("quibbet: waiting for the disk to finish saving the game");
+    if (m_store.flush(std::max(bound - patience, std::chrono::milliseconds(0))))
+        return true;
+    qWarning("quibbet: the disk has not finished saving the game within %lld seconds; the game ends without "
+             "waiting longer, and its last changes may be missing",
+             static_cast<long long>(std::chrono::duration_cast<std::chrono::seconds>(bound).count()));
+    return false;
 }
 
 void quibbet_es::theActivateHandler()

@@ -13,6 +13,7 @@
 #include <QUrl>
 #include <QWindow>
 
+#include <chrono>
 #include <memory>
 
 class QQmlApplicationEngine;
@@ -59,8 +60,14 @@ public:
     // Loads the window; false when it could not be shown.
     bool show(QQmlApplicationEngine &engine);
 
-    // The game left the foreground (or is closing): make every write permanent.
+    // The game left the foreground (or is closing): the whole store goes to the writer, which
+    // writes it in the background, so a slow disk never holds the screen.
     void theDeactivateHandler();
+    // The game is closing: waits until the disk holds everything asked for, at most `bound`,
+    // and says on the terminal when that takes longer than `patience`. False when the bound
+    // passed first (the write goes on, but the game cannot wait for it any longer).
+    bool finishSaving(std::chrono::milliseconds patience = std::chrono::seconds(1),
+                      std::chrono::milliseconds bound = std::chrono::seconds(20));
     void theActivateHandler();
     // Another start of the game on this data folder asked for this window.
     void bringToFront();

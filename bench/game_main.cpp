@@ -51,8 +51,8 @@ private:
     QtScheduler real;
 };
 
-// The game's sounds, with the moments the benchmark reports: when they were set up (and how
-// long that took), and when each play() returned.
+// The game's sounds, with the moments the benchmark reports: when they were set up on their
+// thread (and how long the UI thread spent asking for it), and when each play() returned.
 class TimedSounds final : public SoundPlayer
 {
 public:
@@ -60,8 +60,15 @@ public:
     {
         const double start = Probe::msSinceLaunch();
         real.prepare();
-        preparedAtMs = Probe::msSinceLaunch();
-        prepareMs = preparedAtMs - start;
+        prepareMs = Probe::msSinceLaunch() - start;
+        auto *watch = new QTimer(&ready);
+        QObject::connect(watch, &QTimer::timeout, &ready, [this, watch] {
+            if (!real.hasSound() && !real.isSilent())
+                return;
+            preparedAtMs = Probe::msSinceLaunch();
+            watch->deleteLater();
+        });
+        watch->start(2);
     }
     void play(GameSound sound) override
     {
@@ -70,7 +77,9 @@ public:
     }
 
     // The sound plugin is built beside the game, one folder up from the benchmarks.
-    QtSoundPlayer real{QStringList{QStringLiteral(QUIBBET_BUILD_FOLDER)}};
+    QtScheduler timers;
+    QtSoundPlayer real{timers, QStringList{QStringLiteral(QUIBBET_BUILD_FOLDER)}};
+    QObject ready;
     double preparedAtMs = -1;
     double prepareMs = -1;
     std::vector<std::int64_t> played;

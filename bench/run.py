@@ -166,11 +166,12 @@ def main():
                          f"p50 {p.get('press_swap_p50_ms', 0):.2f}", "reported"))
             rows.append(("Presses without a frame / ignored and retried", r, p.get("press_missing_frames"), None,
                          f"{int(p.get('press_ignored_retried', 0))} retried", ""))
-            # The sounds are set up once the first frame is out: long before the first press, so the
-            # first sound starts (play() returns) within its press, before the press's frame.
+            # The sounds are set up on a thread of their own once the first frame is out: long before
+            # the first press, so the first sound starts (play() returns) within its press, before the
+            # press's frame. The UI thread's share of the set-up is only the asking.
             rows.append(("Sounds set up after the start (ms since launch)", r,
                          p.get("sounds_prepared_since_launch_ms"), None,
-                         f"set-up took {p.get('sounds_prepare_ms', float('nan')):.1f} ms; the first sound's press "
+                         f"the UI thread asked for {p.get('sounds_prepare_ms', float('nan')):.1f} ms; the first sound's press "
                          f"came at {p.get('first_sound_press_since_launch_ms', float('nan')):.0f} ms", "reported"))
             rows.append(("First sound: press to play() returned (ms)", r, p.get("first_sound_play_ms"), None,
                          f"its frame at {p.get('first_sound_frame_ms', float('nan')):.2f} ms", "before its frame"))

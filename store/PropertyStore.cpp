@@ -218,6 +218,21 @@ bool PropertyStore::save()
     return flush();
 }
 
+void PropertyStore::saveInBackground()
+{
+    m_dirty = true;
+    handOver();
+}
+
+bool PropertyStore::flush(std::chrono::milliseconds bound)
+{
+    handOver();
+    if (!m_writer->waitUntilIdle(bound))
+        return false;
+    collectResults();
+    return true;
+}
+
 bool PropertyStore::flush()
 {
     handOver();

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <variant>
@@ -75,11 +76,18 @@ public:
     // asks for, the store is written once, and off this thread.
     void requestSave();
     // Saves now and waits until the file holds it (and everything asked before); true when
-    // it does. For moments that must not lose anything: leaving the foreground, closing.
+    // it does.
     bool save();
+    // Hands the whole store to the writer now and returns at once; the writer goes on in the
+    // background (leaving the foreground, where the disk may be slow).
+    void saveInBackground();
     // Hands over what was asked to be saved and waits for every write; true when the last
     // write succeeded (or there was none and the last save had not failed).
     bool flush();
+    // Hands over what was asked to be saved and waits at most `bound` for every write; true
+    // when the writer is done by then (whether the writes succeeded, lastSaveFailed() says),
+    // false when it is still at work.
+    bool flush(std::chrono::milliseconds bound);
 
     // Raises a lifetime counter: its number plus one, or 1 when it is not above 0; then asks
     // for a save.

@@ -49,6 +49,12 @@ void StoreWriter::waitUntilIdle()
     m_idle.wait(lock, [this] { return !m_waiting && !m_writing; });
 }
 
+bool StoreWriter::waitUntilIdle(std::chrono::milliseconds bound)
+{
+    std::unique_lock lock(m_mutex);
+    return m_idle.wait_for(lock, bound, [this] { return !m_waiting && !m_writing; });
+}
+
 std::vector<StoreWriteResult> StoreWriter::takeResults()
 {
     const std::lock_guard lock(m_mutex);

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <chrono>
 #include <condition_variable>
 #include <functional>
 #include <mutex>
@@ -57,6 +58,9 @@ public:
     void submit(StoreWrite write);
     // Returns once nothing waits and nothing is being written.
     void waitUntilIdle();
+    // The same, waiting at most `bound`; false when a write is still waiting or under way
+    // then (it goes on).
+    bool waitUntilIdle(std::chrono::milliseconds bound);
     // The results of the writes done since the last call, oldest first.
     std::vector<StoreWriteResult> takeResults();
 

@@ -3,6 +3,7 @@
 #include <QDirIterator>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLocalServer>
 #include <QLockFile>
 #include <QProcess>
 #include <QSysInfo>
@@ -266,6 +267,60 @@ private slots:
             QVERIFY2(said.contains("took over the lock file"), said.constData());
         owner.kill();
         owner.waitForFinished();
+    }
+
+    // A sound server that accepts and never answers (Qt Multimedia would wait for it for ever):
+    // the game plays on silently, answers a later start and ends at once on SIGTERM, with its
+    // store saved. With the sound switched off it never reaches for the sound server at all.
+    void aSoundServerThatNeverAnswersHoldsNothingUp_data()
+    {
+        QTest::addColumn<bool>("soundOn");
+        QTest::newRow("sound on") << true;
+        QTest::newRow("sound off") << false;
+    }
+    void aSoundServerThatNeverAnswersHoldsNothingUp()
+    {
+        QFETCH(bool, soundOn);
+        QTemporaryDir data;
+        QLocalServer soundServer; // listens and never says a word
+        QVERIFY(soundServer.listen(data.filePath(QStringLiteral("pulse.socket"))));
+        if (!soundOn) {
+            PropertyStore store(dataFileIn(data, QStringLiteral("store.json")));
+            store.write(QStringLiteral("soundAn"), "nein");
+            QVERIFY(store.save());
+        }
+        QProcessEnvironment env = gameEnvironment(data.path());
+        env.insert(QStringLiteral("PULSE_SERVER"), QStringLiteral("unix:") + soundServer.fullServerName());
+        QProcess game;
+        game.setProcessEnvironment(env);
+        game.start(QStringLiteral(QUIBBET_EXECUTABLE), {});
+        QTRY_COMPARE_WITH_TIMEOUT(launchesIn(data), 1, 15000);
+        QByteArray said;
+        if (soundOn) {
+            QVERIFY(soundServer.waitForNewConnection(15000));
+            QTRY_VERIFY_WITH_TIMEOUT(
+                (said += game.readAllStandardError()).contains("without sound: the sound server did not answer"),
+                15000);
+            QProcess second;
+            second.setProcessEnvironment(env);
+            second.start(QStringLiteral(QUIBBET_EXECUTABLE), {});
+            QVERIFY(second.waitForFinished(20000));
+            QCOMPARE(second.exitCode(), 0); // the first answered and came to the front
+        }
+        QCOMPARE(game.state(), QProcess::Running);
+        ::kill(pid_t(game.processId()), SIGTERM);
+        // Generous for a loaded machine; a game held by its sound would never end.
+        QVERIFY(game.waitForFinished(10000));
+        QCOMPARE(game.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(game.exitCode(), 0);
+        said += game.readAllStandardError();
+        QCOMPARE(said.count("without sound"), soundOn ? 1 : 0);
+        if (!soundOn)
+            QVERIFY(!soundServer.waitForNewConnection(0));
+        const PropertyStore saved(dataFileIn(data, QStringLiteral("store.json")));
+        QCOMPARE(saved.keys().size(), 12);
+        QCOMPARE(saved.read(QStringLiteral("soundAn")).text(), soundOn ? QStringLiteral("ja") : QStringLiteral("nein"));
+        QVERIFY(!QFile::exists(dataFileIn(data, QStringLiteral("quibbet.lock"))));
     }
 
     void aDataFolderThatCannotBeUsedStopsNoStart()

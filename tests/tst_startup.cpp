@@ -9,6 +9,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -17,6 +18,15 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+// Leaves the foreground as the platform tells the game, and waits for the write that starts
+// (it goes on in the background).
+[[nodiscard]] bool leaveTheForeground(TestGame &game)
+{
+    QSignalSpy saved(&game.store(), &PropertyStore::saved);
+    game.app().theDeactivateHandler();
+    return saved.wait(20000);
+}
+
 int modeOf(const QString &path)
 {
     struct stat status = {};
@@ -47,7 +57,7 @@ private slots:
         QVERIFY(!QFile::exists(game.store().filePath())); // the home screen itself does not save
         QVERIFY(game.keepAwake.on);
 
-        game.app().theDeactivateHandler();
+        QVERIFY(leaveTheForeground(game));
         QVERIFY(!game.keepAwake.on);
         PropertyStore onDisk(game.store().filePath());
         QCOMPARE(onDisk.keys(), game.store().keys());
@@ -72,7 +82,7 @@ private slots:
         second.app().initialize();
         QCOMPARE(second.store().read(QStringLiteral("WoerterTiere")).list()->size(), 45);
         QCOMPARE(second.store().read(StoreKey::soundOn).text(), StoreKey::soundOffValue);
-        second.app().theDeactivateHandler();
+        QVERIFY(leaveTheForeground(second));
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), before);
     }
@@ -102,13 +112,13 @@ private slots:
         TestGame game;
         game.app().initialize();
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^cannot save the store")));
-        game.app().theDeactivateHandler();
+        QVERIFY(leaveTheForeground(game));
         QVERIFY(game.store().lastSaveFailed());
         QVERIFY(game.store().damagedFileKeptAt().isEmpty());
 
         QVERIFY(QFile::remove(folder));
         game.app().theActivateHandler();
-        game.app().theDeactivateHandler();
+        QVERIFY(leaveTheForeground(game));
         QVERIFY(!game.store().lastSaveFailed());
         QCOMPARE(storeOnDisk(game.store()).keys().size(), 12);
     }
@@ -138,7 +148,7 @@ private slots:
         game.app().rating().flush(); // written on a thread of its own
         QCOMPARE(modeOf(folder), 0700);
         QCOMPARE(modeOf(folder + QStringLiteral("/rating.json")), 0600);
-        game.app().theDeactivateHandler();
+        QVERIFY(leaveTheForeground(game));
         QCOMPARE(modeOf(game.store().filePath()), 0600);
         QCOMPARE(modeOf(folder), 0700);
     }

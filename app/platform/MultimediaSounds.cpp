@@ -1,5 +1,6 @@
 #include "app/platform/MultimediaSounds.h"
 
+#include <QEventLoop>
 #include <QSoundEffect>
 #include <QUrl>
 
@@ -16,7 +17,28 @@ public:
     }
     void play(GameSound sound) override { (sound == GameSound::Win ? m_win : m_lose).play(); }
 
+    // Until both sounds are loaded and have their output, which is where the sound server is
+    // reached (or have failed): a server that never answers keeps this thread here.
+    void waitUntilSettled()
+    {
+        QEventLoop loop;
+        const auto check = [&] {
+            if (settled())
+                loop.quit();
+        };
+        QObject::connect(&m_win, &QSoundEffect::statusChanged, &loop, check);
+        QObject::connect(&m_lose, &QSoundEffect::statusChanged, &loop, check);
+        if (!settled())
+            loop.exec();
+    }
+
 private:
+    static bool settled(const QSoundEffect &effect)
+    {
+        return effect.status() == QSoundEffect::Ready || effect.status() == QSoundEffect::Error;
+    }
+    bool settled() const { return settled(m_win) && settled(m_lose); }
+
     QSoundEffect m_win;
     QSoundEffect m_lose;
 };
@@ -25,5 +47,7 @@ private:
 
 std::unique_ptr<SoundOutput> MultimediaSounds::makeSoundOutput()
 {
-    return std::make_unique<Effects>();
+    auto effects = std::make_unique<Effects>();
+    effects->waitUntilSettled();
+    return effects;
 }

@@ -130,6 +130,13 @@ void SingleInstance::claimAgain()
     }
 }
 
+void SingleInstance::release()
+{
+    m_server.close();
+    if (m_lock.isLocked())
+        m_lock.unlock();
+}
+
 bool SingleInstance::ownerCanBeJudged() const
 {
     qint64 pid = 0;

@@ -42,6 +42,9 @@ public:
     // the front; false when none answered within the time.
     bool askRunningToShow(int timeoutMs = 5000);
 
+    // Lets go of the folder (as the destructor does), for a run that ends without destructors.
+    void release();
+
     QString lockPath() const { return m_lockPath; }
 
 signals:

@@ -21,7 +21,8 @@ class SoundOutputFactory
 {
 public:
     virtual ~SoundOutputFactory() = default;
-    // Reaches the sound server and loads both sounds.
+    // Reaches the sound server and loads both sounds; returns once both are ready to play (or
+    // have failed). Called on a thread of the player's own, which may wait here for ever.
     virtual std::unique_ptr<SoundOutput> makeSoundOutput() = 0;
 };
 
