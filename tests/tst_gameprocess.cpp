@@ -297,7 +297,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(launchesIn(data), 1, 15000);
         QByteArray said;
         if (soundOn) {
-            QVERIFY(soundServer.waitForNewConnection(15000));
+            QTRY_VERIFY_WITH_TIMEOUT(soundServer.hasPendingConnections(), 15000);
             QTRY_VERIFY_WITH_TIMEOUT(
                 (said += game.readAllStandardError()).contains("without sound: the sound server did not answer"),
                 15000);
@@ -315,8 +315,10 @@ private slots:
         QCOMPARE(game.exitCode(), 0);
         said += game.readAllStandardError();
         QCOMPARE(said.count("without sound"), soundOn ? 1 : 0);
-        if (!soundOn)
-            QVERIFY(!soundServer.waitForNewConnection(0));
+        if (!soundOn) {
+            soundServer.waitForNewConnection(0); // takes in a connection made and not yet seen
+            QVERIFY(!soundServer.hasPendingConnections());
+        }
         const PropertyStore saved(dataFileIn(data, QStringLiteral("store.json")));
         QCOMPARE(saved.keys().size(), 12);
         QCOMPARE(saved.read(QStringLiteral("soundAn")).text(), soundOn ? QStringLiteral("ja") : QStringLiteral("nein"));
