@@ -28,7 +28,8 @@ Window {
     flags: phoneShell ? Qt.Window | Qt.FramelessWindowHint : Qt.Window
     visible: true
     visibility: shownAs
-    title: "Quibbet"
+    // The current screen's: a screen reader's "read title" says where the player is.
+    title: window.navigator.currentScreen ? window.navigator.currentScreen.windowTitle : "Quibbet"
     color: Theme.background
 
     Binding { target: window.metrics; property: "width"; value: window.width }

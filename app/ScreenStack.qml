@@ -23,12 +23,14 @@ FocusScope {
     // Forward the new look comes in from the right and the old one leaves to the left;
     // back, the other way round.
     readonly property int slideDuration: 400
-    // How long a look that has slid out stays while a screen reader listens. The reader
+    // How long a look that has gone stays while a screen reader listens (for which looks
+    // do not slide: see showCurrent). The reader
     // works through the new look's events well after the key and then still reads the
     // control that had the focus before (and its parents) to say the new one; a look gone
     // by then makes it say nothing. Out of the window and disabled, nobody sees or taps it.
     readonly property int screenReaderLinger: 2000
-    // Keeps the look that slid out as with a screen reader (tests have no reader).
+    // Changes screens as with a screen reader: in place, the look that goes kept a while
+    // (tests have no reader).
     property bool keepsLeavingLook: false
 
     QtObject {
@@ -90,6 +92,13 @@ FocusScope {
             screen.markArrived()
             return
         }
+        if (stack.keepsLeavingLook || KeyboardFocus.screenReaderOn()) {
+            // A screen reader keeps what it first read of an item, and an item outside the
+            // window reads as not showing: the look comes in place at once, never from outside.
+            stack.keepForReader(old, back ? 1 : -1)
+            screen.markArrived()
+            return
+        }
         shown.leaving = old
         shown.arriving = screen
         const direction = back ? -1 : 1
@@ -123,15 +132,10 @@ FocusScope {
         shown.arriving = null
         entering.target = null
         leavingSlide.target = null
-        if (old && ranOut && (stack.keepsLeavingLook || KeyboardFocus.screenReaderOn())) {
-            // Out of the window on its side whatever the window's size becomes.
-            const side = old.x < 0 ? -1 : 1
-            old.x = Qt.binding(() => side * stack.width)
-            shown.lingering = old
-            linger.restart()
-        } else {
+        if (old && ranOut && (stack.keepsLeavingLook || KeyboardFocus.screenReaderOn()))
+            stack.keepForReader(old, old.x < 0 ? -1 : 1)
+        else
             stack.discard(old)
-        }
         if (shown.current)
             shown.current.x = 0
         // A screen left while it slid in stays away (markArrived ignores it).
@@ -158,6 +162,15 @@ FocusScope {
             easing.type: Easing.OutCubic
         }
         onFinished: stack.finishSlide(true)
+    }
+
+    // Keeps a look that has gone a while for a screen reader, out of the window on its side
+    // whatever the window's size becomes; the reader is told that it no longer shows.
+    function keepForReader(old: Item, side: int) {
+        old.x = Qt.binding(() => side * stack.width)
+        shown.lingering = old
+        linger.restart()
+        ShowingState.tell(old)
     }
 
     // Takes away the look kept for a screen reader, if one is.

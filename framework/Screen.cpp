@@ -2,6 +2,7 @@
 
 #include "framework/ScreenMetrics.h"
 #include "framework/ScreenNavigator.h"
+#include "framework/ScreenTitles.h"
 
 #include <QGuiApplication>
 #include <QInputMethod>
@@ -40,6 +41,28 @@ void Screen::leave()
         task->stop();
     m_tasks.clear();
     onLeft();
+}
+
+QString Screen::windowTitle() const
+{
+    return ScreenTitle::windowTitle(title());
+}
+
+QString Screen::backDescription() const
+{
+    const QString button = backTarget();
+    if (button.isEmpty())
+        return {};
+    const QString leads = QStringLiteral("Til %1").arg(ScreenTitle::placeOf(button));
+    if (backKeyFollowsBackButton())
+        return leads;
+    // The stack grows with use: the back key may lead far from where the button does.
+    const QString beneath = m_services.navigator.nameBeneathTop();
+    if (beneath.isEmpty())
+        return spokenTogether({leads, QStringLiteral("Tilbaketasten lukker spillet")});
+    if (beneath != button)
+        return spokenTogether({leads, QStringLiteral("Tilbaketasten går til %1").arg(ScreenTitle::placeOf(beneath))});
+    return leads;
 }
 
 ScreenMetrics *Screen::metrics() const

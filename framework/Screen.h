@@ -33,6 +33,15 @@ class Screen : public QObject
     Q_PROPERTY(ScreenMetrics *metrics READ metrics CONSTANT)
     // The look has come fully into view: its slide, if any, has ended.
     Q_PROPERTY(bool arrived READ hasArrived NOTIFY arrivedChanged)
+    // What the screen is called (framework/ScreenTitles.h): its action bar's title where it
+    // has one, and the name a screen reader says as it comes.
+    Q_PROPERTY(QString title READ title CONSTANT)
+    // The window's title while the screen is on top, which a screen reader's "read title"
+    // says: "Kategorier – Quibbet".
+    Q_PROPERTY(QString windowTitle READ windowTitle CONSTANT)
+    // What a screen reader says beside the back button's name: where it leads, and where
+    // the back key goes when that is elsewhere ("Til Kategorier").
+    Q_PROPERTY(QString backDescription READ backDescription CONSTANT)
 public:
     Screen(Services &services, QVariant dataValue, QObject *parent = nullptr);
     ~Screen() override;
@@ -46,6 +55,15 @@ public:
     // The screen shows a dialog of its own (a notice), which holds the keys until it
     // closes; a screen emits showsDialogChanged() when that changes.
     virtual bool showsDialog() const { return false; }
+
+    virtual QString title() const { return {}; }
+    virtual QString windowTitle() const;
+    // The screen the back button leads to; empty on a screen without one.
+    virtual QString backTarget() const { return {}; }
+    // Whether the device's back key does what the back button does; if not, the
+    // navigator shows the screen beneath, or the game closes on the last one.
+    virtual bool backKeyFollowsBackButton() const { return false; }
+    virtual QString backDescription() const;
 
     void leave();
     bool isLeft() const { return m_left; }

@@ -148,6 +148,11 @@ QUrl ScreenNavigator::currentLook() const
     return m_stack.empty() ? QUrl() : m_screens.value(m_stack.back().name).look;
 }
 
+QString ScreenNavigator::nameBeneathTop() const
+{
+    return m_stack.size() > 1 ? m_stack[m_stack.size() - 2].name : QString();
+}
+
 QStringList ScreenNavigator::stackNames() const
 {
     QStringList names;

@@ -70,6 +70,8 @@ public:
     int depth() const { return int(m_stack.size()); }
     bool dialogOpen() const { return m_dialogOpen; }
     QStringList stackNames() const;
+    // The screen the back key shows by default: the one beneath the top; empty on the last.
+    QString nameBeneathTop() const;
 
 signals:
     void currentScreenChanged();

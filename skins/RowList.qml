@@ -22,5 +22,17 @@ ListView {
     Keys.onPressed: (event) => event.accepted = KeyRoutes.jumpInList(list, event.key, event.modifiers, event.text)
     // The row the arrows move to comes into view; only the keyboard moves it.
     onCurrentIndexChanged: positionViewAtIndex(currentIndex, ListView.Contain)
-    ScrollIndicator.vertical: ScrollIndicator {}
+    // Rows come into view and leave it as the list scrolls; a screen reader, which keeps
+    // what it read first, is told which show once the list stands still.
+    onContentYChanged: scrolled.restart()
+    Timer {
+        id: scrolled
+        interval: 150
+        onTriggered: ShowingState.tell(list)
+    }
+    // Drawn only: as a child of the list it would count as a row ("1 of 11" beside
+    // "List with 10 items").
+    ScrollIndicator.vertical: ScrollIndicator {
+        Accessible.ignored: true
+    }
 }

@@ -75,7 +75,8 @@ private slots:
         QVERIFY(game->tap(QStringLiteral("Dyr")));
         QCOMPARE(stack(), QStringList({ScreenName::categoryEditor, ScreenName::editWords}));
 
-        checkList(QStringLiteral("Ordliste"));
+        // Named by its category, so the screen says which words it lists as it comes.
+        checkList(QStringLiteral("Ord i Dyr"));
         const QStringList animals = *game->store().read(QStringLiteral("WoerterTiere")).list();
         checkRow(QStringLiteral("Legg ord"), QString());
         checkRow(animals.at(0), QString());
@@ -111,6 +112,7 @@ private slots:
         showRow(10);
         QVERIFY(game->tap(QStringLiteral("Biler")));
         QCOMPARE(stack(), QStringList({ScreenName::categoryEditor, ScreenName::editWords}));
+        checkList(QStringLiteral("Ord i Biler"));
         QVERIFY(game->tap(QStringLiteral("Legg ord")));
         QCOMPARE(stack(), QStringList({ScreenName::categoryEditor, ScreenName::editWords, ScreenName::addNewWord}));
 

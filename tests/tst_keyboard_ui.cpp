@@ -368,9 +368,10 @@ private slots:
         QTest::newRow("two-player result")
             << Steps{u"To spillere"_s, u"type:katt"_s, u"Spill ordet"_s, u"type:kat"_s} << u"Ny runde"_s
             << int(QAccessible::Button) << "Poeng Spiller 1: 0. Poeng Spiller 2: 1. Totalt runder: 1";
-        QTest::newRow("statistics") << Steps{u"Statistikk"_s} << u"Tilbake"_s << int(QAccessible::Button)
-                                    << "Totalt runder: 0. Spill vunnet: 0. Rapte runder: 0. Ingen runder spilt ennå. "
-                                       "Spill en runde, så vokser søylene!";
+        QTest::newRow("statistics")
+            << Steps{u"Statistikk"_s} << u"Tilbake"_s << int(QAccessible::Button)
+            << "Totalt runder: 0. Spill vunnet: 0. Rapte runder: 0. Ingen runder spilt ennå. "
+               "Spill en runde, så vokser søylene!. Til startsiden. Tilbaketasten lukker spillet";
         QTest::newRow("word entry") << Steps{u"To spillere"_s} << u"Ord"_s << int(QAccessible::EditableText) << u""_s;
         QTest::newRow("settings") << Steps{u"Innstillinger"_s} << u"Lyd"_s << int(QAccessible::CheckBox) << u""_s;
     }

@@ -7,6 +7,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <cmath>
 #include <functional>
 #include <vector>
 
@@ -141,6 +142,29 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(row.isNull());
         QVERIFY(look.isNull());
+    }
+
+    // A screen reader keeps the state it first read of an item, and one outside the window
+    // reads as not showing: with a reader the new look stands in the window as it comes, and
+    // has arrived, while the one it replaces is out of the window.
+    void withAScreenReaderTheNewLookStandsInPlaceAtOnce()
+    {
+        TestGame game;
+        QVERIFY(game.start());
+        stackOf(game)->setProperty("keepsLeavingLook", true);
+        ScreenNavigator &nav = game.navigator();
+        for (const bool back : {false, true}) {
+            const QPointer<QQuickItem> before = looks(game).last();
+            change(game, [&] { back ? nav.pop() : nav.push(ScreenName::chooseGame); });
+            QVERIFY(!stackOf(game)->property("busy").toBool());
+            QQuickItem *look = looks(game).last();
+            QCOMPARE(look->property("view").value<QObject *>(), nav.currentScreen());
+            QCOMPARE(look->x(), 0.0);
+            QVERIFY(nav.currentScreen()->hasArrived());
+            QVERIFY(before && before != look);
+            QCOMPARE(std::abs(before->x()), look->width());
+            QVERIFY(!before->isEnabled());
+        }
     }
 
     // With a screen reader the look that slid out stays until the next change, which

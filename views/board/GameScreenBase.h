@@ -58,6 +58,7 @@ public:
     // The device's back key.
     void view1_backKeyPressedHandler();
     bool backKeyPressed() override;
+    bool backKeyFollowsBackButton() const override { return true; }
 
     bool noWordToDeal() const { return nothingToDeal; }
     virtual QString noWordNotice() const;

@@ -63,7 +63,6 @@ class InputScreen : public Screen
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Input screens are built by the navigator")
-    Q_PROPERTY(QString title READ title CONSTANT)
     // What the input asks for: its accessible name and the text it shows while empty.
     Q_PROPERTY(QString inputName READ inputName CONSTANT)
     Q_PROPERTY(QString text READ text NOTIFY textChanged)
@@ -96,7 +95,9 @@ public:
     void view1_backKeyPressedHandler();
     bool backKeyPressed() override;
 
-    virtual QString title() const = 0;
+    QString title() const override = 0;
+    QString backTarget() const override { return returnScreen(); }
+    bool backKeyFollowsBackButton() const override { return true; }
     virtual QString inputName() const = 0;
     virtual bool wordInput() const { return false; }
     QString text() const { return m_text; }

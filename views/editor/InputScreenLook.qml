@@ -15,6 +15,10 @@ FocusScope {
     required property InputScreen view
     readonly property inputLayout box: view.layout
 
+    // A page to a screen reader, named by the screen's title, which it says as the screen comes.
+    Accessible.role: Accessible.PageTab
+    Accessible.name: root.view.title
+
     ActionBar {
         id: bar
         width: parent.width
@@ -22,6 +26,7 @@ FocusScope {
         densityClass: root.view.metrics.densityClass
         hairline: root.view.metrics.hairline
         title: root.view.title
+        backDescription: root.view.backDescription
         onBackClicked: root.view.backHanlder()
     }
 

@@ -26,6 +26,8 @@ public:
     Q_INVOKABLE void backHanlder();
 
     ListScreenLayout layout() const { return m_layout; }
+    QString backTarget() const override { return m_backTo; }
+    bool backKeyFollowsBackButton() const override { return true; }
 
 protected:
     // backTo: the screen that back shows instead of this one; rowHeight: its rows'

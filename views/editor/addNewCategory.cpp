@@ -1,6 +1,7 @@
 #include "views/editor/addNewCategory.h"
 
 #include "framework/ScreenNames.h"
+#include "framework/ScreenTitles.h"
 #include "rules/WordRules.h"
 #include "store/Categories.h"
 #include "store/PropertyStore.h"
@@ -13,7 +14,7 @@ addNewCategory::addNewCategory(Services &services, const QVariant &dataValue)
 
 QString addNewCategory::title() const
 {
-    return QStringLiteral("Ny kategori");
+    return ScreenTitle::of(ScreenName::addNewCategory);
 }
 
 QString addNewCategory::inputName() const

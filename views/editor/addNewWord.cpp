@@ -1,10 +1,12 @@
 #include "views/editor/addNewWord.h"
+#include "framework/ScreenNames.h"
+#include "framework/ScreenTitles.h"
 
 addNewWord::addNewWord(Services &services, const QVariant &dataValue) : WordInputScreen(services, dataValue) {}
 
 QString addNewWord::title() const
 {
-    return QStringLiteral("Legg ord");
+    return ScreenTitle::of(ScreenName::addNewWord);
 }
 
 void addNewWord::addWord()

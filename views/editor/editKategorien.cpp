@@ -1,6 +1,7 @@
 #include "views/editor/editKategorien.h"
 
 #include "framework/ScreenNames.h"
+#include "framework/ScreenTitles.h"
 #include "store/Categories.h"
 #include "store/PropertyStore.h"
 #include "store/StoreKeys.h"
@@ -88,4 +89,9 @@ void editKategorien::setNotice(const QString &notice)
     m_notice = notice;
     emit noticeChanged();
     emit showsDialogChanged();
+}
+
+QString editKategorien::title() const
+{
+    return ScreenTitle::of(ScreenName::categoryEditor);
 }

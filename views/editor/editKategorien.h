@@ -21,6 +21,7 @@ public:
     // The device's back key: closes an open notice, else does what the back button does.
     bool view1_backKeyPressedHandler() override;
     bool showsDialog() const override { return !m_notice.isEmpty(); }
+    QString title() const override;
 
     Q_INVOKABLE void myList_changeHandler(int row);
     Q_INVOKABLE void dismissNotice();

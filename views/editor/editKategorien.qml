@@ -20,7 +20,8 @@ Page {
 
     header: ActionBar {
         id: bar
-        title: "Kategorier"
+        title: root.view.title
+        backDescription: root.view.backDescription
         backPicture: "Back"
         height: root.view.metrics.actionBarHeight
         densityClass: root.view.metrics.densityClass

@@ -1,6 +1,7 @@
 #include "views/editor/editTheWord.h"
 
 #include "framework/ScreenNames.h"
+#include "framework/ScreenTitles.h"
 #include "store/Categories.h"
 
 #include <QMetaProperty>
@@ -34,7 +35,7 @@ bool editTheWord::isGoneFromTheList() const
 
 QString editTheWord::title() const
 {
-    return QStringLiteral("Redigere ord");
+    return ScreenTitle::of(ScreenName::editTheWord);
 }
 
 void editTheWord::editWord()

@@ -1,6 +1,7 @@
 #include "views/editor/editWords.h"
 
 #include "framework/ScreenNames.h"
+#include "framework/ScreenTitles.h"
 #include "store/Categories.h"
 #include "store/PropertyStore.h"
 #include "store/StoreKeys.h"
@@ -38,4 +39,20 @@ void editWords::myList_changeHandler(int row)
         pushOnTop(ScreenName::addNewWord);
     else
         pushOnTop(ScreenName::editTheWord, QVariant::fromValue(*entry));
+}
+
+QString editWords::title() const
+{
+    return ScreenTitle::of(ScreenName::editWords);
+}
+
+QString editWords::listName() const
+{
+    if (m_kategorieName.isEmpty())
+        return QStringLiteral("Ordliste");
+    // A built-in list is named by its category's display name, an own one by its name.
+    const BuiltInCategory *builtIn = m_kategorieName.startsWith(StoreKey::wordListPrefix)
+                                         ? Categories::byKey(m_kategorieName.mid(StoreKey::wordListPrefix.size()))
+                                         : nullptr;
+    return QStringLiteral("Ord i %1").arg(builtIn ? builtIn->displayName : m_kategorieName);
 }

@@ -11,6 +11,8 @@ class editWords : public ListScreen
     QML_NAMED_ELEMENT(EditWords)
     QML_UNCREATABLE("Built by the navigator")
     Q_PROPERTY(WordListModel *myList READ myList CONSTANT)
+    // The list as a screen reader names it: by its category, "Ord i Dyr".
+    Q_PROPERTY(QString listName READ listName CONSTANT)
 public:
     editWords(Services &services, const QVariant &dataValue);
 
@@ -22,6 +24,8 @@ public:
     WordListModel *myList() { return &m_list; }
     // The store key of the list shown; empty when the selection names no category's list.
     QString kategorieName() const { return m_kategorieName; }
+    QString listName() const;
+    QString title() const override;
 
     // The selected list's key as the store holds it, when it names a category's words.
     static QString selectedListKey(const PropertyStore &store);

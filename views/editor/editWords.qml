@@ -19,7 +19,8 @@ Page {
 
     header: ActionBar {
         id: bar
-        title: "Ord"
+        title: root.view.title
+        backDescription: root.view.backDescription
         backPicture: "Back"
         height: root.view.metrics.actionBarHeight
         densityClass: root.view.metrics.densityClass
@@ -37,7 +38,7 @@ Page {
             focus: true
             topMargin: root.box.listTopMargin
             model: root.view.myList
-            Accessible.name: "Ordliste"
+            Accessible.name: root.view.listName
 
             delegate: IconItemRenderer {
                 objectName: "editWordsInnerClass0"

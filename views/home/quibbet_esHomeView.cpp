@@ -4,6 +4,7 @@
 #include "framework/ScreenMetrics.h"
 #include "framework/ScreenNames.h"
 #include "framework/ScreenNavigator.h"
+#include "framework/ScreenTitles.h"
 #include "skins/Pictures.h"
 #include "store/Categories.h"
 #include "store/PropertyStore.h"
@@ -232,4 +233,14 @@ bool quibbet_esHomeView::backKeyPressed()
         return Screen::backKeyPressed();
     noticeAccepted();
     return true;
+}
+
+QString quibbet_esHomeView::title() const
+{
+    return ScreenTitle::of(ScreenName::home);
+}
+
+QString quibbet_esHomeView::windowTitle() const
+{
+    return ScreenTitle::gameName;
 }

@@ -74,6 +74,9 @@ public:
     // The back key closes an open notice first.
     bool backKeyPressed() override;
     bool showsDialog() const override { return !noticeText().isEmpty(); }
+    QString title() const override;
+    // The game's name alone: the window is the game's home.
+    QString windowTitle() const override;
 
     HomeLayout layout() const { return m_layout; }
     QString noticeText() const;

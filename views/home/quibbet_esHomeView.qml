@@ -13,6 +13,10 @@ FocusScope {
 
     required property QuibbetEsHomeView view
 
+    // A page to a screen reader, named by the screen's title, which it says as the screen comes.
+    Accessible.role: Accessible.PageTab
+    Accessible.name: root.view.title
+
     Flickable {
         id: area
         anchors.fill: parent

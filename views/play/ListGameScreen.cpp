@@ -1,6 +1,7 @@
 #include "views/play/ListGameScreen.h"
 
 #include "framework/ScreenNames.h"
+#include "framework/ScreenTitles.h"
 #include "rules/WordRules.h"
 #include "store/PropertyStore.h"
 #include "store/StoreKeys.h"
@@ -106,5 +107,15 @@ QString ListGameScreen::onLeaveGame()
     // has no word to count.
     if (!noWordToDeal() && countMistakes < mistakesToLose)
         verloreneRundenInsgesamt = store().raiseCounter(StoreKey::roundsLost);
+    return ScreenName::chooseGame;
+}
+
+QString ListGameScreen::title() const
+{
+    return uebersetzungCategory;
+}
+
+QString ListGameScreen::backTarget() const
+{
     return ScreenName::chooseGame;
 }

@@ -19,6 +19,9 @@ public:
     ListGameScreen(Services &services, const QVariant &dataValue, std::unique_ptr<GameBoard> ownBoard);
 
     void setUp() override;
+    // Called by its category, as its label shows it.
+    QString title() const override;
+    QString backTarget() const override;
 
     GameBoard &gameBoard() const { return *m_board; }
     QString noWordNotice() const override;

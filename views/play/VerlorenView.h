@@ -23,6 +23,7 @@ public:
     VerlorenView(Services &services, const QVariant &dataValue);
 
     void setUp() override;
+    QString title() const override;
 
     // "Ny runde": the chooser, for another category.
     Q_INVOKABLE void checkCorrect2();

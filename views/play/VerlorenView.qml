@@ -11,6 +11,10 @@ FocusScope {
 
     required property VerlorenView view
 
+    // A page to a screen reader, named by the screen's title, which it says as the screen comes.
+    Accessible.role: Accessible.PageTab
+    Accessible.name: root.view.title
+
     Item {
         id: _bgContainer
         anchors.fill: parent

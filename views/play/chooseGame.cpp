@@ -4,6 +4,7 @@
 #include "framework/ScreenMetrics.h"
 #include "framework/ScreenNames.h"
 #include "framework/ScreenNavigator.h"
+#include "framework/ScreenTitles.h"
 #include "rules/WordRules.h"
 #include "store/Categories.h"
 #include "store/PropertyStore.h"
@@ -107,4 +108,14 @@ bool chooseGame::canBeDealt(const CategoryListEntry &entry) const
 {
     const TextList words = store().read(entry.wordListKey()).list();
     return words && WordRules::hasDealableWord(*words);
+}
+
+QString chooseGame::title() const
+{
+    return ScreenTitle::of(ScreenName::chooseGame);
+}
+
+QString chooseGame::backTarget() const
+{
+    return ScreenName::home;
 }

@@ -22,6 +22,8 @@ public:
     void setUp() override;
     bool backKeyPressed() override;
     bool showsDialog() const override { return !m_notice.isEmpty(); }
+    QString title() const override;
+    QString backTarget() const override;
 
     void addOwnCategories();
     void checkRate();

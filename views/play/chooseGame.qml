@@ -20,7 +20,8 @@ Page {
 
     header: ActionBar {
         id: bar
-        title: "Selecteer een categorie"
+        title: root.view.title
+        backDescription: root.view.backDescription
         height: root.view.metrics.actionBarHeight
         densityClass: root.view.metrics.densityClass
         hairline: root.view.metrics.hairline

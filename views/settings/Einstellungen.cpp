@@ -2,6 +2,7 @@
 
 #include "framework/ScreenMetrics.h"
 #include "framework/ScreenNames.h"
+#include "framework/ScreenTitles.h"
 #include "framework/Services.h"
 #include "store/PropertyStore.h"
 #include "store/StoreKeys.h"
@@ -79,7 +80,7 @@ void Einstellungen::backButton_clickHandler()
 
 QString Einstellungen::title() const
 {
-    return QStringLiteral("Innstillinger");
+    return ScreenTitle::of(ScreenName::settings);
 }
 
 QString Einstellungen::soundState() const
@@ -108,4 +109,9 @@ void Einstellungen::show(bool on)
         return;
     m_soundOn = on;
     emit soundOnChanged();
+}
+
+QString Einstellungen::backTarget() const
+{
+    return ScreenName::home;
 }

@@ -34,7 +34,6 @@ class Einstellungen : public Screen
     // The look is views/settings/Einstellungen.qml; the type has its own name beside it.
     QML_NAMED_ELEMENT(EinstellungenScreen)
     QML_UNCREATABLE("Built by the navigator")
-    Q_PROPERTY(QString title READ title CONSTANT)
     Q_PROPERTY(bool soundOn READ soundOn NOTIFY soundOnChanged)
     // "på" or "av": the switch's state as a screen reader says it.
     Q_PROPERTY(QString soundState READ soundState NOTIFY soundOnChanged)
@@ -54,7 +53,8 @@ public:
     // The action bar's back button: home.
     Q_INVOKABLE void backButton_clickHandler();
 
-    QString title() const;
+    QString title() const override;
+    QString backTarget() const override;
     bool soundOn() const { return m_soundOn; }
     QString soundState() const;
     QString caption() const;

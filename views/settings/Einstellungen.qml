@@ -21,6 +21,7 @@ Page {
     header: ActionBar {
         id: bar
         title: root.view.title
+        backDescription: root.view.backDescription
         height: root.view.metrics.actionBarHeight
         densityClass: root.view.metrics.densityClass
         hairline: root.view.metrics.hairline

@@ -2,6 +2,7 @@
 
 #include "framework/ScreenMetrics.h"
 #include "framework/ScreenNames.h"
+#include "framework/ScreenTitles.h"
 #include "store/PropertyStore.h"
 #include "store/StoreKeys.h"
 
@@ -154,7 +155,7 @@ void StatistikView::backButton_clickHandler()
 
 QString StatistikView::title() const
 {
-    return QStringLiteral("Statistikk");
+    return ScreenTitle::of(ScreenName::statistics);
 }
 
 QVariantList StatistikView::medalsACForLook() const
@@ -187,4 +188,14 @@ QString StatistikView::emptyNote() const
 void StatistikView::layOut()
 {
     setLayout(m_layout, StatistikLayout::forScreen(metrics()->width(), metrics()->height(), m_columnchart1));
+}
+
+QString StatistikView::backTarget() const
+{
+    return ScreenName::home;
+}
+
+QString StatistikView::backDescription() const
+{
+    return spokenTogether({spokenSummary(), Screen::backDescription()});
 }

@@ -67,7 +67,6 @@ class StatistikView : public Screen
     // The look is views/statistics/StatistikView.qml; the type has its own name beside it.
     QML_NAMED_ELEMENT(StatistikScreen)
     QML_UNCREATABLE("Built by the navigator")
-    Q_PROPERTY(QString title READ title CONSTANT)
     // The chart's records for the look: winLostName, winRounds, valueText, spoken.
     Q_PROPERTY(QVariantList medalsAC READ medalsACForLook NOTIFY medalsACChanged)
     Q_PROPERTY(QStringList axisTexts READ axisTexts NOTIFY medalsACChanged)
@@ -91,7 +90,8 @@ public:
     // The action bar's back button: home, writing nothing.
     Q_INVOKABLE void backButton_clickHandler();
 
-    QString title() const;
+    QString title() const override;
+    QString backTarget() const override;
     QList<MedalRecord> medalsAC() const { return m_columnchart1.columns(); }
     const ColumnChart &columnchart1() const { return m_columnchart1; }
     QVariantList medalsACForLook() const;
@@ -99,6 +99,8 @@ public:
     bool nothingCounted() const { return m_columnchart1.empty(); }
     QString emptyNote() const;
     QString spokenSummary() const;
+    // The back button is the screen's only control: it says the columns too.
+    QString backDescription() const override;
     StatistikLayout layout() const { return m_layout; }
 
 signals:

@@ -26,7 +26,7 @@ Page {
         id: bar
         // The back button is the screen's only control: it has the focus as the screen comes.
         focus: true
-        backDescription: root.view.spokenSummary
+        backDescription: root.view.backDescription
         title: root.view.title
         height: root.view.metrics.actionBarHeight
         densityClass: root.view.metrics.densityClass

@@ -2,6 +2,7 @@
 
 #include "framework/ScreenNames.h"
 #include "framework/ScreenNavigator.h"
+#include "framework/ScreenTitles.h"
 #include "store/PropertyStore.h"
 #include "store/StoreKeys.h"
 
@@ -50,4 +51,9 @@ void ErgebnisMultiplayerView::leaveFor(const QString &screen)
 void ErgebnisMultiplayerView::layOut()
 {
     setLayout(m_layout, ResultLayout::forScreen(*metrics()));
+}
+
+QString ErgebnisMultiplayerView::title() const
+{
+    return ScreenTitle::of(ScreenName::twoPlayerResult);
 }

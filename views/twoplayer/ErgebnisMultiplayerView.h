@@ -20,6 +20,7 @@ public:
     ErgebnisMultiplayerView(Services &services, const QVariant &dataValue);
 
     void setUp() override;
+    QString title() const override;
 
     // The new-round button: the next turn's word entry.
     Q_INVOKABLE void checkCorrect2();

@@ -11,6 +11,10 @@ FocusScope {
 
     required property ErgebnisMultiplayerView view
 
+    // A page to a screen reader, named by the screen's title, which it says as the screen comes.
+    Accessible.role: Accessible.PageTab
+    Accessible.name: root.view.title
+
     Repeater {
         model: root.view.layout.panels
         Placed {

@@ -1,6 +1,7 @@
 #include "views/twoplayer/MultiplayerView.h"
 
 #include "framework/ScreenNames.h"
+#include "framework/ScreenTitles.h"
 #include "rules/WordRules.h"
 #include "store/PropertyStore.h"
 #include "store/StoreKeys.h"
@@ -79,6 +80,16 @@ void MultiplayerView::loadVerlorenView()
 }
 
 QString MultiplayerView::onLeaveGame()
+{
+    return ScreenName::home;
+}
+
+QString MultiplayerView::title() const
+{
+    return ScreenTitle::of(ScreenName::twoPlayerRound);
+}
+
+QString MultiplayerView::backTarget() const
 {
     return ScreenName::home;
 }

@@ -23,6 +23,8 @@ public:
     static bool isPlayableWord(const QVariant &dataValue);
 
     void setUp() override;
+    QString title() const override;
+    QString backTarget() const override;
     QString noWordNotice() const override;
 
     GameBoard &gameBoard() const { return *m_board; }

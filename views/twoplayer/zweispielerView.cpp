@@ -3,6 +3,7 @@
 #include "framework/ScreenMetrics.h"
 #include "framework/ScreenNames.h"
 #include "framework/ScreenNavigator.h"
+#include "framework/ScreenTitles.h"
 #include "store/PropertyStore.h"
 #include "store/StoreKeys.h"
 #include "views/shared/LetterCount.h"
@@ -109,7 +110,7 @@ QString zweispielerView::lbl3Text() const
 
 QString zweispielerView::title() const
 {
-    return QStringLiteral("Ordet skrive");
+    return ScreenTitle::of(ScreenName::twoPlayerEntry);
 }
 
 QString zweispielerView::fillText() const
@@ -125,4 +126,9 @@ QString zweispielerView::fillSpoken() const
 void zweispielerView::layOut()
 {
     setLayout(m_layout, ZweispielerLayout::forScreen(metrics()->width(), metrics()->height()));
+}
+
+QString zweispielerView::backTarget() const
+{
+    return ScreenName::home;
 }

@@ -47,7 +47,6 @@ class zweispielerView : public Screen
     Q_PROPERTY(QString lbl1Text READ lbl1Text NOTIFY lbl1TextChanged)
     Q_PROPERTY(QString lbl2Text READ lbl2Text CONSTANT)
     Q_PROPERTY(QString lbl3Text READ lbl3Text CONSTANT)
-    Q_PROPERTY(QString title READ title CONSTANT)
     Q_PROPERTY(QString word READ word NOTIFY wordChanged)
     // "3 / 10": how full the input is.
     Q_PROPERTY(QString fillText READ fillText NOTIFY wordChanged)
@@ -82,7 +81,8 @@ public:
     QString lbl1Text() const { return m_lbl1Text; }
     QString lbl2Text() const;
     QString lbl3Text() const;
-    QString title() const;
+    QString title() const override;
+    QString backTarget() const override;
     QString word() const { return m_word; }
     QString fillText() const;
     QString fillSpoken() const;

@@ -14,6 +14,10 @@ FocusScope {
     required property ZweispielerView view
     readonly property zweispielerLayout box: view.layout
 
+    // A page to a screen reader, named by the screen's title, which it says as the screen comes.
+    Accessible.role: Accessible.PageTab
+    Accessible.name: root.view.title
+
     ActionBar {
         id: bar
         width: parent.width
@@ -21,6 +25,7 @@ FocusScope {
         densityClass: root.view.metrics.densityClass
         hairline: root.view.metrics.hairline
         title: root.view.title
+        backDescription: root.view.backDescription
         onBackClicked: root.view.backButton_clickHandler()
     }
 
