@@ -305,8 +305,10 @@ private slots:
         const ScreenMetrics metrics(size.width(), size.height(), 160);
         const InputLayout layout = InputLayout::forScreen(metrics, withLimit);
         const qreal free = (upperHalf ? size.height() / 2 : size.height()) - metrics.actionBarHeight();
-        // Scaled by the width over 800, unless the free height is the tighter limit.
-        QCOMPARE(layout.scaleFaktor, std::min(size.width() / 800, free / 600));
+        // Scaled by the width over 800, unless the free height is the tighter limit; where
+        // that leaves the row lower than a fingertip, it is a fingertip high.
+        QCOMPARE(layout.scale, upperHalf ? std::min(size.width() / 800, free / 600) : 48.0 / 110);
+        QCOMPARE(layout.scaleFaktor, size.width() / 800);
         QCOMPARE(layout.input.width(), 350 * layout.scaleFaktor);
         const QRectF freeArea(0, 0, size.width(), free);
         QList<QRectF> boxes{layout.input, layout.saveButton, layout.notice};

@@ -29,6 +29,8 @@ QList<QRectF> contentOf(const ResultLayout &l)
 
 // The one layout both result screens (the lost screen and the two-player result) use:
 // a pure function of the window's size.
+using Arrangement = ResultLayout::Arrangement;
+
 class ResultLayoutTest : public QObject
 {
     Q_OBJECT
@@ -50,7 +52,7 @@ private slots:
         const ResultLayout l = ResultLayout::forScreen(ScreenMetrics(size.width(), size.height(), 160));
         const qreal s = size.height() / 1300;
         const auto units = [s](qreal x, qreal y, qreal w, qreal h) { return QRectF(x * s, y * s, w * s, h * s); };
-        QVERIFY(!l.sideBySide);
+        QCOMPARE(l.arrangement, Arrangement::Column);
         QVERIFY(near(l._scaleFaktor, s));
         QVERIFY2(near(l.lbl2, units(30, 60, 671.25, 140)), shown(l.lbl2));
         QVERIFY2(near(l.lbl3, units(30, 250, 671.25, 140)), shown(l.lbl3));
@@ -76,7 +78,6 @@ private slots:
         QTest::newRow("tablet") << QSizeF(1200, 1600);
         QTest::newRow("10-inch tablet") << QSizeF(800, 1280);
         QTest::newRow("large tablet") << QSizeF(1536, 2048);
-        QTest::newRow("square window") << QSizeF(800, 800);
     }
     void uprightAndWideTheColumnIsPlacedInUnitsOfTheHeight()
     {
@@ -84,7 +85,7 @@ private slots:
         const ResultLayout l = ResultLayout::forScreen(ScreenMetrics(size.width(), size.height(), 160));
         const qreal s = size.height() / 1300;
         const qreal halfWidth = size.width() / 2;
-        QVERIFY(!l.sideBySide);
+        QCOMPARE(l.arrangement, Arrangement::Column);
         QVERIFY(near(l._scaleFaktor, s));
         QCOMPARE(l.SWF_HALF_WIDTH, halfWidth);
         QCOMPARE(l.SWF_HEIGHT, size.height());
@@ -118,35 +119,48 @@ private slots:
     {
         QFETCH(QSizeF, size);
         const ResultLayout l = ResultLayout::forScreen(ScreenMetrics(size.width(), size.height(), 160));
-        QVERIFY(!l.sideBySide);
+        QCOMPARE(l.arrangement, Arrangement::Column);
         QVERIFY(near(l._scaleFaktor, size.width() / (1300.0 * 9 / 16)));
         const QRectF block = l.panels.first().united(l.btnMenue);
         QVERIFY2(near(block.top(), size.height() - block.bottom()), shown(block));
         QVERIFY(near(block.center().x(), size.width() / 2));
     }
 
-    // Turned, the panel stands beside the buttons, the two in the middle both ways.
-    void turnedThePanelStandsBesideTheButtons_data()
+    // Turned, the panel stands beside the buttons where the window is long, over the
+    // two buttons in a row where it is less so; the whole in the middle both ways.
+    void turnedThePanelStandsBesideOrOverTheButtons_data()
     {
         QTest::addColumn<QSizeF>("size");
-        QTest::newRow("phone turned") << QSizeF(640, 360);
-        QTest::newRow("10-inch tablet turned") << QSizeF(1280, 800);
-        QTest::newRow("large tablet turned") << QSizeF(2048, 1536);
-        QTest::newRow("desktop") << QSizeF(1920, 1080);
+        QTest::addColumn<Arrangement>("arrangement");
+        QTest::newRow("phone turned") << QSizeF(640, 360) << Arrangement::PanelBesideButtons;
+        QTest::newRow("desktop") << QSizeF(1920, 1080) << Arrangement::PanelBesideButtons;
+        QTest::newRow("10-inch tablet turned") << QSizeF(1280, 800) << Arrangement::ButtonsInARow;
+        QTest::newRow("large tablet turned") << QSizeF(2048, 1536) << Arrangement::ButtonsInARow;
+        QTest::newRow("square window") << QSizeF(800, 800) << Arrangement::ButtonsInARow;
     }
-    void turnedThePanelStandsBesideTheButtons()
+    void turnedThePanelStandsBesideOrOverTheButtons()
     {
         QFETCH(QSizeF, size);
+        QFETCH(Arrangement, arrangement);
         const ResultLayout l = ResultLayout::forScreen(ScreenMetrics(size.width(), size.height(), 160));
-        QVERIFY(l.sideBySide);
+        QCOMPARE(l.arrangement, arrangement);
         const QRectF panel = l.panels.first();
         const QRectF buttons = l.btnNeueRunde.united(l.btnMenue);
-        QVERIFY(panel.right() < buttons.left());
-        QVERIFY(near(panel.center().y(), size.height() / 2));
-        QVERIFY(near(buttons.center().y(), size.height() / 2));
-        QVERIFY(near(panel.united(buttons).center().x(), size.width() / 2));
+        const QRectF whole = panel.united(buttons);
+        QVERIFY(near(whole.center().x(), size.width() / 2));
+        QVERIFY(near(whole.center().y(), size.height() / 2));
         QVERIFY(l.lbl2.bottom() < l.lbl3.top() && l.lbl3.bottom() < l.lbl4.top());
-        QVERIFY(l.btnNeueRunde.bottom() < l.btnMenue.top());
+        if (arrangement == Arrangement::PanelBesideButtons) {
+            QVERIFY(panel.right() < buttons.left());
+            QVERIFY(near(panel.center().y(), buttons.center().y()));
+            QVERIFY(l.btnNeueRunde.bottom() < l.btnMenue.top());
+        } else {
+            // The panel as wide as the row; the new round first, on the left.
+            QVERIFY(panel.bottom() < buttons.top());
+            QVERIFY(near(panel.left(), buttons.left()) && near(panel.right(), buttons.right()));
+            QCOMPARE(l.btnMenue.top(), l.btnNeueRunde.top());
+            QVERIFY(l.btnNeueRunde.right() < l.btnMenue.left());
+        }
     }
 
     // At every size in the table the screen is filled and readable: everything inside

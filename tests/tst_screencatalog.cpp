@@ -1,4 +1,5 @@
 #include "TestGame.h"
+#include "WindowShapes.h"
 #include "app/ScreenCatalog.h"
 #include "framework/ScreenNames.h"
 #include "framework/ScreenNavigator.h"
@@ -6,6 +7,8 @@
 #include "store/StoreKeys.h"
 
 #include <QAccessible>
+#include <QFontMetricsF>
+#include <QJSValue>
 #include <QProcess>
 #include <QQuickItem>
 #include <QTest>
@@ -63,6 +66,83 @@ class ScreenCatalogTest : public QObject
         QStringList names = navigator.screenNames();
         names.sort();
         return names;
+    }
+
+    // The shown items under this item a screen reader finds with one of these roles,
+    // with their rectangles in the window.
+    static void shownWithRole(QQuickItem *item, const QList<QAccessible::Role> &roles,
+                              QList<std::pair<QQuickItem *, QRectF>> &found)
+    {
+        if (!item->isVisible() || item->opacity() <= 0)
+            return;
+        if (QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(item))
+            if (roles.contains(iface->role()) && !iface->state().invisible && item->width() > 0)
+                found.append({item, item->mapRectToScene(QRectF(0, 0, item->width(), item->height()))});
+        const auto children = item->childItems();
+        for (QQuickItem *child : children)
+            shownWithRole(child, roles, found);
+    }
+
+    // The size in pixels every shown text under this item is drawn at, named for a
+    // failure message: a label's as it is fitted, an input's, a picture button's label.
+    static void textSizes(QQuickItem *item, QList<std::pair<QString, qreal>> &found)
+    {
+        if (!item->isVisible() || item->opacity() <= 0)
+            return;
+        const QString name = QString::fromLatin1(item->metaObject()->className());
+        const QString text = item->property("text").toString();
+        if (!text.isEmpty()) {
+            if (item->inherits("QQuickText"))
+                found.append({text, item->property("fontInfo").value<QJSValue>().property(u"pixelSize"_s).toNumber()});
+            else if (item->inherits("QQuickTextInput"))
+                found.append({text, qreal(item->property("font").value<QFont>().pixelSize())});
+            else if (item->property("fontSize").isValid())
+                found.append({text, item->property("fontSize").toReal()});
+        }
+        const auto children = item->childItems();
+        for (QQuickItem *child : children)
+            textSizes(child, found);
+    }
+
+    // A game showing this screen at this size, or null.
+    static std::unique_ptr<TestGame> showing(const QString &screen, QSize size)
+    {
+        auto game = std::make_unique<TestGame>();
+        game->random.fallback = 0.5; // no deal is looked at
+        if (!game->start(size))
+            return {};
+        game->store().write(StoreKey::twoPlayerWins1, 12);
+        game->store().write(StoreKey::twoPlayerWins2, 9);
+        game->store().write(StoreKey::twoPlayerRounds, 21);
+        game->navigator().push(screen, sampleData(screen));
+        if (!game->settle())
+            return {};
+        return game;
+    }
+
+    static void addShapes()
+    {
+        QTest::addColumn<QSize>("size");
+        for (const QSize size : WindowShapes::all())
+            QTest::addRow("%dx%d", size.width(), size.height()) << size;
+    }
+
+    // Runs these rows of this test in a child at device pixel ratio 3, as a window's
+    // ratio is the process's; empty when they all passed, else what the child said.
+    static QByteArray failuresAtRatio3(const QStringList &rows)
+    {
+        QProcess child;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QStringLiteral("3"));
+        child.setProcessEnvironment(environment);
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.start(QCoreApplication::applicationFilePath(), rows);
+        if (!child.waitForFinished(240000))
+            return "the child did not finish";
+        const QByteArray output = child.readAll();
+        const bool passed = child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0
+                            && output.count("PASS   : ") == rows.size() + 2; // with initTestCase and cleanupTestCase
+        return passed ? QByteArray() : output;
     }
 
 private slots:
@@ -181,6 +261,154 @@ private slots:
         const QByteArray output = child.readAll();
         QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, output.constData());
         QCOMPARE(output.count("PASS   : ScreenCatalogTest::everyControlIsAFingertipAtEverySize("), rows.size());
+    }
+
+    // The two result screens at every size of the table: their buttons of one size,
+    // no band across the window over a quarter of it without a label or a button, and
+    // every text at least 12 pixels, the three labels within a quarter of each other.
+    void resultScreensAreFilledAlikeAtEverySize_data() { addShapes(); }
+    void resultScreensAreFilledAlikeAtEverySize()
+    {
+        QFETCH(QSize, size);
+        QList<QSizeF> buttonSizes;
+        for (const QString &screen : {ScreenName::lost, ScreenName::twoPlayerResult}) {
+            const auto game = showing(screen, size);
+            QVERIFY2(game, qPrintable(screen));
+            QQuickItem *content = game->window()->contentItem();
+            QList<std::pair<QQuickItem *, QRectF>> shown;
+            shownWithRole(content, {QAccessible::Button, QAccessible::StaticText}, shown);
+            QList<QRectF> boxes;
+            for (const auto &[item, box] : std::as_const(shown))
+                boxes.append(box);
+            QCOMPARE(boxes.size(), 5);
+            const auto [down, across] = WindowShapes::widestEmptyBands(boxes, size);
+            QVERIFY2(down <= size.height() / 4.0,
+                     qPrintable(QStringLiteral("%1: %2 empty down").arg(screen).arg(down)));
+            QVERIFY2(across <= size.width() / 4.0,
+                     qPrintable(QStringLiteral("%1: %2 empty across").arg(screen).arg(across)));
+            for (const QString &button : {u"Ny runde"_s, u"Meny"_s}) {
+                QQuickItem *item = game->findAccessible(button);
+                QVERIFY2(item, qPrintable(button));
+                buttonSizes.append(item->size());
+            }
+            QList<std::pair<QString, qreal>> texts;
+            textSizes(content, texts);
+            QCOMPARE(texts.size(), 5);
+            qreal largest = 0;
+            for (const auto &[text, pixels] : std::as_const(texts)) {
+                QVERIFY2(pixels >= 12, qPrintable(QStringLiteral("%1: %2 px").arg(text).arg(pixels)));
+                largest = std::max(largest, pixels);
+            }
+            for (const auto &[text, pixels] : std::as_const(texts))
+                if (text.contains(u'\n')) // a label, not a button's
+                    QVERIFY2(pixels >= 0.75 * largest - 1, qPrintable(text));
+        }
+        for (const QSizeF button : std::as_const(buttonSizes))
+            QCOMPARE(button, buttonSizes.first());
+    }
+
+    // The input screens at every size of the table: the field and the main button above
+    // the window's lower half, where an on-screen keyboard comes up; the placeholder and
+    // ten wide letters fit in the field; every text at least 12 pixels.
+    void inputScreensFitTheirTextAtEverySize_data()
+    {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QString>("mainButton");
+        QTest::addColumn<QSize>("size");
+        const std::pair<QString, QString> screens[] = {{ScreenName::addNewCategory, u"Lagre"_s},
+                                                       {ScreenName::addNewWord, u"Lagre"_s},
+                                                       {ScreenName::editTheWord, u"Lagre"_s},
+                                                       {ScreenName::twoPlayerEntry, u"Spill ordet"_s}};
+        for (const auto &[screen, button] : screens)
+            for (const QSize size : WindowShapes::all())
+                QTest::addRow("%s %dx%d", qPrintable(screen), size.width(), size.height()) << screen << button << size;
+    }
+    void inputScreensFitTheirTextAtEverySize()
+    {
+        QFETCH(QString, screen);
+        QFETCH(QString, mainButton);
+        QFETCH(QSize, size);
+        const auto game = showing(screen, size);
+        QVERIFY(game);
+        QQuickItem *content = game->window()->contentItem();
+        QList<std::pair<QQuickItem *, QRectF>> fields;
+        shownWithRole(content, {QAccessible::EditableText}, fields);
+        QCOMPARE(fields.size(), 1);
+        const auto [field, fieldBox] = fields.first();
+        QQuickItem *button = game->findAccessible(mainButton);
+        QVERIFY(button);
+        const QRectF buttonBox = button->mapRectToScene(QRectF(0, 0, button->width(), button->height()));
+        QVERIFY2(fieldBox.bottom() <= size.height() / 2.0 && buttonBox.bottom() <= size.height() / 2.0,
+                 qPrintable(
+                     QStringLiteral("field to %1, button to %2").arg(fieldBox.bottom()).arg(buttonBox.bottom())));
+
+        const qreal room = field->width() - field->property("leftPadding").toReal()
+                           - field->property("rightPadding").toReal();
+        const QString placeholder = field->property("placeholderText").toString();
+        const QFontMetricsF metrics(field->property("font").value<QFont>());
+        QVERIFY2(metrics.horizontalAdvance(placeholder) <= room,
+                 qPrintable(QStringLiteral("\"%1\" in %2 px").arg(placeholder).arg(room)));
+        QList<std::pair<QString, qreal>> texts;
+        textSizes(content, texts);
+        for (const auto &[text, pixels] : std::as_const(texts))
+            QVERIFY2(pixels >= 12, qPrintable(QStringLiteral("%1: %2 px").arg(text).arg(pixels)));
+
+        // Ten wide letters, typed in place of what the field holds, are seen whole.
+        QTest::keyClick(game->window(), Qt::Key_A, Qt::ControlModifier);
+        game->type(u"Mammutmøte"_s);
+        QVERIFY(game->settle());
+        QCOMPARE(field->property("text").toString(), u"Mammutmøte"_s);
+        QVERIFY2(field->property("contentWidth").toReal() <= room,
+                 qPrintable(QStringLiteral("%1 px in %2 px").arg(field->property("contentWidth").toReal()).arg(room)));
+    }
+
+    // A name longer than the field shows the caret as it is typed, and its start once
+    // the caret goes back there.
+    void aLongNameKeepsTheCaretInView_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("360x640") << QSize(360, 640);
+        QTest::newRow("412x915") << QSize(412, 915);
+    }
+    void aLongNameKeepsTheCaretInView()
+    {
+        QFETCH(QSize, size);
+        const auto game = showing(ScreenName::addNewCategory, size);
+        QVERIFY(game);
+        QList<std::pair<QQuickItem *, QRectF>> fields;
+        shownWithRole(game->window()->contentItem(), {QAccessible::EditableText}, fields);
+        QCOMPARE(fields.size(), 1);
+        QQuickItem *field = fields.first().first;
+        const qreal left = field->property("leftPadding").toReal();
+        const qreal right = field->width() - field->property("rightPadding").toReal();
+        game->type(u"Kjente norske fotballspillere"_s);
+        QVERIFY(game->settle());
+        QVERIFY2(field->property("contentWidth").toReal() > right - left, // longer than the field
+                 qPrintable(QStringLiteral("\"%1\": %2 px in %3 px")
+                                .arg(field->property("text").toString())
+                                .arg(field->property("contentWidth").toReal())
+                                .arg(right - left)));
+        const auto caret = [field] { return field->property("cursorRectangle").toRectF(); };
+        QVERIFY2(caret().left() >= left - 1 && caret().right() <= right + 1, qPrintable(QString::number(caret().x())));
+        QTest::keyClick(game->window(), Qt::Key_Home);
+        QVERIFY(game->settle());
+        QCOMPARE(field->property("cursorPosition").toInt(), 0);
+        QVERIFY2(qAbs(caret().left() - left) <= 1, qPrintable(QString::number(caret().x())));
+    }
+
+    // The two walks above on a phone of device pixel ratio 3, upright and turned.
+    void resultAndInputScreensAtRatio3()
+    {
+        if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR"))
+            QSKIP("run from the test at ratio 1");
+        QStringList rows;
+        for (const QString &size : {u"360x640"_s, u"360x780"_s, u"412x915"_s, u"640x360"_s}) {
+            rows.append(QStringLiteral("resultScreensAreFilledAlikeAtEverySize:%1").arg(size));
+            for (const QString &screen : {ScreenName::addNewCategory, ScreenName::twoPlayerEntry})
+                rows.append(QStringLiteral("inputScreensFitTheirTextAtEverySize:%1 %2").arg(screen, size));
+        }
+        const QByteArray failures = failuresAtRatio3(rows);
+        QVERIFY2(failures.isEmpty(), failures.constData());
     }
 };
 

@@ -207,20 +207,37 @@ private slots:
         QTest::newRow("tall phone") << QSizeF(1080, 2400);
         QTest::newRow("tablet") << QSizeF(1200, 1600);
         QTest::newRow("phone turned") << QSizeF(640, 360);
+        QTest::newRow("tablet turned") << QSizeF(2048, 1536);
     }
     void contentKeepsToTheUpperHalfAndInsideTheScreen()
     {
         QFETCH(QSizeF, size);
         const auto layout = ZweispielerLayout::forScreen(size.width(), size.height());
         const bool portrait = size.height() > size.width();
-        const QRectF free(0, 0, size.width(), (portrait ? size.height() / 2 : size.height()) - layout.barHeight);
+        const QRectF upperHalf(0, 0, size.width(), size.height() / 2 - layout.barHeight);
+        const QRectF screen(0, 0, size.width(), size.height() - layout.barHeight);
         for (const QRectF &box : {layout.lbl1, layout.lbl2, layout.txti1, layout.lbl3, layout.playButton})
-            QVERIFY(free.contains(box));
-        const QRectF column[] = {layout.lbl1, layout.lbl2, layout.txti1, layout.lbl3, layout.playButton};
-        for (std::size_t i = 1; i < std::size(column); ++i)
-            QVERIFY(column[i - 1].bottom() <= column[i].top() + 1e-9); // one below the other
-        QCOMPARE(layout.txti1.center().x(), size.width() / 2);
-        QCOMPARE(layout.playButton.center().x(), size.width() / 2);
+            QVERIFY(screen.contains(box));
+        // The field and the play button above the keyboard either way; upright the
+        // labels too, in one column.
+        QVERIFY(upperHalf.contains(layout.txti1));
+        QVERIFY(upperHalf.contains(layout.playButton));
+        if (portrait) {
+            QVERIFY(upperHalf.contains(layout.lbl3));
+            const QRectF column[] = {layout.lbl1, layout.lbl2, layout.txti1, layout.lbl3, layout.playButton};
+            for (std::size_t i = 1; i < std::size(column); ++i)
+                QVERIFY(column[i - 1].bottom() <= column[i].top() + 1e-9); // one below the other
+            QCOMPARE(layout.txti1.center().x(), size.width() / 2);
+            QCOMPARE(layout.playButton.center().x(), size.width() / 2);
+        } else {
+            // Turned: the labels over the field, the play button beside it, the limit under it.
+            QVERIFY(layout.lbl1.bottom() <= layout.lbl2.top() + 1e-9);
+            QVERIFY(layout.lbl2.bottom() <= layout.txti1.top() + 1e-9);
+            QCOMPARE(layout.playButton.top(), layout.txti1.top());
+            QVERIFY(layout.playButton.left() > layout.txti1.right());
+            QVERIFY(layout.txti1.bottom() <= layout.lbl3.top() + 1e-9);
+            QCOMPARE(layout.txti1.united(layout.playButton).center().x(), size.width() / 2);
+        }
         QVERIFY(layout.inputFont >= 14);
     }
 

@@ -2,50 +2,42 @@
 
 #include "framework/ScreenMetrics.h"
 #include "rules/WordRules.h"
+#include "views/shared/InputScale.h"
 #include "views/shared/LetterCount.h"
 
 #include <utility>
 
 namespace {
-// Positions in design units, across and down the 800-by-600 column.
-constexpr qreal rowLeft = 155;
+// Positions in design units, down the 800-by-600 column.
 constexpr qreal rowTop = 60;
-constexpr qreal rowHeight = 110;
+constexpr qreal rowHeight = InputScale::rowHeight;
 constexpr qreal saveGap = 30;
-constexpr qreal rowWidth = InputLayout::inputWidth + saveGap + rowHeight;
 constexpr qreal limitTop = 180;
 constexpr qreal limitHeight = 50;
 constexpr qreal noticeGap = 20;
 constexpr qreal noticeHeight = 200;
-// The least height, in pixels, that a finger hits reliably.
-
-QRectF scaled(qreal left, qreal x, qreal y, qreal w, qreal h, qreal s)
-{
-    return QRectF(left + x * s, y * s, w * s, h * s);
-}
 } // namespace
 
 InputLayout InputLayout::forScreen(const ScreenMetrics &metrics, bool withLimit)
 {
     InputLayout l;
-    // An on-screen keyboard takes about the lower half of a phone or a tablet, upright
-    // or turned. Where the upper half leaves the row less than a fingertip tall (a phone
-    // on its side, whose keyboard covers nearly all of it anyway), the whole height is
-    // the best there is.
-    const qreal bar = metrics.actionBarHeight();
-    const qreal upperHalf = metrics.height() / 2 - bar;
-    const qreal free = upperHalf / designHeight * rowHeight >= ScreenMetrics::fingertip ? upperHalf
-                                                                                        : metrics.height() - bar;
-    const qreal s = DesignCanvas{designWidth, designHeight}.scaleIn({metrics.width(), free});
-    const qreal left = (metrics.width() - designWidth * s) / 2;
-    l.scaleFaktor = s;
-    l.input = scaled(left, rowLeft, rowTop, inputWidth, rowHeight, s);
-    l.saveButton = scaled(left, rowLeft + inputWidth + saveGap, rowTop, rowHeight, rowHeight, s);
-    l.limit = withLimit ? scaled(left, rowLeft, limitTop, rowWidth, limitHeight, s) : QRectF();
+    const qreal s = InputScale::forScreen(metrics.width(), metrics.height());
+    l.scale = s;
+    l.scaleFaktor = metrics.width() / designWidth;
+    // The row of the input and the save picture, centred, with the limit and the
+    // notice under it as wide as the row.
+    const qreal fieldWidth = inputWidth * l.scaleFaktor;
+    const qreal rowWidth = fieldWidth + (saveGap + rowHeight) * s;
+    const qreal left = (metrics.width() - rowWidth) / 2;
+    l.input = QRectF(left, rowTop * s, fieldWidth, rowHeight * s);
+    l.saveButton = QRectF(l.input.right() + saveGap * s, rowTop * s, rowHeight * s, rowHeight * s);
+    l.limit = withLimit ? QRectF(left, limitTop * s, rowWidth, limitHeight * s) : QRectF();
     const qreal noticeTop = (withLimit ? limitTop + limitHeight : rowTop + rowHeight) + noticeGap;
-    l.notice = scaled(left, rowLeft, noticeTop, rowWidth, noticeHeight, s);
-    l.inputFont = 48 * s;
-    l.noteFont = 32 * s;
+    l.notice = QRectF(left, noticeTop * s, rowWidth, noticeHeight * s);
+    // The input's text leaves room in the field for its placeholder and ten letters;
+    // the texts beside it are no more than a quarter smaller.
+    l.inputFont = 44 * s;
+    l.noteFont = 36 * s;
     l.noticeFont = 38 * s;
     return l;
 }

@@ -2,6 +2,7 @@
 
 #include "framework/Screen.h"
 #include "rules/InputRestriction.h"
+#include "views/shared/InputScale.h"
 
 #include <QRectF>
 
@@ -10,7 +11,7 @@ class ScreenMetrics;
 // Where an input screen's controls go, in pixels: one row of the input and the
 // save picture beside it, the word limit under it where words are typed, and the
 // notice line. The content keeps to the upper half of the screen, which an
-// on-screen keyboard leaves free.
+// on-screen keyboard leaves free, at the scale all input screens share (InputScale).
 struct InputLayout
 {
     Q_GADGET
@@ -23,16 +24,19 @@ struct InputLayout
     Q_PROPERTY(qreal noteFont MEMBER noteFont CONSTANT)
     Q_PROPERTY(qreal noticeFont MEMBER noticeFont CONSTANT)
 public:
-    // The design: a column 800 units wide (the scale is the width / 800) and 600
-    // high, below the action bar and centred across.
-    static constexpr qreal designWidth = 800;
-    static constexpr qreal designHeight = 600;
+    // The design: a column 800 units wide and 600 high, below the action bar and
+    // centred across. The input is 350 units of the width / 800 wide; everything else
+    // is in units of the scale all input screens share.
+    static constexpr qreal designWidth = InputScale::designWidth;
+    static constexpr qreal designHeight = InputScale::designHeight;
     static constexpr qreal inputWidth = 350;
 
     // Laid out for these metrics; withLimit makes room for the word limit line.
     static InputLayout forScreen(const ScreenMetrics &metrics, bool withLimit);
 
+    // The width / 800, and the shared scale (InputScale::forScreen).
     qreal scaleFaktor = 1;
+    qreal scale = 1;
     QRectF input, saveButton, limit, notice;
     qreal inputFont = 0, noteFont = 0, noticeFont = 0;
 

@@ -47,8 +47,9 @@ FocusScope {
                 EnterKey.type: Qt.EnterKeyDone
                 focus: true
                 font.pixelSize: Math.max(1, root.box.inputFont)
-                leftPadding: height * 0.22
-                rightPadding: height * 0.22
+                // Narrow enough margins that the placeholder and ten letters fit.
+                leftPadding: height * 0.18
+                rightPadding: height * 0.18
                 Accessible.name: root.view.inputName
                 // A notice (a word already there) is heard while the input has the focus.
                 Accessible.description: root.view.noticeText

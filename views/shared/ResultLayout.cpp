@@ -3,6 +3,7 @@
 #include "framework/ScreenMetrics.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 using namespace ResultColumn;
@@ -11,6 +12,9 @@ constexpr qreal labelsHeight = 3 * labelHeight + 2 * labelGap;
 constexpr qreal panelHeight = labelsHeight + 2 * panelPadding;
 constexpr DesignCanvas columnCanvas{designWidth, designHeight};
 constexpr DesignCanvas besideCanvas{2 * sideMargin + labelWidth + sideGap + buttonWidth, 2 * sideMargin + panelHeight};
+constexpr qreal rowWidth = 2 * buttonWidth + rowGap;
+constexpr qreal rowHeight = panelPadding + labelsHeight + buttonsBelowLabels + buttonHeight;
+constexpr DesignCanvas rowCanvas{2 * sideMargin + rowWidth, 2 * sideMargin + rowHeight};
 
 // The three labels one under the other from lbl2's top, and the panel behind them.
 void placeLabels(ResultLayout &l, QPointF topLeft, qreal width, qreal s)
@@ -60,23 +64,44 @@ void placeSideBySide(ResultLayout &l, qreal width, qreal height, qreal s)
     const qreal buttons = 2 * std::max(buttonHeight * s, ScreenMetrics::fingertip) + buttonGap * s;
     placeButtons(l, QPointF(left + (labelWidth + sideGap) * s, (height - buttons) / 2), s);
 }
+
+void placeRow(ResultLayout &l, qreal width, qreal height, qreal s)
+{
+    const qreal button = std::max(buttonHeight * s, ScreenMetrics::fingertip);
+    const qreal block = (panelPadding + labelsHeight + buttonsBelowLabels) * s + button;
+    const qreal left = (width - rowWidth * s) / 2;
+    placeLabels(l, QPointF(left, (height - block) / 2 + panelPadding * s), rowWidth * s, s);
+    placeButtons(l, QPointF(left, l.lbl4.bottom() + buttonsBelowLabels * s), s);
+    l.btnMenue.moveTopLeft(l.btnNeueRunde.topRight() + QPointF(rowGap * s, 0));
+}
 } // namespace
 
 ResultLayout ResultLayout::forScreen(const ScreenMetrics &metrics)
 {
     const QSizeF window(metrics.width(), metrics.height());
-    const qreal upright = columnCanvas.scaleIn(window);
-    const qreal beside = besideCanvas.scaleIn(window);
     ResultLayout l;
-    l.sideBySide = beside > upright;
-    const qreal s = l.sideBySide ? beside : upright;
+    qreal s = columnCanvas.scaleIn(window);
+    for (const auto &[arrangement, canvas] :
+         {std::pair{Arrangement::PanelBesideButtons, besideCanvas}, std::pair{Arrangement::ButtonsInARow, rowCanvas}}) {
+        if (canvas.scaleIn(window) > s) {
+            l.arrangement = arrangement;
+            s = canvas.scaleIn(window);
+        }
+    }
     l.SWF_HALF_WIDTH = window.width() / 2;
     l.SWF_HEIGHT = window.height();
     l._scaleFaktor = s;
-    if (l.sideBySide)
-        placeSideBySide(l, window.width(), window.height(), s);
-    else
+    switch (l.arrangement) {
+    case Arrangement::Column:
         placeColumn(l, window.width(), window.height(), s);
+        break;
+    case Arrangement::PanelBesideButtons:
+        placeSideBySide(l, window.width(), window.height(), s);
+        break;
+    case Arrangement::ButtonsInARow:
+        placeRow(l, window.width(), window.height(), s);
+        break;
+    }
     l.panelRadius = ResultColumn::panelRadius * s;
     // Never below a pixel, so that a tiny window still draws its text.
     l.labelFont = std::max<qreal>(1, ResultColumn::labelFont * s);

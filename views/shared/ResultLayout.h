@@ -34,9 +34,11 @@ constexpr qreal pictureSize = 100;
 // A label's text may shrink this far to fit a narrow screen, and no further, so it
 // never reads much smaller than the other two.
 constexpr qreal smallestLabelFont = 0.75;
-// Side by side: the margin around the panel and buttons, and the gap between them.
+// Turned: the margin around the panel and the buttons; the gap between the panel
+// and the buttons beside it, or between the buttons in a row under it.
 constexpr qreal sideMargin = 40;
 constexpr qreal sideGap = 80;
+constexpr qreal rowGap = 40;
 } // namespace ResultColumn
 
 // Where a result screen's three labels, the panel behind them and the two buttons
@@ -59,15 +61,23 @@ struct ResultLayout
     Q_PROPERTY(qreal buttonFont MEMBER buttonFont CONSTANT)
     Q_PROPERTY(qreal pictureSize MEMBER pictureSize CONSTANT)
 public:
-    // Upright, the column: on the 9:16 phone exactly as designed (the labels 200 units
-    // from the top down, the buttons under them), on a wider screen the same scaled by
-    // the height in the middle, on a taller one as wide as the screen allows and moved
-    // down until it stands in the middle. Where the panel and the buttons side by side
-    // come out larger (a turned phone or tablet), they stand so, in the middle.
+    enum class Arrangement {
+        // The labels over the buttons, one column.
+        Column,
+        // The panel on the left, the buttons one under the other on the right.
+        PanelBesideButtons,
+        // A panel as wide as the two buttons in a row under it.
+        ButtonsInARow,
+    };
+
+    // The arrangement that comes out largest in the window. The column: on the 9:16
+    // phone exactly as designed (the labels 200 units from the top down, the buttons
+    // under them), on a wider screen the same scaled by the height in the middle, on a
+    // taller one as wide as the screen allows and moved down until it stands in the
+    // middle. The others (a turned phone or tablet) stand in the middle both ways.
     static ResultLayout forScreen(const ScreenMetrics &metrics);
 
-    // Whether the panel stands beside the buttons rather than above them.
-    bool sideBySide = false;
+    Arrangement arrangement = Arrangement::Column;
     // Half the screen's width and its height, in pixels, and the scale factor.
     qreal SWF_HALF_WIDTH = 0;
     qreal SWF_HEIGHT = 0;

@@ -6,13 +6,10 @@
 #include "framework/ScreenTitles.h"
 #include "store/PropertyStore.h"
 #include "store/StoreKeys.h"
+#include "views/shared/InputScale.h"
 #include "views/shared/LetterCount.h"
 
 namespace {
-// The design the layout is drawn in: a column 800 units wide and 600 high.
-constexpr qreal designWidth = 800;
-constexpr qreal designHeight = 600;
-
 QRectF scaled(qreal left, qreal x, qreal y, qreal w, qreal h, qreal s)
 {
     return QRectF(left + x * s, y * s, w * s, h * s);
@@ -24,21 +21,33 @@ ZweispielerLayout ZweispielerLayout::forScreen(qreal width, qreal height)
     ZweispielerLayout l;
     // As tall as the action bar draws itself (skins/ActionBar.qml).
     l.barHeight = ScreenMetrics::actionBarHeightFor(height);
-    // In portrait the on-screen keyboard takes the lower half; in landscape it
-    // takes nearly all, and the whole height is the best there is.
-    const qreal free = (width > height ? height : height / 2) - l.barHeight;
-    const qreal s = DesignCanvas{designWidth, designHeight}.scaleIn({width, free});
-    const qreal left = (width - designWidth * s) / 2;
+    const qreal s = InputScale::forScreen(width, height);
     l.scaleFaktor = s;
-    l.lbl1 = scaled(left, 0, 30, 800, 110, s);
-    l.lbl2 = scaled(left, 0, 140, 800, 70, s);
-    l.txti1 = scaled(left, 60, 230, 680, 120, s);
-    l.lbl3 = scaled(left, 60, 360, 680, 50, s);
-    l.playButton = scaled(left, 140, 450, 520, 120, s);
+    if (width > height) {
+        // Turned, the keyboard leaves little more than the bar's height free: the play
+        // button stands beside the field, both close under the labels. The form is
+        // 1110 units wide and 350 high.
+        const qreal left = (width - 1110 * s) / 2;
+        l.lbl1 = scaled(left, 0, 0, 1110, 100, s);
+        l.lbl2 = scaled(left, 0, 100, 1110, 60, s);
+        l.txti1 = scaled(left, 0, 170, 680, 120, s);
+        l.playButton = scaled(left, 710, 170, 400, 120, s);
+        l.lbl3 = scaled(left, 0, 300, 680, 50, s);
+    } else {
+        // Upright, one column 800 units wide and 600 high.
+        const qreal left = (width - InputScale::designWidth * s) / 2;
+        l.lbl1 = scaled(left, 0, 30, 800, 110, s);
+        l.lbl2 = scaled(left, 0, 140, 800, 70, s);
+        l.txti1 = scaled(left, 60, 230, 680, 120, s);
+        l.lbl3 = scaled(left, 60, 360, 680, 50, s);
+        l.playButton = scaled(left, 140, 450, 520, 120, s);
+    }
+    // No text more than a quarter smaller than the instruction, but the player's name
+    // stands out.
     l.playerFont = 84 * s;
     l.instructionFont = 48 * s;
     l.inputFont = 64 * s;
-    l.noteFont = 34 * s;
+    l.noteFont = 36 * s;
     l.buttonFont = 46 * s;
     l.pictureSize = 84 * s;
     return l;

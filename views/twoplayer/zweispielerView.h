@@ -7,8 +7,10 @@
 
 #include <QRectF>
 
-// Where the word entry's controls go, in pixels. The content keeps to the upper
-// half of a portrait screen, which a phone's on-screen keyboard leaves free.
+// Where the word entry's controls go, in pixels, at the scale all input screens share
+// (InputScale). The field and the play button keep to the upper half of the screen,
+// which an on-screen keyboard leaves free: upright in one column, turned with the
+// button beside the field.
 struct ZweispielerLayout
 {
     Q_GADGET
