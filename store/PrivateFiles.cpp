@@ -44,7 +44,7 @@ ReadResult readRegular(const QString &path, Links links)
     if (!S_ISREG(status.st_mode))
         return unusable(S_ISDIR(status.st_mode) ? QStringLiteral("a folder, not a file")
                                                 : QStringLiteral("not a regular file"));
-    if (status.st_size > largestFile)
+    if (!fitsInFile(status.st_size))
         return unusable(QStringLiteral("larger than %1 bytes").arg(largestFile));
     // The size read, not the size told: a file that grows meanwhile is cut off at the limit
     // and then refused.
@@ -52,7 +52,7 @@ ReadResult readRegular(const QString &path, Links links)
     qsizetype have = 0;
     for (;;) {
         if (have == result.bytes.size()) {
-            if (have > largestFile)
+            if (!fitsInFile(have))
                 return unusable(QStringLiteral("larger than %1 bytes").arg(largestFile));
             result.bytes.resize(qMin(have * 2 + 1, qsizetype(largestFile) + 1));
         }
@@ -111,6 +111,9 @@ bool writeWhole(const QString &path, const QByteArray &bytes, QString *why, Link
             *why = reason;
         return false;
     };
+    if (!fitsInFile(bytes.size()))
+        return failed(
+            QStringLiteral("%1 bytes, more than the %2 the game reads back").arg(bytes.size()).arg(largestFile));
     // QSaveFile writes through a link to its target: the link goes aside instead, kept under
     // a free name beside the file.
     if (links == Links::Refuse && QFileInfo(path).isSymLink()) {

@@ -8,8 +8,13 @@
 namespace PrivateFiles {
 
 // The most a file of the game's may hold: far above any real store, and little enough to
-// read into memory at once.
+// read into memory at once. The one rule for reading and writing alike, so nothing is
+// written that the next start would refuse to read.
 inline constexpr qint64 largestFile = qint64(16) << 20;
+inline constexpr bool fitsInFile(qint64 size)
+{
+    return size <= largestFile;
+}
 
 struct ReadResult
 {
@@ -37,7 +42,8 @@ bool makeFolder(const QString &path);
 // Replaces the file with these bytes in one step: a crash, a full disk or any other
 // failure leaves the old file exactly as it was. Says why it failed, if asked. Where links
 // are refused, a link in the file's place is moved aside first (its target is left alone),
-// so the file written is always one of the game's own.
+// so the file written is always one of the game's own. Bytes that do not fit in a file
+// (fitsInFile) are refused, and the old file stays.
 bool writeWhole(const QString &path, const QByteArray &bytes, QString *why = nullptr, Links links = Links::Follow);
 
 } // namespace PrivateFiles

@@ -107,6 +107,22 @@ void PropertyStore::write(const QString &key, const StoreValue &value)
         m_values.remove(key);
 }
 
+bool PropertyStore::hasRoomFor(const QList<std::pair<QString, StoreValue>> &changes) const
+{
+    QHash<QString, StoreValue> values = m_values;
+    QJsonObject unreadable = m_unreadable;
+    for (const auto &[key, value] : changes) {
+        if (key.isEmpty())
+            continue;
+        unreadable.remove(key);
+        if (value.hasValue())
+            values.insert(key, value);
+        else
+            values.remove(key);
+    }
+    return PrivateFiles::fitsInFile(StoreFile::encode(values, unreadable).size() + roomForPlay);
+}
+
 qint64 PropertyStore::raiseCounter(const QString &key)
 {
     const qint64 current = read(key).positiveOrZero();

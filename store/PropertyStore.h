@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QJsonObject>
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -9,6 +10,7 @@
 #include <chrono>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <variant>
 
 // A list held by the store. Reads hand out the same list, so a change made in
@@ -88,6 +90,14 @@ public:
     // when the writer is done by then (whether the writes succeeded, lastSaveFailed() says),
     // false when it is still at work.
     bool flush(std::chrono::milliseconds bound);
+
+    // Room kept below the largest file the game reads back for what playing writes (the
+    // used-word lists, counters and records), which is never refused.
+    static constexpr qint64 roomForPlay = qint64(1) << 20;
+    // Whether the file would still leave roomForPlay with these values written (as write()
+    // would); what the editor asks before it adds a word or a category. It costs one
+    // encoding of the store, as a save does.
+    bool hasRoomFor(const QList<std::pair<QString, StoreValue>> &changes) const;
 
     // Raises a lifetime counter: its number plus one, or 1 when it is not above 0; then asks
     // for a save.

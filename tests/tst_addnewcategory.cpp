@@ -254,6 +254,33 @@ private slots:
         QCOMPARE(screen->noticeText(), addNewCategory::reservedNameNotice());
     }
 
+    // A new category that would take the store into the room kept for play is refused with
+    // the notice that says why, and nothing is written; one that fits is made.
+    void aCategoryIsRefusedWhereTheStoreHasNoRoom_data()
+    {
+        QTest::addColumn<int>("room"); // bytes left before the room kept for play
+        QTest::addColumn<bool>("made");
+        // "Fly" in the names and ,"Fly":["Eksempel"] take 24 bytes.
+        QTest::newRow("room for it") << 24 << true;
+        QTest::newRow("one byte short") << 23 << false;
+    }
+    void aCategoryIsRefusedWhereTheStoreHasNoRoom()
+    {
+        QFETCH(int, room);
+        QFETCH(bool, made);
+        addNewCategory *screen = openScreen();
+        QVERIFY(screen);
+        fillUntilRoomIsLeft(h->store, room);
+        if (made) {
+            save(screen, QStringLiteral("Fly"));
+            verifyListOnTop();
+            QCOMPARE(*h->store.read(StoreKey::ownCategoryNames).list(), QStringList{QStringLiteral("Fly")});
+        } else {
+            verifySaveRefused(screen, QStringLiteral("Fly"));
+            QCOMPARE(screen->noticeText(), InputScreen::storeFullNotice());
+        }
+    }
+
     void aSecondTapMakesNoSecondCategory()
     {
         addNewCategory *screen = openScreen();

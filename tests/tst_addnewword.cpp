@@ -170,6 +170,32 @@ private slots:
         QCOMPARE(screen->noticeText(), QStringLiteral("Ordet «nix» kan ikke brukes, fordi spillet bruker det selv."));
     }
 
+    // A word that would take the store into the room kept for play is refused with the
+    // notice that says why, and nothing is written; one that fits is saved.
+    void aWordIsRefusedWhereTheStoreHasNoRoom_data()
+    {
+        QTest::addColumn<int>("room"); // bytes left before the room kept for play
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("room for it") << 10 << true; // ,"Ulvunge"
+        QTest::newRow("one byte short") << 9 << false;
+    }
+    void aWordIsRefusedWhereTheStoreHasNoRoom()
+    {
+        QFETCH(int, room);
+        QFETCH(bool, saved);
+        addNewWord *screen = openFor(tiere);
+        QVERIFY(screen);
+        fillUntilRoomIsLeft(h->store, room);
+        if (saved) {
+            save(screen, QStringLiteral("Ulvunge"));
+            verifyListOnTop();
+            QCOMPARE(h->store.read(tiere).list()->constLast(), QStringLiteral("Ulvunge"));
+        } else {
+            verifySaveRefused(screen, QStringLiteral("Ulvunge"));
+            QCOMPARE(screen->noticeText(), InputScreen::storeFullNotice());
+        }
+    }
+
     void twoWordsInARowBothLand()
     {
         addNewWord *screen = openFor(biler);

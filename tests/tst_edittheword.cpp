@@ -167,6 +167,32 @@ private slots:
         verifySaved(tiere, animals);
     }
 
+    // A longer word that would take the store into the room kept for play is refused with
+    // the notice that says why, and the old word stays; one that fits takes its place.
+    void aLongerWordIsRefusedWhereTheStoreHasNoRoom_data()
+    {
+        QTest::addColumn<int>("room"); // bytes left before the room kept for play
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("room for it") << 3 << true; // "volvo" becomes "volvoene"
+        QTest::newRow("one byte short") << 2 << false;
+    }
+    void aLongerWordIsRefusedWhereTheStoreHasNoRoom()
+    {
+        QFETCH(int, room);
+        QFETCH(bool, saved);
+        editTheWord *screen = openFor(biler, QStringList{u"saab"_s, u"volvo"_s}, QStringLiteral("volvo"));
+        QVERIFY(screen);
+        fillUntilRoomIsLeft(h->store, room);
+        if (saved) {
+            save(screen, QStringLiteral("volvoene"));
+            verifyListOnTop();
+            QCOMPARE(*h->store.read(biler).list(), (QStringList{u"saab"_s, u"volvoene"_s}));
+        } else {
+            verifySaveRefused(screen, QStringLiteral("volvoene"));
+            QCOMPARE(screen->noticeText(), InputScreen::storeFullNotice());
+        }
+    }
+
     void wordAlreadyInTheListShowsVorhanden_data()
     {
         QTest::addColumn<QString>("typed");

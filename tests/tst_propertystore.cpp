@@ -1,5 +1,7 @@
 #include "StoreContents.h"
+#include "store/PrivateFiles.h"
 #include "store/PropertyStore.h"
+#include "store/StoreFile.h"
 #include "store/StoreLog.h"
 
 #include <QDir>
@@ -459,6 +461,73 @@ private slots:
         QVERIFY(!lcStore().isInfoEnabled());
         QVERIFY(!lcStore().isDebugEnabled());
         QCOMPARE(QString::fromLatin1(lcStore().categoryName()), QStringLiteral("quibbet.store"));
+    }
+
+    // The game never writes a file it would refuse to read: a save that would pass the
+    // largest file it reads is refused, and the file there stays readable. Filled with one
+    // long text, so that the 16 MiB are quick to read and write.
+    void aStoreAtTheSizeLimitStaysReadable_data()
+    {
+        QTest::addColumn<int>("over"); // bytes beyond the limit the write would take the file
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("to the limit") << 0 << true;
+        QTest::newRow("one byte past it") << 1 << false;
+    }
+    void aStoreAtTheSizeLimitStaysReadable()
+    {
+        QFETCH(int, over);
+        QFETCH(bool, saved);
+        QTemporaryDir dir;
+        const QString path = pathIn(dir);
+        const auto fileOf = [](qsizetype length) {
+            return StoreFile::encode({{u"notat"_s, QString(length, u'x')}}, {});
+        };
+        const QByteArray found = fileOf(PrivateFiles::largestFile - 20 - fileOf(0).size());
+        QCOMPARE(found.size(), PrivateFiles::largestFile - 20);
+        writeFile(path, found);
+        {
+            PropertyStore store(path);
+            QVERIFY(!store.keepsFileUntouched());
+            // ,"k…k":7 takes the key's length and five bytes more.
+            store.write(QString(15 + over, u'k'), 7);
+            if (!saved)
+                QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"cannot save the store .*reads back"_s));
+            QCOMPARE(store.save(), saved);
+        }
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray after = file.readAll();
+        QCOMPARE(after.size(), saved ? PrivateFiles::largestFile : found.size());
+        if (!saved)
+            QVERIFY(after == found);
+        const PropertyStore again(path);
+        QVERIFY(!again.keepsFileUntouched());
+        QCOMPARE(again.read(u"notat"_s).text().size(), found.size() - fileOf(0).size());
+    }
+
+    // What the editor asks before it adds: whether the file would still leave the room kept
+    // for play.
+    void roomForAChangeKeepsTheRoomForPlay_data()
+    {
+        QTest::addColumn<int>("over");
+        QTest::addColumn<bool>("room");
+        QTest::newRow("to the room for play") << 0 << true;
+        QTest::newRow("one byte into it") << 1 << false;
+    }
+    void roomForAChangeKeepsTheRoomForPlay()
+    {
+        QFETCH(int, over);
+        QFETCH(bool, room);
+        QTemporaryDir dir;
+        PropertyStore store(pathIn(dir));
+        const TextList words = makeTextList({u"hund"_s});
+        store.write(u"WoerterTiere"_s, words);
+        store.write(u"ausgewaehlteEditKategorie"_s, words);
+        fillUntilRoomIsLeft(store, 10);
+        // ,"uuuuuuu" takes ten bytes, in the list that both keys share.
+        const TextList changed = makeTextList({u"hund"_s, QString(7 + over, u'u')});
+        QCOMPARE(store.hasRoomFor({{u"WoerterTiere"_s, changed}, {u"ausgewaehlteEditKategorie"_s, changed}}), room);
+        QCOMPARE(*store.read(u"WoerterTiere"_s).list(), QStringList{u"hund"_s}); // asked, not written
     }
 
     void aFailedSaveKeepsTheValuesInMemory()

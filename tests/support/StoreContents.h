@@ -1,6 +1,8 @@
 #pragma once
 
+#include "store/PrivateFiles.h"
 #include "store/PropertyStore.h"
+#include "store/StoreFile.h"
 
 #include <QMap>
 #include <QMetaType>
@@ -42,4 +44,23 @@ inline PropertyStore storeOnDisk(PropertyStore &live)
 {
     live.flush();
     return PropertyStore(live.filePath());
+}
+
+// The size of the file the store's values make now (a store with no values of unknown shapes).
+inline qint64 fileSizeOf(const PropertyStore &store)
+{
+    QHash<QString, StoreValue> values;
+    for (const QString &key : store.keys())
+        values.insert(key, store.read(key));
+    return StoreFile::encode(values, {}).size();
+}
+
+// Fills the store with one long text, under a key the game does not know, until its file
+// leaves the room kept for play and `room` bytes more; quick to encode, also when checked.
+inline void fillUntilRoomIsLeft(PropertyStore &store, qint64 room)
+{
+    const QString filler = QStringLiteral("notat");
+    store.write(filler, QString());
+    const qint64 base = fileSizeOf(store);
+    store.write(filler, QString(PrivateFiles::largestFile - PropertyStore::roomForPlay - room - base, u'x'));
 }

@@ -124,12 +124,27 @@ bool InputScreen::overLimit() const
 
 QString InputScreen::noticeText() const
 {
+    if (m_notice == Notice::StoreFull)
+        return storeFullNotice();
     return m_notice == Notice::Vorhanden ? vorhandenText() : noticeTextFor(m_notice);
 }
 
 QString InputScreen::noticeTextFor(Notice) const
 {
     return {};
+}
+
+QString InputScreen::storeFullNotice()
+{
+    return QStringLiteral("Spillet har nådd grensen for hvor mye det kan lagre, så dette ble ikke lagret.");
+}
+
+bool InputScreen::hasRoomFor(const QList<std::pair<QString, StoreValue>> &changes)
+{
+    if (store().hasRoomFor(changes))
+        return true;
+    showNotice(Notice::StoreFull);
+    return false;
 }
 
 int InputScreen::_isInArray(const QString &text, const QStringList &list)

@@ -2,6 +2,7 @@
 
 #include "framework/Screen.h"
 #include "rules/InputRestriction.h"
+#include "store/PropertyStore.h"
 #include "views/shared/InputScale.h"
 
 #include <QRectF>
@@ -88,7 +89,7 @@ public:
     // word whole, so that it is mended rather than cut.
     static constexpr int capacity = 30;
 
-    enum class Notice { None, Vorhanden, ReservedName, TooLong, NoWordList, MarkerWord };
+    enum class Notice { None, Vorhanden, ReservedName, TooLong, NoWordList, MarkerWord, StoreFull };
 
     // The input's text changed; it is kept only as far as the restriction allows.
     Q_INVOKABLE void input_changeHandler(const QString &text);
@@ -119,6 +120,9 @@ public:
     // copy of the list, or -1.
     static int _isInArray(const QString &text, const QStringList &list);
 
+    // Why a change was not saved when the store has no room left for it.
+    static QString storeFullNotice();
+
 signals:
     void textChanged();
     void noticeChanged();
@@ -141,6 +145,9 @@ protected:
     void showNotice(Notice notice);
     // Asks for the way back to the list after a save; true when this screen leaves.
     bool leaveAfterSave();
+    // Whether the store has room for the values the save would write; where it has not,
+    // the notice says so and the screen stays, so nothing is written.
+    bool hasRoomFor(const QList<std::pair<QString, StoreValue>> &changes);
 
 private:
     InputRestriction m_restriction;

@@ -95,6 +95,12 @@ TextList WordInputScreen::storedList() const
     return stored ? stored : makeTextList();
 }
 
+bool WordInputScreen::hasRoomForList(const TextList &changed)
+{
+    // Both keys, as storeList writes them: the file holds the list once.
+    return hasRoomFor({{m_selectedListKey, changed}, {StoreKey::editSelectedList, changed}});
+}
+
 void WordInputScreen::storeList(const TextList &list)
 {
     store().write(m_selectedListKey, list);

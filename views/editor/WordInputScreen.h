@@ -41,6 +41,9 @@ protected:
     bool acceptsWord(const QString &word);
     // The selected list as it is stored now; an empty one when the key holds no list.
     TextList storedList() const;
+    // Whether the store has room for the selected list changed so (a copy: the stored list
+    // changes in place only once it fits); the notice says so where it has not.
+    bool hasRoomForList(const TextList &changed);
     // Writes the changed list under its key, and as the selection, which shares it;
     // then saves the store.
     void storeList(const TextList &list);

@@ -45,15 +45,19 @@ void addNewCategory::addWord()
         showNotice(Notice::ReservedName);
         return;
     }
-    if (!leaveAfterSave())
+    // A list already there belongs to a category whose name was lost from the
+    // names list: its words come back with the name instead of being replaced.
+    const TextList firstWords = underName.isList() ? TextList() : makeTextList({exampleWord});
+    const TextList names = makeTextList(stored ? *stored : QStringList());
+    names->append(name);
+    if (!hasRoomFor({{StoreKey::ownCategoryNames, names}, {name, firstWords ? StoreValue(firstWords) : underName}})
+        || !leaveAfterSave())
         return;
     const TextList arr1 = stored ? stored : makeTextList();
     arr1->append(name);
     store().write(StoreKey::ownCategoryNames, arr1);
-    // A list already there belongs to a category whose name was lost from the
-    // names list: its words come back with the name instead of being replaced.
-    if (!underName.isList())
-        store().write(name, makeTextList({exampleWord}));
+    if (firstWords)
+        store().write(name, firstWords);
     store().requestSave();
 }
 

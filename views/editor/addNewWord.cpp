@@ -12,10 +12,14 @@ QString addNewWord::title() const
 void addNewWord::addWord()
 {
     const QString word = text();
-    if (!acceptsInput() || !acceptsWord(word) || !leaveAfterSave())
+    if (!acceptsInput() || !acceptsWord(word))
         return;
     // The selected key may hold no list yet (a category whose list was never made): it gets one now.
     const TextList list = storedList();
+    const TextList changed = makeTextList(*list);
+    changed->append(word);
+    if (!hasRoomForList(changed) || !leaveAfterSave())
+        return;
     list->append(word);
     storeList(list);
 }

@@ -41,16 +41,23 @@ QString editTheWord::title() const
 void editTheWord::editWord()
 {
     const QString word = text();
-    if (!acceptsInput() || !acceptsWord(word) || !leaveAfterSave())
+    if (!acceptsInput() || !acceptsWord(word))
         return;
     const TextList oldArray = storedList();
     const int index = findInArray(m_oldGermanWord);
     // The old word may be gone from the list (or the list not made yet, showing its
     // placeholder): the new word then goes at the end rather than nowhere.
-    if (index >= 0)
-        (*oldArray)[index] = word;
-    else
-        oldArray->append(word);
+    const auto change = [index, &word](QStringList &list) {
+        if (index >= 0)
+            list[index] = word;
+        else
+            list.append(word);
+    };
+    const TextList changed = makeTextList(*oldArray);
+    change(*changed);
+    if (!hasRoomForList(changed) || !leaveAfterSave())
+        return;
+    change(*oldArray);
     storeList(oldArray);
 }
 
