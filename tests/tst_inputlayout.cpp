@@ -28,6 +28,31 @@ class InputLayoutTest : public QObject
     }
 
 private slots:
+    // On the 9:16 phone the rectangles stay as designed: the editor's input 350 units of
+    // the width / 800 wide with the save picture beside it, the word entry's column of
+    // 800 units, both at the width / 800.
+    void onTheDesignPhoneTheRectanglesAreAsDesigned()
+    {
+        const ScreenMetrics metrics(360, 640, 160);
+        const qreal s = 360.0 / 800;
+        const auto units = [s](qreal x, qreal y, qreal w, qreal h) { return QRectF(x * s, y * s, w * s, h * s); };
+        const InputLayout word = InputLayout::forScreen(metrics, true);
+        QCOMPARE(word.scaleFaktor, s);
+        QCOMPARE(word.scale, s);
+        QCOMPARE(word.input, units(155, 60, 350, 110));
+        QCOMPARE(word.saveButton, units(535, 60, 110, 110));
+        QCOMPARE(word.limit, units(155, 180, 490, 50));
+        QCOMPARE(word.notice, units(155, 250, 490, 200));
+        QCOMPARE(InputLayout::forScreen(metrics, false).notice, units(155, 190, 490, 200));
+        const ZweispielerLayout entry = ZweispielerLayout::forScreen(360, 640);
+        QCOMPARE(entry.scaleFaktor, s);
+        QCOMPARE(entry.lbl1, units(0, 30, 800, 110));
+        QCOMPARE(entry.lbl2, units(0, 140, 800, 70));
+        QCOMPARE(entry.txti1, units(60, 230, 680, 120));
+        QCOMPARE(entry.lbl3, units(60, 360, 680, 50));
+        QCOMPARE(entry.playButton, units(140, 450, 520, 120));
+    }
+
     // One scale: a field's text, its limit line and the row's height are as large on
     // the editor's screens as on the word entry.
     void inputScreensShareOneScale_data() { addShapes(); }
