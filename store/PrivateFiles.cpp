@@ -13,6 +13,48 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace {
+
+QString lastError()
+{
+    return QString::fromLocal8Bit(std::strerror(errno));
+}
+
+// Copies what is open as `from` into a file made anew at `to`, for its owner alone and
+// never through a link there; 0, or the error (EEXIST: the name is taken).
+int copyInto(int from, const QByteArray &to)
+{
+    const int out = ::open(to.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, 0600);
+    if (out < 0)
+        return errno;
+    int error = ::lseek(from, 0, SEEK_SET) < 0 ? errno : 0;
+    char buffer[64 * 1024];
+    while (error == 0) {
+        const ssize_t n = ::read(from, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            error = n < 0 ? errno : 0;
+            break;
+        }
+        for (ssize_t done = 0; done < n && error == 0;) {
+            const ssize_t w = ::write(out, buffer + done, size_t(n - done));
+            if (w < 0 && errno != EINTR)
+                error = errno;
+            else if (w > 0)
+                done += w;
+        }
+    }
+    if (error == 0 && ::fsync(out) != 0)
+        error = errno;
+    ::close(out);
+    if (error != 0)
+        ::unlink(to.constData()); // never a part of the file under the name
+    return error;
+}
+
+} // namespace
+
 namespace PrivateFiles {
 
 ReadResult readRegular(const QString &path, Links links)
@@ -102,6 +144,60 @@ bool makeFolder(const QString &path)
     if ((now & groupOrOthers) || (now & ownerOnly) != ownerOnly)
         return QFile::setPermissions(path, ownerOnly);
     return true;
+}
+
+QString keepAside(const QString &path, const QString &label, Keep keep, QString *why)
+{
+    const auto failed = [why](const QString &reason) {
+        if (why)
+            *why = reason;
+        return QString();
+    };
+    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss"));
+    const QByteArray from = QFile::encodeName(path);
+    bool rename = keep == Keep::Move;
+    int source = -1;
+    struct Closer
+    {
+        int &fd;
+        ~Closer()
+        {
+            if (fd >= 0)
+                ::close(fd);
+        }
+    } closer{source};
+    for (int n = 1; n <= 1000; ++n) {
+        const QString aside = path + label + stamp + (n > 1 ? QLatin1Char('-') + QString::number(n) : QString());
+        const QByteArray to = QFile::encodeName(aside);
+#ifdef RENAME_NOREPLACE
+        if (rename) {
+            if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
+                return aside;
+            if (errno == EEXIST)
+                continue;
+            if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP)
+                return failed(lastError());
+            rename = false; // a file system that cannot rename without replacing: copied instead
+        }
+#endif
+        if (source < 0) {
+            source = ::open(from.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+            if (source < 0)
+                return failed(lastError());
+        }
+        const int error = copyInto(source, to);
+        if (error == EEXIST)
+            continue;
+        if (error != 0)
+            return failed(QString::fromLocal8Bit(std::strerror(error)));
+        if (keep == Keep::Move && ::unlink(from.constData()) != 0) {
+            const QString reason = lastError();
+            ::unlink(to.constData()); // the file stays where it was, and only there
+            return failed(reason);
+        }
+        return aside;
+    }
+    return failed(QStringLiteral("no free name beside it"));
 }
 
 bool writeWhole(const QString &path, const QByteArray &bytes, QString *why, Links links)

@@ -46,4 +46,12 @@ bool makeFolder(const QString &path);
 // (fitsInFile) are refused, and the old file stays.
 bool writeWhole(const QString &path, const QByteArray &bytes, QString *why = nullptr, Links links = Links::Follow);
 
+// Keeps the file aside under a new name in its own folder: the path, the label (".damaged-"),
+// the time and, where that name is taken, a number. The name is always made anew: nothing
+// under it (a file, a link planted there) is replaced or followed. A move renames the file
+// where the file system can rename without replacing, and copies it (then removes it)
+// where not; a copy is for its owner alone. Where the file went, or empty, with why.
+enum class Keep { Copy, Move };
+QString keepAside(const QString &path, const QString &label, Keep keep, QString *why = nullptr);
+
 } // namespace PrivateFiles

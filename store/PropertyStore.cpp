@@ -161,9 +161,10 @@ void PropertyStore::load()
     if (!contents) {
         // Keep the player's file whole under a telling name and start afresh. Where it
         // cannot be moved, it stays where it is and this run saves nothing over it.
-        const QString aside = StoreFiles::keepAsidePath(m_filePath);
-        QFile damaged(m_filePath);
-        if (damaged.rename(aside)) {
+        QString why;
+        const QString aside = PrivateFiles::keepAside(m_filePath, StoreFiles::keptAsideLabel, PrivateFiles::Keep::Move,
+                                                      &why);
+        if (!aside.isEmpty()) {
             m_damagedKeptAt = aside;
             m_keptFile = KeptFile::ReplacedByFresh;
             qCWarning(lcStore, "the store file %s is damaged; kept aside as %s, and the game starts afresh",
@@ -173,7 +174,7 @@ void PropertyStore::load()
             qCWarning(lcStore,
                       "the store file %s is damaged and cannot be kept aside (%s); this run leaves it as it is "
                       "and saves nothing",
-                      qUtf8Printable(m_filePath), qUtf8Printable(damaged.errorString()));
+                      qUtf8Printable(m_filePath), qUtf8Printable(why));
         }
         return;
     }

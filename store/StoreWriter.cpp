@@ -2,20 +2,7 @@
 
 #include "store/PrivateFiles.h"
 
-#include <QDateTime>
-#include <QFile>
 #include <QFileInfo>
-
-namespace StoreFiles {
-QString keepAsidePath(const QString &path)
-{
-    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss"));
-    QString candidate = path + QStringLiteral(".damaged-") + stamp;
-    for (int n = 2; QFileInfo::exists(candidate); ++n)
-        candidate = path + QStringLiteral(".damaged-") + stamp + QLatin1Char('-') + QString::number(n);
-    return candidate;
-}
-} // namespace StoreFiles
 
 StoreWriter::StoreWriter(std::function<void()> finished) : m_finished(std::move(finished)), m_thread([this] { run(); })
 {
@@ -101,13 +88,13 @@ StoreWriteResult StoreWriter::perform(const StoreWrite &write)
     result.madeFolder = !hadFolder;
     m_keepAsideOwed = m_keepAsideOwed || write.keepAsideFirst;
     if (m_keepAsideOwed && QFileInfo::exists(write.path)) {
-        const QString aside = StoreFiles::keepAsidePath(write.path);
-        QFile found(write.path);
-        if (!found.copy(aside)) {
-            result.why = QStringLiteral("cannot keep the file as found aside (%1)").arg(found.errorString());
+        QString why;
+        const QString aside = PrivateFiles::keepAside(write.path, StoreFiles::keptAsideLabel, PrivateFiles::Keep::Copy,
+                                                      &why);
+        if (aside.isEmpty()) {
+            result.why = QStringLiteral("cannot keep the file as found aside (%1)").arg(why);
             return result;
         }
-        QFile::setPermissions(aside, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         result.keptAsideAt = aside;
     }
     m_keepAsideOwed = false;

@@ -14,8 +14,8 @@
 #include <vector>
 
 namespace StoreFiles {
-// A free name beside the store file for a copy of it kept aside: ".damaged-" and the time.
-QString keepAsidePath(const QString &path);
+// What names a copy of the store file kept aside, after the file's name and before the time.
+inline const QString keptAsideLabel = QStringLiteral(".damaged-");
 } // namespace StoreFiles
 
 // One snapshot of the store file to be written whole.

@@ -4,6 +4,7 @@
 #include "store/StoreFile.h"
 #include "store/StoreLog.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -390,6 +391,53 @@ private slots:
         QVERIFY(store.damagedFileKeptAt().isEmpty());
         store.write(QStringLiteral("WoerterTiere"), makeTextList({QStringLiteral("hund")}));
         QCOMPARE(QJsonDocument::fromJson(keptAsideBySave(store)), QJsonDocument::fromJson(found));
+    }
+
+    // A copy aside never goes through a link planted under its name (by anything that can
+    // write into the folder): it is made anew beside the file, for its owner alone, and
+    // nothing is made where the link points.
+    void aCopyAsideNeverFollowsALink_data()
+    {
+        QTest::addColumn<QByteArray>("found");
+        QTest::addColumn<bool>("damaged"); // moved aside at the start, else copied before a save
+        QTest::newRow("a damaged file") << QByteArray("{ not a store") << true;
+        QTest::newRow("a file with a value of an unknown shape")
+            << QByteArray("{\"format\":\"quibbet-store\",\"version\":1,\"values\":{\"WoerterTiere\":{\"a\":1}}}")
+            << false;
+    }
+    void aCopyAsideNeverFollowsALink()
+    {
+        QFETCH(QByteArray, found);
+        QFETCH(bool, damaged);
+        QTemporaryDir dir;
+        QTemporaryDir elsewhere;
+        const QString path = pathIn(dir);
+        writeFile(path, found);
+        QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+        const QString target = elsewhere.filePath(u"copied-out.json"_s);
+        // Under the names of this second and the next ones, should the second end meanwhile.
+        const QDateTime now = QDateTime::currentDateTime();
+        for (int s = 0; s < 3; ++s)
+            QVERIFY(QFile::link(target, path + u".damaged-"_s + now.addSecs(s).toString(u"yyyyMMdd-hhmmss"_s)));
+
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(damaged ? u"damaged; kept aside"_s : u"shape"_s));
+        PropertyStore store(path);
+        if (!damaged) {
+            store.write(u"WoerterTiere"_s, makeTextList({u"hund"_s}));
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"as found, .* is kept aside as"_s));
+            QVERIFY(store.save());
+        }
+        QVERIFY(!QFileInfo::exists(target));
+        const QString aside = store.damagedFileKeptAt();
+        QCOMPARE(QFileInfo(aside).absolutePath(), QFileInfo(path).absolutePath());
+        struct stat status = {};
+        QCOMPARE(::lstat(QFile::encodeName(aside).constData(), &status), 0);
+        QVERIFY(S_ISREG(status.st_mode));
+        QCOMPARE(status.st_mode & 0777, mode_t(0600));
+        QFile kept(aside);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), found);
+        QCOMPARE(QFileInfo::exists(path), !damaged);
     }
 
     // Lists shared through a chain of keys share one list; keys that refer to each other
