@@ -17,8 +17,8 @@ Item {
     property bool inside: false
     property real radius: 0
 
-    // 1 on a phone 360 across, more on a larger screen, never less.
-    readonly property real grow: Math.max(1, Math.min(ring.Window.width, ring.Window.height) / 360)
+    // 1 on a phone (up to 540 across), growing as the controls do on a tablet.
+    readonly property real grow: Math.max(1, Math.min(ring.Window.width, ring.Window.height) / 540)
     readonly property real line: Math.max(Theme.focusRingLeastWidth, Theme.focusRingWidth * grow)
     readonly property real innerLine: Theme.focusRingInnerWidth * grow
     readonly property real outer: line + innerLine

@@ -37,7 +37,7 @@ QtObject {
     // from the light keys and the amber switch, so every control shows it clearly.
     readonly property color focusRing: accent
     readonly property color focusRingInner: actionBarChrome
-    // On a phone 360 pixels across; a focus ring grows with the screen from there.
+    // On a phone; a focus ring grows with a larger screen from there, never thinner than the least.
     readonly property real focusRingWidth: 3
     readonly property real focusRingLeastWidth: 2
     readonly property real focusRingInnerWidth: 2

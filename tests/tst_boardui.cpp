@@ -4,6 +4,7 @@
 #include "framework/ScreenMetrics.h"
 #include "views/board/GameBoard.h"
 
+#include <QFont>
 #include <QImage>
 #include <QProcess>
 #include <QQmlComponent>
@@ -187,6 +188,62 @@ private slots:
         for (const auto &args : tapped)
             letters.append(args.first().toString());
         QCOMPARE(letters, QStringList({u"H"_s, u"Å"_s, u"Æ"_s, u"Ø"_s, u"A"_s}));
+    }
+
+    // The gap between two keys, across and down, belongs to neither: a finger that lands
+    // in it presses nothing, on a phone and on one turned on its side.
+    void aTapBetweenTwoKeysPressesNeither_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("phone") << QSize(360, 640);
+        QTest::newRow("phone on its side") << QSize(640, 360);
+    }
+    void aTapBetweenTwoKeysPressesNeither()
+    {
+        QFETCH(QSize, size);
+        metrics->setSize(size.width(), size.height());
+        window->resize(size);
+        hostItem->setSize(window->size());
+        hostItem->setProperty("layout", QVariant::fromValue(layout()));
+        QTRY_COMPARE(sceneRect(find(QStringLiteral("H"))), layout().keys.at(7));
+        QSignalSpy tapped(look, SIGNAL(keyTapped(QString)));
+        const QRectF g = sceneRect(find(QStringLiteral("G")));
+        const QRectF h = sceneRect(find(QStringLiteral("H")));
+        const QRectF m = sceneRect(find(QStringLiteral("M")));
+        QVERIFY(h.left() - g.right() >= 6 && m.top() - g.bottom() >= 6);
+        click(QPointF((g.right() + h.left()) / 2, g.center().y()));
+        click(QPointF(g.center().x(), (g.bottom() + m.top()) / 2));
+        QCOMPARE(tapped.size(), 0);
+        click(g.center());
+        QCOMPARE(tapped.size(), 1);
+    }
+
+    // A long own category's name shrinks at most to three quarters of the labels beside
+    // it, never under 12 pixels, and is elided beyond that.
+    void aLongCategoryNameIsElidedBeforeItGetsSmall_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("phone on its side") << QSize(640, 360);
+        QTest::newRow("phone") << QSize(360, 640);
+    }
+    void aLongCategoryNameIsElidedBeforeItGetsSmall()
+    {
+        QFETCH(QSize, size);
+        metrics->setSize(size.width(), size.height());
+        window->resize(size);
+        hostItem->setSize(window->size());
+        hostItem->setProperty("layout", QVariant::fromValue(layout()));
+        board->setCategoryText(QStringLiteral("Bestemors beste bakervarer fra hele Nord-Norge"));
+        QQuickItem *category = named(QStringLiteral("categoryLbl"));
+        QQuickItem *round = named(QStringLiteral("roundLbl"));
+        QVERIFY(category && round);
+        QTRY_VERIFY(category->property("truncated").toBool());
+        QVERIFY(category->property("minimumPixelSize").toInt() >= 12);
+        QVERIFY(category->property("minimumPixelSize").toReal()
+                >= 0.75 * round->property("font").value<QFont>().pixelSize() - 0.5);
+        // A short one keeps its full size.
+        board->setCategoryText(QStringLiteral("Dyr"));
+        QTRY_VERIFY(!category->property("truncated").toBool());
     }
 
     void hiddenKeysCannotBeTapped()

@@ -5,6 +5,7 @@
 #include "framework/ScreenNavigator.h"
 #include "store/PropertyStore.h"
 #include "store/StoreKeys.h"
+#include "views/board/GameBoard.h"
 
 #include <QAccessible>
 #include <QFontMetricsF>
@@ -12,6 +13,8 @@
 #include <QProcess>
 #include <QQuickItem>
 #include <QTest>
+
+#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -237,6 +240,137 @@ private slots:
             if (area.width() < 48 - 1e-6 || area.height() < 48 - 1e-6)
                 small.append(QStringLiteral("%1: %2x%3").arg(name).arg(area.width()).arg(area.height()));
         QVERIFY2(small.isEmpty(), qPrintable(small.join(QStringLiteral("; "))));
+    }
+
+    // Every focus ring lies inside the window wherever its control does, on every screen
+    // at the sizes where controls come nearest the window's edges: no ring is cut off.
+    void everyFocusRingStaysInsideTheWindow_data()
+    {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QSize>("size");
+        for (const QString &name : screenNames())
+            for (const QSize size : {QSize(360, 640), QSize(640, 360), QSize(2048, 1536)})
+                QTest::addRow("%s %dx%d", qPrintable(name), size.width(), size.height()) << name << size;
+    }
+    void everyFocusRingStaysInsideTheWindow()
+    {
+        QFETCH(QString, screen);
+        QFETCH(QSize, size);
+        TestGame game;
+        game.random.fallback = 0.5; // the game screens are measured, not played: any word serves
+        QVERIFY(game.start(size));
+        game.store().write(StoreKey::ownCategoryNames, makeTextList({QStringLiteral("Biler")}));
+        game.store().write(QStringLiteral("Biler"), makeTextList({QStringLiteral("volvo")}));
+        game.navigator().push(screen, sampleData(screen));
+        QVERIFY(game.settle());
+        const QRectF window(QPointF(0, 0), QSizeF(size));
+        const auto inScene = [](const QQuickItem *item) {
+            return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+        };
+        QStringList cut;
+        int rings = 0;
+        const std::function<void(QQuickItem *)> walk = [&](QQuickItem *item) {
+            if (!item->isVisible() && !QByteArray(item->metaObject()->className()).startsWith("FocusRing"))
+                return;
+            if (QByteArray(item->metaObject()->className()).startsWith("FocusRing")) {
+                const auto *control = item->property("control").value<QQuickItem *>();
+                if (control && control->isVisible() && window.contains(inScene(control))) {
+                    ++rings;
+                    if (!window.contains(inScene(item)))
+                        cut.append(control->property("objectName").toString() + QLatin1Char(' ')
+                                   + QAccessible::queryAccessibleInterface(const_cast<QQuickItem *>(control))
+                                         ->text(QAccessible::Name));
+                }
+            }
+            const auto children = item->childItems();
+            for (QQuickItem *child : children)
+                walk(child);
+        };
+        walk(game.window()->contentItem());
+        QVERIFY(rings > 0);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
+    }
+
+    // The game board as drawn, at every size of the size table: keys of a fingertip 6
+    // pixels apart; beyond the designed phone the word row at least as tall as a key and
+    // 16 pixels clear of every edge; on a screen wider than tall the keyboard 16 pixels
+    // clear too; and no text of the board under 12 pixels.
+    void theBoardKeepsItsRulesOnScreen_data()
+    {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QSize>("size");
+        const QSize sizes[] = {{360, 640},  {360, 780},   {412, 915},   {640, 360},  {800, 1280},
+                               {1280, 800}, {1536, 2048}, {2048, 1536}, {1920, 1080}};
+        for (const QString &name : {ScreenName::gameView, ScreenName::twoPlayerRound})
+            for (const QSize size : sizes)
+                QTest::addRow("%s %dx%d", qPrintable(name), size.width(), size.height()) << name << size;
+    }
+    void theBoardKeepsItsRulesOnScreen()
+    {
+        QFETCH(QString, screen);
+        QFETCH(QSize, size);
+        TestGame game;
+        game.random.fallback = 0.5; // measured, not played: any word serves
+        QVERIFY(game.start(size));
+        game.navigator().push(screen, sampleData(screen));
+        QVERIFY(game.settle());
+        const auto inScene = [](const QQuickItem *item) {
+            return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+        };
+        QList<QRectF> keys;
+        for (const QString &letter : GameBoard::letters()) {
+            QQuickItem *key = game.findAccessible(letter);
+            QVERIFY2(key, qPrintable(letter));
+            keys.append(inScene(key));
+        }
+        for (int i = 0; i < keys.size(); ++i) {
+            QVERIFY(keys.at(i).width() >= 48 - 1e-6 && keys.at(i).height() >= 48 - 1e-6);
+            if (i % 6 < 5 && i + 1 < keys.size())
+                QVERIFY2(keys.at(i + 1).left() - keys.at(i).right() >= 6 - 1e-6,
+                         qPrintable(GameBoard::letters().at(i)));
+            if (i + 6 < keys.size())
+                QVERIFY2(keys.at(i + 6).top() - keys.at(i).bottom() >= 6 - 1e-6,
+                         qPrintable(GameBoard::letters().at(i)));
+        }
+        const QRectF clear = QRectF(QPointF(0, 0), QSizeF(size)).adjusted(16, 16, -16, -16);
+        QRectF keyboard;
+        for (const QRectF &key : std::as_const(keys))
+            keyboard |= key;
+        if (size.width() > size.height())
+            QVERIFY(clear.contains(keyboard));
+        QQuickItem *wordRow = game.findNamed(QStringLiteral("wordRow"));
+        QVERIFY(wordRow);
+        if (size.width() * 16 > size.height() * 9) {
+            QVERIFY(clear.contains(inScene(wordRow)));
+            QVERIFY(wordRow->height() >= keys.first().height() - 1e-6);
+        }
+        QList<std::pair<QString, qreal>> texts;
+        textSizes(game.window()->contentItem(), texts);
+        QStringList small;
+        for (const auto &[text, pixels] : std::as_const(texts))
+            if (pixels < 12)
+                small.append(QStringLiteral("%1: %2").arg(text).arg(pixels));
+        QVERIFY2(small.isEmpty(), qPrintable(small.join(QStringLiteral("; "))));
+    }
+
+    // The same at device pixel ratio 3, where the keys' size class follows the real pixels.
+    void theBoardKeepsItsRulesOnScreenAtRatio3()
+    {
+        if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR"))
+            QSKIP("run from the test at ratio 1");
+        QStringList rows;
+        for (const QString &size : {u"360x640"_s, u"360x780"_s, u"640x360"_s, u"1280x800"_s})
+            rows.append(QStringLiteral("theBoardKeepsItsRulesOnScreen:%1 %2").arg(ScreenName::gameView, size));
+        QProcess child;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QStringLiteral("3"));
+        child.setProcessEnvironment(environment);
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.start(QCoreApplication::applicationFilePath(), rows);
+        QVERIFY(child.waitForFinished(240000));
+        const QByteArray output = child.readAll();
+        QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, output.constData());
+        QCOMPARE(output.count("PASS   : ScreenCatalogTest::theBoardKeepsItsRulesOnScreen("), rows.size());
     }
 
     // The same on a phone of device pixel ratio 3, upright and on its side, for the

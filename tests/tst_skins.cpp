@@ -81,14 +81,40 @@ private slots:
         QVERIFY2(contrast(a, b) >= 3.0, qPrintable(QStringLiteral("%1 : 1").arg(contrast(a, b), 0, 'f', 2)));
     }
 
-    void focusRingIsAtLeastTwoUnitsWide()
+    // The ring is 3 + 2 pixels on a phone and grows with the window's shorter side on a
+    // tablet; it lies around its control, or within it when asked to (a control at the
+    // window's edge).
+    void focusRingGrowsWithTheWindow_data()
     {
-        auto item = create(
-            "import Quibbet.Style\nItem { property real w: Theme.focusRingWidth + Theme.focusRingInnerWidth; "
-            "property real outer: Theme.focusRingWidth }");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<qreal>("width"); // of the outer band
+        QTest::newRow("phone") << QSize(360, 640) << 3.0;
+        QTest::newRow("phone on its side") << QSize(640, 360) << 3.0;
+        QTest::newRow("10-inch tablet") << QSize(1280, 800) << 3.0 * 800 / 540;
+        QTest::newRow("4:3 tablet") << QSize(1536, 2048) << 3.0 * 1536 / 540;
+    }
+    void focusRingGrowsWithTheWindow()
+    {
+        QFETCH(QSize, size);
+        QFETCH(qreal, width);
+        QQuickWindow window;
+        window.resize(size);
+        auto item = create("import Quibbet.Style\nItem { width: 100; height: 60; property alias around: a; "
+                           "property alias within: w; FocusRing { id: a; control: a.parent } "
+                           "FocusRing { id: w; control: w.parent; inside: true } }");
         QVERIFY(item);
-        QVERIFY(item->property("outer").toReal() >= 2);
-        QVERIFY(item->property("w").toReal() >= 4);
+        item->setParentItem(window.contentItem());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto *around = item->property("around").value<QQuickItem *>();
+        auto *within = item->property("within").value<QQuickItem *>();
+        QTRY_VERIFY(qAbs(around->property("line").toReal() - width) < 1e-6);
+        QVERIFY(around->property("line").toReal() >= 2);
+        const qreal outer = around->property("outer").toReal();
+        QVERIFY(qAbs(outer - width * 5 / 3) < 1e-6);
+        QCOMPARE(QRectF(around->position(), around->size()), QRectF(-outer, -outer, 100 + 2 * outer, 60 + 2 * outer));
+        QCOMPARE(QRectF(within->position(), within->size()), QRectF(0, 0, 100, 60));
+        item.reset();
     }
 
     // Enter, Return, the keypad's Enter and Space press the focused control; held down
