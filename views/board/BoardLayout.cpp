@@ -149,9 +149,9 @@ void BoardLayout::layOutUprightWide(qreal width, qreal height)
     const QSizeF keysSize(columns * key.width() + (columns - 1) * gap.width(),
                           rows * key.height() + (rows - 1) * gap.height());
     const qreal rowToKeys = 55 * s - 15 * s; // from the dash's foot to the keys, as designed
-    // The designed margins above the header and below the keys, as on the 9:16 board
-    // (113 units each); what is left over goes to the gallows.
-    const qreal margin = (designHeight - 1073.5) / 2 * s;
+    // Above the header and below the keys the board keeps the edge's margin, or the back
+    // button's 10 units where that is more; what is left over goes to the gallows.
+    const qreal margin = std::max(edgeMargin, 10 * s);
     const qreal content = 368 * s + rowHeight + rowToKeys + keysSize.height() + 10 * s;
     const qreal spare = std::max<qreal>(0, height - 2 * margin - content);
     placeHead(s, boardWidth, spare);
