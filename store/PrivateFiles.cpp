@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStandardPaths>
 
 #include <cerrno>
 #include <cstdio>
@@ -110,6 +111,25 @@ ReadResult readRegular(const QString &path, Links links)
     result.bytes.truncate(have);
     result.outcome = ReadResult::Read;
     return result;
+}
+
+QString xdgFolder(const char *variable)
+{
+    const QString value = qEnvironmentVariable(variable);
+    return QDir::isAbsolutePath(value) ? value : QString();
+}
+
+QString appDataFolder()
+{
+    const QString qts = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+#if defined(Q_OS_UNIX) && !defined(Q_OS_ANDROID) && !defined(Q_OS_DARWIN)
+    // What Qt put after the variable's value (the application's folder) goes under the
+    // default instead.
+    const QString value = qEnvironmentVariable("XDG_DATA_HOME");
+    if (!value.isEmpty() && xdgFolder("XDG_DATA_HOME").isEmpty() && qts.startsWith(value))
+        return QDir::cleanPath(QDir::homePath() + QStringLiteral("/.local/share/") + qts.mid(value.size()));
+#endif
+    return qts;
 }
 
 bool makeFolder(const QString &path)

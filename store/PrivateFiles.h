@@ -35,6 +35,14 @@ struct ReadResult
 enum class Links { Follow, Refuse };
 ReadResult readRegular(const QString &path, Links links = Links::Follow);
 
+// The folder an XDG base-directory variable names (XDG_DATA_HOME, XDG_RUNTIME_DIR): its
+// value where that is an absolute path; empty where it is unset, empty or relative, which
+// the base-directory rules say to ignore.
+QString xdgFolder(const char *variable);
+// The application-data folder: Qt's, with a relative XDG_DATA_HOME ignored (Qt 6.4 takes
+// it as found, under the working directory) for the rules' default, ~/.local/share.
+QString appDataFolder();
+
 // Makes the folder (and those above it) if it is missing, for its owner alone, and
 // narrows the rights of one that is there to its owner's; false when it cannot be made.
 bool makeFolder(const QString &path);

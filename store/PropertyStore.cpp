@@ -8,7 +8,6 @@
 #include <QDir>
 #include <QFile>
 #include <QLoggingCategory>
-#include <QStandardPaths>
 
 // Warnings (every failed load, save and keep-aside) are on; the debug messages of
 // every load and save are off unless QT_LOGGING_RULES="quibbet.store.debug=true".
@@ -83,7 +82,7 @@ PropertyStore::~PropertyStore()
 
 QString PropertyStore::defaultFilePath()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/store.json");
+    return PrivateFiles::appDataFolder() + QStringLiteral("/store.json");
 }
 
 StoreValue PropertyStore::read(const QString &key) const

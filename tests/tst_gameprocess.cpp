@@ -122,13 +122,16 @@ private slots:
     // or else a private folder of the game's own in the temporary folder.
     void theSocketForLaterStartsIsThePlayersAlone_data()
     {
-        QTest::addColumn<bool>("runtimeFolder"); // XDG_RUNTIME_DIR is set
-        QTest::newRow("in the runtime folder") << true;
-        QTest::newRow("without a runtime folder") << false;
+        QTest::addColumn<QString>("runtimeFolder"); // how XDG_RUNTIME_DIR names it
+        QTest::newRow("in the runtime folder") << "absolute";
+        QTest::newRow("without a runtime folder") << "unset";
+        // A relative path is ignored, as the base-directory rules say.
+        QTest::newRow("a relative runtime folder") << "relative";
     }
     void theSocketForLaterStartsIsThePlayersAlone()
     {
-        QFETCH(bool, runtimeFolder);
+        QFETCH(QString, runtimeFolder);
+        const bool inRuntime = runtimeFolder == QLatin1String("absolute");
         QTemporaryDir data;
         QTemporaryDir runtime;
         QTemporaryDir temp;
@@ -139,18 +142,23 @@ private slots:
         QVERIFY(QFile::setPermissions(temp.path(), QFileDevice::Permissions(0x7777))); // as /tmp, open to all
         QProcessEnvironment env = gameEnvironment(dataHome);
         env.insert(QStringLiteral("TMPDIR"), temp.path());
-        if (runtimeFolder)
+        if (runtimeFolder == QLatin1String("unset"))
+            env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+        else if (inRuntime)
             env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
         else
-            env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+            env.insert(QStringLiteral("XDG_RUNTIME_DIR"), QFileInfo(runtime.path()).fileName());
+        // Started in the runtime folder's parent, where the relative name would find it.
+        const QString workingFolder = QFileInfo(runtime.path()).absolutePath();
         QProcess first;
         first.setProcessEnvironment(env);
+        first.setWorkingDirectory(workingFolder);
         first.start(QStringLiteral(QUIBBET_EXECUTABLE), {});
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(dataHome + QStringLiteral("/quibbet/rating.json")), 15000);
 
         // Nothing in a folder that others can enter: every entry of the temporary folder is
         // a folder of the owner's alone.
-        const QString socketFolder = runtimeFolder ? runtime.path() : temp.path();
+        const QString socketFolder = inRuntime ? runtime.path() : temp.path();
         QStringList sockets;
         QDirIterator it(socketFolder, QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot,
                         QDirIterator::Subdirectories);
@@ -160,16 +168,23 @@ private slots:
             QCOMPARE(::lstat(QFile::encodeName(path).constData(), &status), 0);
             if (S_ISSOCK(status.st_mode))
                 sockets.append(path);
-            else if (!runtimeFolder)
+            else if (!inRuntime)
                 QCOMPARE(int(status.st_mode & 0777), 0700);
             QCOMPARE(status.st_uid, ::geteuid());
         }
         QCOMPARE(sockets.size(), 1);
-        if (!runtimeFolder)
+        if (!inRuntime) {
             QVERIFY2(QFileInfo(sockets.first()).absolutePath() != temp.path(), qPrintable(sockets.first()));
+            // The game's own names; the sound server's client library keeps its own folder there.
+            const QStringList inRuntimeFolder = QDir(runtime.path())
+                                                    .entryList({QStringLiteral("quibbet*")},
+                                                               QDir::AllEntries | QDir::System | QDir::Hidden);
+            QVERIFY2(inRuntimeFolder.isEmpty(), qPrintable(inRuntimeFolder.join(u' ')));
+        }
 
         QProcess second;
         second.setProcessEnvironment(env);
+        second.setWorkingDirectory(workingFolder);
         second.start(QStringLiteral(QUIBBET_EXECUTABLE), {});
         QVERIFY(second.waitForFinished(20000));
         QCOMPARE(second.exitCode(), 0); // brought the first to the front

@@ -11,6 +11,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -576,6 +577,36 @@ private slots:
         const TextList changed = makeTextList({u"hund"_s, QString(7 + over, u'u')});
         QCOMPARE(store.hasRoomFor({{u"WoerterTiere"_s, changed}, {u"ausgewaehlteEditKategorie"_s, changed}}), room);
         QCOMPARE(*store.read(u"WoerterTiere"_s).list(), QStringList{u"hund"_s}); // asked, not written
+    }
+
+    // The base-directory rules ignore a relative path: the store is then in ~/.local/share,
+    // never under the working folder.
+    void xdgFoldersThatAreNotAbsoluteAreIgnored_data()
+    {
+        QTest::addColumn<QByteArray>("value");
+        QTest::addColumn<bool>("used");
+        QTest::newRow("absolute") << QByteArray("/srv/spill/data") << true;
+        QTest::newRow("relative") << QByteArray("relative/share") << false;
+        QTest::newRow("from the working folder") << QByteArray("./share") << false;
+        QTest::newRow("empty") << QByteArray("") << false;
+    }
+    void xdgFoldersThatAreNotAbsoluteAreIgnored()
+    {
+        QFETCH(QByteArray, value);
+        QFETCH(bool, used);
+        const bool wasSet = qEnvironmentVariableIsSet("XDG_DATA_HOME");
+        const QByteArray was = qgetenv("XDG_DATA_HOME");
+        const auto restore = qScopeGuard([&] {
+            if (wasSet)
+                qputenv("XDG_DATA_HOME", was);
+            else
+                qunsetenv("XDG_DATA_HOME");
+        });
+        qputenv("XDG_DATA_HOME", value);
+        QCOMPARE(PrivateFiles::xdgFolder("XDG_DATA_HOME"), used ? QString::fromLatin1(value) : QString());
+        const QString file = PropertyStore::defaultFilePath();
+        const QString base = used ? QString::fromLatin1(value) : QDir::homePath() + u"/.local/share"_s;
+        QVERIFY2(file.startsWith(base + u'/') && QDir::isAbsolutePath(file), qPrintable(file));
     }
 
     void aFailedSaveKeepsTheValuesInMemory()

@@ -1,4 +1,5 @@
 #include "app/platform/SingleInstance.h"
+#include "store/PrivateFiles.h"
 #include "store/PropertyStore.h"
 
 #include <QCryptographicHash>
@@ -41,7 +42,7 @@ QString socketNameFor(const QString &folder)
     // Named after the data folder: runs on other data folders share these folders.
     const QByteArray hash = QCryptographicHash::hash(folder.toUtf8(), QCryptographicHash::Sha256).toHex().left(16);
     const QString name = QStringLiteral("/quibbet-") + QString::fromLatin1(hash) + QStringLiteral(".socket");
-    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    const QString runtime = PrivateFiles::xdgFolder("XDG_RUNTIME_DIR");
     if (!runtime.isEmpty() && fits(runtime + name) && isPrivateFolder(runtime))
         return runtime + name;
     const QString own = QDir::tempPath() + QStringLiteral("/quibbet-") + QString::number(::geteuid());
