@@ -1,9 +1,10 @@
 import QtQuick
 
-// A text a screen reader speaks as soon as it changes, wherever the focus is: a
-// notification that is shown again with every new text (Orca speaks a notification
-// when it appears; a changed description of the focused control it does not speak
-// for Qt 6.4). It draws nothing and takes no taps. An empty text is not spoken.
+// A text a screen reader speaks at once, wherever the focus is: a notification shown again
+// for every telling (Orca speaks a notification as it appears; a changed description of the
+// focused control it does not speak for Qt 6.4). say() tells a text, also one told before;
+// a bound text is told whenever it changes. It draws nothing and takes no taps. An empty
+// text is never shown.
 Item {
     id: announcer
 
@@ -15,12 +16,11 @@ Item {
     Accessible.role: Accessible.Notification
     Accessible.name: ""
 
-    function say() {
+    function say(spoken: string) {
         announcer.visible = false
-        announcer.Accessible.name = announcer.text
-        if (announcer.text.length > 0)
-            announcer.visible = true
+        announcer.Accessible.name = spoken
+        announcer.visible = spoken.length > 0
     }
-    onTextChanged: announcer.say()
-    Component.onCompleted: announcer.say()
+    onTextChanged: announcer.say(announcer.text)
+    Component.onCompleted: announcer.say(announcer.text)
 }

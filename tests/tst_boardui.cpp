@@ -273,17 +273,18 @@ private slots:
         type(Qt::Key_H, QStringLiteral("h"));
         type(Qt::Key_Ooblique, QStringLiteral("ø"));
         type(Qt::Key_Aring, QStringLiteral("Å"), Qt::ShiftModifier);
-        type(Qt::Key_E, QStringLiteral("e")); // already pressed
+        type(Qt::Key_E, QStringLiteral("e")); // already pressed: reported, to be answered as tried
         type(Qt::Key_1, QStringLiteral("1"));
         type(Qt::Key_H, QStringLiteral("h"), Qt::ControlModifier);
         QStringList letters;
         for (const auto &args : tapped)
             letters.append(args.first().toString());
-        QCOMPARE(letters, QStringList({u"H"_s, u"Ø"_s, u"Å"_s}));
+        QCOMPARE(letters, QStringList({u"H"_s, u"Ø"_s, u"Å"_s, u"E"_s}));
 
         board->reveal();
         type(Qt::Key_A, QStringLiteral("a"));
-        QCOMPARE(tapped.size(), 3);
+        type(Qt::Key_E, QStringLiteral("e"));
+        QCOMPARE(tapped.size(), 4);
     }
 
     void escapeAndBackStayTheWindowsBackKey()
@@ -310,13 +311,13 @@ private slots:
         board->setCategoryText(QStringLiteral("Dyr"));
         board->setRoundText(QStringLiteral("Rund: 1"));
         board->setRecordText(QStringLiteral("Rekord: 7"));
-        QVERIFY(find(QStringLiteral("_ _ _ _")));
+        QVERIFY(find(QStringLiteral("strek strek strek strek")));
         board->showSlot(1);
         board->upperCaseFirstSlot();
         board->showSlot(4);
         board->showGallowsStage(1);
         board->showGallowsStage(2);
-        for (const QString &name : {u"Dyr"_s, u"Rund: 1"_s, u"Rekord: 7"_s, u"H _ _ D"_s, u"2 av 10 feil"_s})
+        for (const QString &name : {u"Dyr"_s, u"Rund: 1"_s, u"Rekord: 7"_s, u"H strek strek D"_s, u"2 av 10 feil"_s})
             QVERIFY2(find(name), qPrintable(name));
         auto *first = named(QStringLiteral("wort1"));
         QVERIFY(first->isVisible());

@@ -284,7 +284,7 @@ private slots:
         QQuickItem *wordRow = game->findNamed(QStringLiteral("wordRow"));
         QVERIFY(wordRow);
         const QStringList hidden = QAccessible::queryAccessibleInterface(wordRow)->text(QAccessible::Name).split(u' ');
-        QVERIFY2(hidden.count(QStringLiteral("_")) == hidden.size(), qPrintable(hidden.join(u' ')));
+        QVERIFY2(hidden.count(QStringLiteral("strek")) == hidden.size(), qPrintable(hidden.join(u' ')));
         QVERIFY2(hidden.size() == 5 || hidden.size() == 4, qPrintable(hidden.join(u' ')));
         const GameBoard &board = qobject_cast<ListGameScreen *>(game->navigator().currentScreen())->gameBoard();
         const QString dealt = board.slotTexts().mid(0, board.dashCount()).join(QString());

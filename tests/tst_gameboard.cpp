@@ -22,6 +22,36 @@ struct Board
     ManualScheduler scheduler;
     GameBoard board{scheduler};
 };
+
+// One key pressed as the round presses it: the key goes, a letter of the word shows its
+// places, another adds a stage, the tenth reveals the word.
+void press(GameBoard &board, const QString &word, const QString &letter)
+{
+    board.hideKey(letter);
+    bool hit = false;
+    for (int i = 0; i < word.size(); ++i) {
+        if (word.at(i) != letter.toLower().at(0))
+            continue;
+        hit = true;
+        board.showSlot(i + 1);
+        if (i == 0)
+            board.upperCaseFirstSlot();
+    }
+    if (hit)
+        return;
+    board.showGallowsStage(board.gallowsStage() + 1);
+    if (board.gallowsStage() == BoardOperations::lastStage)
+        board.reveal();
+}
+
+// A word dealt (unless it is on the board already) and its keys pressed one after another.
+void playOn(GameBoard &board, const QString &word, const QString &keys, bool deal = true)
+{
+    if (deal)
+        board.buildWordRow(lettersOf(word));
+    for (const QChar key : keys)
+        press(board, word, QString(key));
+}
 } // namespace
 
 // What the board shows as the round logic drives it, and the gallows clip's frames.
@@ -96,7 +126,7 @@ private slots:
         QCOMPARE(b.board.dashCount(), dashes);
         QCOMPARE(b.board.slotTexts(), texts);
         QCOMPARE(b.board.slotShown(), all(11, false));
-        QCOMPARE(b.board.wordRowText(), QStringList(dashes, u"_"_s).join(u' '));
+        QCOMPARE(b.board.wordRowText(), QStringList(dashes, u"strek"_s).join(u' '));
         QCOMPARE(keys.size(), 0);
         QCOMPARE(gallows.size(), 0);
         QCOMPARE(b.board.gallowsStage(), 3);
@@ -109,12 +139,12 @@ private slots:
         b.board.buildWordRow(lettersOf(u"hund"_s));
         QSignalSpy slotChanges(&b.board, &GameBoard::slotsChanged);
         b.board.showSlot(4);
-        QCOMPARE(b.board.wordRowText(), QStringLiteral("_ _ _ D"));
+        QCOMPARE(b.board.wordRowText(), QStringLiteral("strek strek strek D"));
         b.board.showSlot(1);
         b.board.upperCaseFirstSlot();
         QCOMPARE(b.board.slotTexts().first(), QStringLiteral("H"));
         QCOMPARE(b.board.slotTexts().at(3), QStringLiteral("d")); // the others stay as dealt
-        QCOMPARE(b.board.wordRowText(), QStringLiteral("H _ _ D"));
+        QCOMPARE(b.board.wordRowText(), QStringLiteral("H strek strek D"));
         QCOMPARE(slotChanges.size(), 3);
 
         // Out of range or already shown: nothing changes.
@@ -287,7 +317,7 @@ private slots:
         QCOMPARE(b.board.slotMissed(), all(11, false));
     }
 
-    void typedCharacterPressesItsKeyOnlyWhileTheKeyIsShown_data()
+    void typedCharacterPressesItsKeyWhileTheKeyIsShownOrTried_data()
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("modifiers");
@@ -297,7 +327,7 @@ private slots:
         QTest::newRow("ø") << "ø" << 0 << "Ø";
         QTest::newRow("Æ") << "Æ" << int(Qt::ShiftModifier) << "Æ";
         QTest::newRow("å") << "å" << 0 << "Å";
-        QTest::newRow("an already pressed key") << "e" << 0 << "";
+        QTest::newRow("an already pressed key, to be answered as tried") << "e" << 0 << "E";
         QTest::newRow("a digit") << "1" << 0 << "";
         QTest::newRow("no text") << "" << 0 << "";
         QTest::newRow("escape") << "\x1b" << 0 << "";
@@ -305,7 +335,7 @@ private slots:
         QTest::newRow("alt+a") << "a" << int(Qt::AltModifier) << "";
         QTest::newRow("two letters at once") << "ab" << 0 << "";
     }
-    void typedCharacterPressesItsKeyOnlyWhileTheKeyIsShown()
+    void typedCharacterPressesItsKeyWhileTheKeyIsShownOrTried()
     {
         QFETCH(QString, text);
         QFETCH(int, modifiers);
@@ -318,6 +348,7 @@ private slots:
     void noKeyIsTypedDuringTheReveal()
     {
         Board b;
+        b.board.hideKey(u"E"_s);
         b.board.reveal();
         for (const QString &letter : GameBoard::letters())
             QCOMPARE(b.board.letterForKeyText(letter.toLower()), QString());
@@ -411,48 +442,173 @@ private slots:
         QCOMPARE(b.board.keyBeside(GameBoard::keyCount), -1);
     }
 
-    // What a screen reader hears after each press: once per press, however many slots it shows.
-    void spokenStateChangesOncePerPressAndTellsSolvedAndLostWords()
+    // The board as one text (the summary key and the summary element), as a round drives it:
+    // "word:keys" played on a fresh board, a key in the word showing its places.
+    void summaryTellsTheLabelsTheWordAndTheWrongLetters_data()
+    {
+        QTest::addColumn<QStringList>("labels"); // category, round, record
+        QTest::addColumn<QString>("play");
+        QTest::addColumn<QString>("summary");
+        const QStringList dyr{u"Dyr"_s, u"Rund: 2"_s, u"Record: 5"_s};
+        QTest::newRow("a word just dealt")
+            << dyr << u"katt:"_s
+            << u"Dyr. Rund: 2. Record: 5. Ordet har 4 bokstaver: strek strek strek strek. "
+               u"Ingen feil bokstaver. 0 av 10 feil."_s;
+        QTest::newRow("found letters in their places, one wrong letter")
+            << dyr << u"katt:TB"_s
+            << u"Dyr. Rund: 2. Record: 5. Ordet har 4 bokstaver: strek strek T T. "
+               u"Feil bokstav: B. 1 av 10 feil."_s;
+        QTest::newRow("wrong letters in the keyboard's order, whatever the order tried")
+            << dyr << u"katt:ØDKBÅ"_s
+            << u"Dyr. Rund: 2. Record: 5. Ordet har 4 bokstaver: K strek strek strek. "
+               u"Feil bokstaver: B, D, Å og Ø. 4 av 10 feil."_s;
+        QTest::newRow("a word of one letter")
+            << dyr << u"å:"_s
+            << u"Dyr. Rund: 2. Record: 5. Ordet har 1 bokstav: strek. Ingen feil bokstaver. 0 av 10 feil."_s;
+        QTest::newRow("the lost word whole")
+            << dyr << u"ku:BCDEFGHIJL"_s
+            << u"Dyr. Rund: 2. Record: 5. Ordet var KU. "
+               u"Feil bokstaver: B, C, D, E, F, G, H, I, J og L. 10 av 10 feil."_s;
+        QTest::newRow("the two-player round names the guesser and has no category")
+            << QStringList{QString(), u"Spiller 2"_s, u"Rund: 3"_s} << u"hest:E"_s
+            << u"Spiller 2. Rund: 3. Ordet har 4 bokstaver: strek E strek strek. Ingen feil bokstaver. 0 av 10 feil."_s;
+        QTest::newRow("no word on the board: the labels alone") << dyr << QString() << u"Dyr. Rund: 2. Record: 5."_s;
+    }
+    void summaryTellsTheLabelsTheWordAndTheWrongLetters()
+    {
+        QFETCH(QStringList, labels);
+        QFETCH(QString, play);
+        QFETCH(QString, summary);
+        Board b;
+        b.board.setCategoryText(labels.at(0));
+        b.board.setRoundText(labels.at(1));
+        b.board.setRecordText(labels.at(2));
+        QSignalSpy changes(&b.board, &GameBoard::summaryTextChanged);
+        if (!play.isEmpty())
+            playOn(b.board, play.section(u':', 0, 0), play.section(u':', 1));
+        QCOMPARE(b.board.summaryText(), summary);
+        QCOMPARE(changes.isEmpty(), play.isEmpty());
+    }
+
+    // After each press or deal one text is told, once, by one way: with the control the focus
+    // goes to (its description), or by the announcer.
+    void eachPressOrDealIsToldOnceByOneWay()
     {
         Board b;
-        QSignalSpy spoken(&b.board, &GameBoard::spokenStateChanged);
-        b.board.buildWordRow({u"k"_s, u"a"_s, u"t"_s, u"t"_s});
-        b.board.showGallowsStage(0);
-        QCOMPARE(spoken.size(), 0); // told only when the deal is done
-        b.board.announce();
-        QCOMPARE(b.board.spokenState(), QStringLiteral("_ _ _ _, 0 av 10 feil"));
-        b.board.announce();
-        QCOMPARE(spoken.size(), 1);
-        // Two slots of one letter, one change.
-        b.board.hideKey(u"T"_s);
-        b.board.showSlot(3);
-        b.board.showSlot(4);
-        b.board.announce();
-        QCOMPARE(spoken.size(), 2);
-        QCOMPARE(b.board.spokenState(), QStringLiteral("_ _ T T, 0 av 10 feil"));
-        b.board.hideKey(u"B"_s);
-        b.board.showGallowsStage(1);
-        b.board.announce();
-        QCOMPARE(b.board.spokenState(), QStringLiteral("_ _ T T, 1 av 10 feil"));
-        // Solved: the word is told with the next one's row, until the next key.
-        b.board.hideKey(u"K"_s);
-        b.board.showSlot(1);
-        b.board.upperCaseFirstSlot();
-        b.board.hideKey(u"A"_s);
-        b.board.showSlot(2);
-        b.board.resetForNextWord();
-        b.board.buildWordRow({u"h"_s, u"u"_s, u"n"_s, u"d"_s});
-        b.board.announce();
-        QCOMPARE(b.board.spokenState(), QStringLiteral("Løst: KATT. _ _ _ _, 0 av 10 feil"));
-        b.board.hideKey(u"U"_s);
-        b.board.showSlot(2);
-        b.board.announce();
-        QCOMPARE(b.board.spokenState(), QStringLiteral("_ U _ _, 0 av 10 feil"));
-        // Lost: the whole word.
-        b.board.showGallowsStage(10);
-        b.board.reveal();
-        b.board.announce();
-        QCOMPARE(b.board.spokenState(), QStringLiteral("Ordet var HUND, 10 av 10 feil"));
+        b.board.setCategoryText(u"Dyr"_s);
+        b.board.setRoundText(u"Rund: 0"_s);
+        b.board.setRecordText(u"Record: 0"_s);
+        QSignalSpy announced(&b.board, &GameBoard::announced);
+        const auto told = [&] { return announced.isEmpty() ? QString() : announced.takeFirst().at(0).toString(); };
+
+        b.board.buildWordRow(lettersOf(u"katt"_s));
+        b.board.announce(BoardOperations::Heard::WithFocus);
+        QCOMPARE(b.board.focusNews(), QStringLiteral("Dyr. Rund: 0. Record: 0. Nytt ord med 4 bokstaver"));
+        QCOMPARE(told(), QString());
+        b.board.forgetFocusNews();
+        QCOMPARE(b.board.focusNews(), QString());
+
+        press(b.board, u"katt"_s, u"T"_s);
+        b.board.announce(BoardOperations::Heard::ByAnnouncer);
+        QCOMPARE(told(), QStringLiteral("strek strek T T, 0 av 10 feil"));
+        QCOMPARE(b.board.focusNews(), QString());
+        press(b.board, u"katt"_s, u"B"_s);
+        b.board.announce(BoardOperations::Heard::WithFocus);
+        QCOMPARE(b.board.focusNews(), QStringLiteral("strek strek T T, 1 av 10 feil"));
+        QCOMPARE(told(), QString());
+        b.board.announce(BoardOperations::Heard::ByAnnouncer); // told again when asked, by the other way
+        QCOMPARE(told(), QStringLiteral("strek strek T T, 1 av 10 feil"));
+        QCOMPARE(b.board.focusNews(), QString());
+
+        b.board.tellAlreadyTried(u"b"_s);
+        QCOMPARE(told(), QStringLiteral("B er allerede prøvd"));
+        QVERIFY(announced.isEmpty());
+    }
+
+    // The news of a solved word is told once: with the next word, alone in the pause before a
+    // fresh one, or with the count when the word stays on the board (the two-player round).
+    // Steps after "ku" is solved: "reset", "deal" (HUND), "reveal", a letter pressed, "tell".
+    void aSolvedWordIsToldOnce_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QStringList>("told");
+        QTest::newRow("the next word at once")
+            << QStringList{u"reset"_s, u"deal"_s, u"tell"_s, u"U"_s, u"tell"_s}
+            << QStringList{u"Løst: KU. Nytt ord med 4 bokstaver"_s, u"strek U strek strek, 0 av 10 feil"_s};
+        QTest::newRow("the next word after the pause")
+            << QStringList{u"reset"_s, u"tell"_s, u"deal"_s, u"tell"_s}
+            << QStringList{u"Løst: KU"_s, u"Nytt ord med 4 bokstaver"_s};
+        QTest::newRow("the word stays on the board")
+            << QStringList{u"reveal"_s, u"tell"_s} << QStringList{u"Løst: KU, 1 av 10 feil"_s};
+    }
+    void aSolvedWordIsToldOnce()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(QStringList, told);
+        Board b;
+        b.board.setCategoryText(u"Dyr"_s);
+        b.board.buildWordRow(lettersOf(u"ku"_s));
+        b.board.announce(BoardOperations::Heard::WithFocus);
+        QSignalSpy announced(&b.board, &GameBoard::announced);
+        playOn(b.board, u"ku"_s, u"BKU"_s, false);
+        for (const QString &step : std::as_const(steps)) {
+            if (step == u"reset")
+                b.board.resetForNextWord();
+            else if (step == u"deal")
+                b.board.buildWordRow(lettersOf(u"hund"_s));
+            else if (step == u"reveal")
+                b.board.reveal();
+            else if (step == u"tell")
+                b.board.announce(BoardOperations::Heard::ByAnnouncer);
+            else
+                press(b.board, u"hund"_s, step);
+        }
+        QStringList heard;
+        for (const QList<QVariant> &signal : std::as_const(announced))
+            heard.append(signal.at(0).toString());
+        QCOMPARE(heard, told);
+    }
+
+    void theLostWordIsToldWhole()
+    {
+        Board b;
+        b.board.buildWordRow(lettersOf(u"hund"_s));
+        b.board.announce(BoardOperations::Heard::WithFocus);
+        playOn(b.board, u"hund"_s, u"UBCEFGIJKLM"_s, false);
+        b.board.announce(BoardOperations::Heard::WithFocus);
+        QCOMPARE(b.board.focusNews(), QStringLiteral("Ordet var HUND, 10 av 10 feil"));
+    }
+
+    void theSummaryKeyTellsTheBoardWhereverTheFocusIs_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<bool>("summary");
+        QTest::newRow("F1") << int(Qt::Key_F1) << QString() << 0 << true;
+        QTest::newRow("? (shift and plus on a Norwegian keyboard)")
+            << int(Qt::Key_Question) << u"?"_s << int(Qt::ShiftModifier) << true;
+        QTest::newRow("ctrl+F1 is another shortcut") << int(Qt::Key_F1) << QString() << int(Qt::ControlModifier) << false;
+        QTest::newRow("a letter") << int(Qt::Key_A) << u"a"_s << 0 << false;
+        QTest::newRow("F2") << int(Qt::Key_F2) << QString() << 0 << false;
+    }
+    void theSummaryKeyTellsTheBoardWhereverTheFocusIs()
+    {
+        QFETCH(int, key);
+        QFETCH(QString, text);
+        QFETCH(int, modifiers);
+        QFETCH(bool, summary);
+        Board b;
+        b.board.setCategoryText(u"Dyr"_s);
+        playOn(b.board, u"ku"_s, u"K"_s);
+        QSignalSpy announced(&b.board, &GameBoard::announced);
+        QCOMPARE(b.board.answerSummaryKey(key, text, modifiers), summary);
+        QCOMPARE(announced.size(), summary ? 1 : 0);
+        if (summary)
+            QCOMPARE(announced.first().at(0).toString(), b.board.summaryText());
+        // Told again each time it is asked, though nothing changed.
+        b.board.answerSummaryKey(key, text, modifiers);
+        QCOMPARE(announced.size(), summary ? 2 : 0);
     }
 };
 

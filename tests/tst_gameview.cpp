@@ -137,6 +137,52 @@ private slots:
     }
     void cleanup() { h.reset(); }
 
+    // What a screen reader is told of a round, each once: the labels and the length with the
+    // key that has the focus as the screen comes; each press after it (by the announcer, where
+    // the look moves no focus); a key pressed again; the solved word, the fresh one after the
+    // pause, the lost word whole.
+    void eachPressIsToldOnce()
+    {
+        h->store.write(StoreKey::wordList(tiere), makeTextList({u"Katt"_s}));
+        h->store.write(StoreKey::record(tiere), 3);
+        anyDrawServes();
+        ListGameScreen *game = openGame(ScreenName::gameView, tiere);
+        QVERIFY(game);
+        GameBoard &board = game->gameBoard();
+        QSignalSpy announced(&board, &GameBoard::announced);
+        const auto told = [&] { return announced.isEmpty() ? QString() : announced.takeFirst().at(0).toString(); };
+        QCOMPARE(board.focusNews(), QStringLiteral("Dyr. Rund: 0. Record: 3. Nytt ord med 4 bokstaver"));
+        QCOMPARE(told(), QString());
+
+        game->pressKey(u"B"_s);
+        QCOMPARE(told(), QStringLiteral("strek strek strek strek, 1 av 10 feil"));
+        QCOMPARE(board.focusNews(), QString());
+        // The look moves the focus as the pressed key goes: the next press is told with it.
+        board.focusHandedOn();
+        game->pressKey(u"K"_s);
+        QCOMPARE(board.focusNews(), QStringLiteral("K strek strek strek, 1 av 10 feil"));
+        QCOMPARE(told(), QString());
+        for (int again = 0; again < 2; ++again) {
+            game->pressKey(u"K"_s);
+            QCOMPARE(told(), QStringLiteral("K er allerede prøvd"));
+        }
+        QCOMPARE(board.gallowsStage(), 1); // pressed again, it counts for nothing
+
+        game->pressKey(u"A"_s);
+        game->pressKey(u"T"_s);
+        QCOMPARE(told(), QStringLiteral("K A strek strek, 1 av 10 feil"));
+        // Its one word used up, the category deals it again after the pause.
+        QCOMPARE(told(), QStringLiteral("Løst: KATT"));
+        h->scheduler.advance(WordDeck::retryPause);
+        QCOMPARE(told(), QStringLiteral("Nytt ord med 4 bokstaver"));
+        for (const QChar letter : u"BCDEFGHIJ"_s)
+            game->pressKey(QString(letter));
+        announced.clear();
+        game->pressKey(u"L"_s);
+        QCOMPARE(told(), QStringLiteral("Ordet var KATT, 10 av 10 feil"));
+        QVERIFY(announced.isEmpty());
+    }
+
     void openingShowsTheHeadingRoundZeroAndTheStoredRecord_data()
     {
         QTest::addColumn<QString>("screen");
@@ -432,7 +478,7 @@ private slots:
         QCOMPARE(listOnDisk(QStringLiteral("succeededBiler")), QStringList({u"nix"_s, u"eksempel"_s}));
         game->pressKey(QStringLiteral("E"));
         QCOMPARE(game->gameBoard().slotTexts().first(), QStringLiteral("E")); // the first letter, found, in capitals
-        QCOMPARE(game->gameBoard().wordRowText(), QStringLiteral("E _ _ E _ _ E _"));
+        QCOMPARE(game->gameBoard().wordRowText(), QStringLiteral("E strek strek E strek strek E strek"));
         solve(*game);
 
         const Counters won = countersOnDisk();

@@ -15,6 +15,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
+
 using namespace Qt::StringLiterals;
 
 using namespace std::chrono_literals;
@@ -117,7 +119,8 @@ private slots:
         QTest::newRow("word entry: the input") << Steps{u"To spillere"_s} << u"Ord"_s;
         QTest::newRow("two-player round") << Steps{u"To spillere"_s, u"type:katt"_s, u"Spill ordet"_s} << u"A"_s;
         QTest::newRow("two-player result")
-            << Steps{u"To spillere"_s, u"type:katt"_s, u"Spill ordet"_s, u"type:kat"_s} << u"Ny runde"_s;
+            << Steps{u"To spillere"_s, u"type:katt"_s, u"Spill ordet"_s, u"type:kat"_s, u"advance:2500"_s}
+            << u"Ny runde"_s;
         QTest::newRow("statistics: its back button") << Steps{u"Statistikk"_s} << u"Tilbake"_s;
         QTest::newRow("category editor") << Steps{u"Egne kategorier"_s} << u"Land"_s;
         QTest::newRow("word list") << Steps{u"Egne kategorier"_s, u"Dyr"_s} << u"Legg ord"_s;
@@ -143,8 +146,11 @@ private slots:
                                                         u"Egne kategorier"_s, u"Innstillinger"_s, u"Besøk oss"_s};
         QTest::newRow("chooser: the bar, then the list as one stop")
             << Steps{u"Spill"_s} << QStringList{u"Land"_s, u"Tilbake"_s};
-        QTest::newRow("game: the back button, then the keyboard as one stop")
-            << Steps{u"Spill"_s, u"Dyr"_s} << QStringList{u"A"_s, u"Tilbake"_s};
+        QTest::newRow("game: the back button, the board's summary, then the keyboard as one stop")
+            << Steps{u"Spill"_s, u"Dyr"_s}
+            << QStringList{u"A"_s, u"Tilbake"_s,
+                           u"Dyr. Rund: 0. Record: 0. Ordet har 4 bokstaver: strek strek strek strek. "
+                           u"Ingen feil bokstaver. 0 av 10 feil."_s};
         QTest::newRow("lost screen") << Steps{u"Spill"_s, u"Dyr"_s, u"type:bcefgijklm"_s, u"advance:2500"_s}
                                      << QStringList{u"Ny runde"_s, u"Meny"_s};
         QTest::newRow("word entry") << Steps{u"To spillere"_s}
@@ -284,7 +290,8 @@ private slots:
                  QStringLiteral("10 av 10 feil"));
         QCOMPARE(focused(), QStringLiteral("H U N D"));
         // Keys that are gone are no stop for Tab.
-        QCOMPARE(tabs(2), QStringList({u"Tilbake"_s, u"Tilbake"_s}));
+        const QString summary = game->navigator().currentScreen()->property("board").value<GameBoard *>()->summaryText();
+        QCOMPARE(tabs(3), QStringList({u"Tilbake"_s, summary, u"Tilbake"_s}));
     }
 
     // The ring shows once the keyboard moves the focus, and goes with the next tap.
@@ -356,18 +363,22 @@ private slots:
         QTest::newRow("home") << Steps{} << "Spill" << int(QAccessible::Button) << "";
         QTest::newRow("chooser") << Steps{u"Spill"_s} << u"Land"_s << int(QAccessible::ListItem)
                                  << u"Land over hele verden"_s;
-        QTest::newRow("game") << Steps{u"Spill"_s, u"Dyr"_s} << u"A"_s << int(QAccessible::Button)
-                              << u"_ _ _ _, 0 av 10 feil"_s;
-        QTest::newRow("after a right letter") << Steps{u"Spill"_s, u"Dyr"_s, u"type:u"_s} << u"A"_s
-                                              << int(QAccessible::Button) << u"_ U _ _, 0 av 10 feil"_s;
-        QTest::newRow("solved, with the next word") << Steps{u"Spill"_s, u"Dyr"_s, u"type:hund"_s} << u"A"_s
-                                                    << int(QAccessible::Button) << "Løst: HUND. _ _ _ _, 0 av 10 feil";
+        QTest::newRow("game: where it is and the word's length")
+            << Steps{u"Spill"_s, u"Dyr"_s} << u"A"_s << int(QAccessible::Button)
+            << u"Dyr. Rund: 0. Record: 0. Nytt ord med 4 bokstaver"_s;
+        QTest::newRow("a letter typed elsewhere: the announcer tells it, not the key")
+            << Steps{u"Spill"_s, u"Dyr"_s, u"type:u"_s} << u"A"_s << int(QAccessible::Button) << u""_s;
+        QTest::newRow("the focused key's letter: the next key tells it")
+            << Steps{u"Spill"_s, u"Dyr"_s, u"type:a"_s} << u"B"_s << int(QAccessible::Button)
+            << u"strek strek strek strek, 1 av 10 feil"_s;
+        QTest::newRow("solved on the focused key, before the pause for a fresh word")
+            << Steps{u"Spill"_s, u"Dyr"_s, u"type:abchund"_s} << u"E"_s << int(QAccessible::Button) << "Løst: HUND";
         QTest::newRow("lost screen") << Steps{u"Spill"_s, u"Dyr"_s, u"type:hubcefgijklm"_s, u"advance:2500"_s}
                                      << u"Ny runde"_s << int(QAccessible::Button)
                                      << "Tiden som kreves: 2 sekunder. Spill vunnet: 0. Record: 0";
         QTest::newRow("two-player result")
-            << Steps{u"To spillere"_s, u"type:katt"_s, u"Spill ordet"_s, u"type:kat"_s} << u"Ny runde"_s
-            << int(QAccessible::Button) << "Poeng Spiller 1: 0. Poeng Spiller 2: 1. Totalt runder: 1";
+            << Steps{u"To spillere"_s, u"type:katt"_s, u"Spill ordet"_s, u"type:kat"_s, u"advance:2500"_s}
+            << u"Ny runde"_s << int(QAccessible::Button) << "Poeng Spiller 1: 0. Poeng Spiller 2: 1. Totalt runder: 1";
         QTest::newRow("statistics")
             << Steps{u"Statistikk"_s} << u"Tilbake"_s << int(QAccessible::Button)
             << "Totalt runder: 0. Spill vunnet: 0. Rapte runder: 0. Ingen runder spilt ennå. "
@@ -391,55 +402,88 @@ private slots:
         QVERIFY(iface->state().focusable);
     }
 
-    // After each letter the focused control says the board's new state; the tenth wrong
-    // letter's whole word is heard on the word row, which has the focus then.
-    void eachLetterIsHeardOnTheFocusedControl()
+    // Each press is heard once, by one way: the key the focus goes to says it after its own
+    // name, or, where the focus stays, the announcer; nothing is left in a description to be
+    // read again later, and a letter typed again is answered.
+    void eachPressIsHeardOnceWhereTheFocusIs()
     {
         QVERIFY(walk({u"Spill"_s, u"Dyr"_s}));
         const auto description = [this] {
             QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(window()->activeFocusItem());
             return iface ? iface->text(QAccessible::Description) : QString();
         };
-        key(Qt::Key_Return); // A
-        QCOMPARE(focused(), QStringLiteral("B"));
-        QCOMPARE(description(), QStringLiteral("_ _ _ _, 1 av 10 feil"));
-        key(Qt::Key_Tab);
-        QCOMPARE(focused(), QStringLiteral("Tilbake"));
-        game->type(QStringLiteral("n"));
-        QCOMPARE(description(), QStringLiteral("_ _ N _, 1 av 10 feil"));
-        key(Qt::Key_Tab);
-        game->type(QStringLiteral("bcefgijkl"));
-        QCOMPARE(focused(), QStringLiteral("H U N D"));
-        QCOMPARE(description(), QStringLiteral("Ordet var HUND, 10 av 10 feil"));
-    }
-
-    // The board's state is also told by a notification that is shown again with each
-    // new state, wherever the focus is: a screen reader speaks it as it appears.
-    void eachLetterShowsTheBoardsNotificationAgain()
-    {
-        QVERIFY(walk({u"Spill"_s, u"Dyr"_s}));
         QQuickItem *announcer = game->findNamed(QStringLiteral("boardAnnouncer"));
         QVERIFY(announcer);
-        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(announcer);
-        QVERIFY(iface);
-        QCOMPARE(iface->role(), QAccessible::Notification);
-        QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("_ _ _ _, 0 av 10 feil"));
-        const struct
-        {
-            const char *letters;
-            const char *heard;
-        } presses[] = {
-            {"n", "_ _ N _, 0 av 10 feil"},
-            {"b", "_ _ N _, 1 av 10 feil"},
-            {"cefgijklm", "Ordet var HUND, 10 av 10 feil"},
+        QAccessibleInterface *notification = QAccessible::queryAccessibleInterface(announcer);
+        QVERIFY(notification);
+        QCOMPARE(notification->role(), QAccessible::Notification);
+        QSignalSpy shown(announcer, &QQuickItem::visibleChanged);
+        const auto told = [&] {
+            const QString text = announcer->isVisible() && !shown.isEmpty() ? notification->text(QAccessible::Name)
+                                                                              : QStringLiteral("(not told)");
+            shown.clear();
+            return text;
         };
-        for (const auto &press : presses) {
-            QSignalSpy shown(announcer, &QQuickItem::visibleChanged);
-            game->type(QString::fromLatin1(press.letters));
-            QCOMPARE(iface->text(QAccessible::Name), QString::fromUtf8(press.heard));
-            QVERIFY2(shown.count() >= 2, press.letters);
-            QVERIFY(announcer->isVisible());
+
+        key(Qt::Key_Return); // A
+        QCOMPARE(focused(), QStringLiteral("B"));
+        QCOMPARE(description(), QStringLiteral("strek strek strek strek, 1 av 10 feil"));
+        QCOMPARE(told(), QStringLiteral("(not told)"));
+        key(Qt::Key_Right);
+        QCOMPARE(description(), QString());
+        key(Qt::Key_Left);
+        QCOMPARE(focused(), QStringLiteral("B"));
+        QCOMPARE(description(), QString());
+
+        game->type(QStringLiteral("n"));
+        QCOMPARE(told(), QStringLiteral("strek strek N strek, 1 av 10 feil"));
+        QCOMPARE(description(), QString());
+        for (int again = 0; again < 2; ++again) {
+            game->type(QStringLiteral("a"));
+            QCOMPARE(told(), QStringLiteral("A er allerede prøvd"));
         }
+        key(Qt::Key_Tab);
+        QCOMPARE(focused(), QStringLiteral("Tilbake"));
+        QCOMPARE(description(), QString());
+        game->type(QStringLiteral("bcefg"));
+        QCOMPARE(told(), QStringLiteral("strek strek N strek, 6 av 10 feil"));
+        QCOMPARE(focused(), QStringLiteral("Tilbake"));
+        QCOMPARE(description(), QString());
+        // Back on the keyboard, a letter typed elsewhere takes the last key away: the word row
+        // takes the focus and tells the lost word after its own name, not the announcer.
+        key(Qt::Key_Tab);
+        key(Qt::Key_Tab);
+        QCOMPARE(focused(), QStringLiteral("D")); // B and C went while it was away
+        game->type(QStringLiteral("ijkl"));
+        QCOMPARE(focused(), QStringLiteral("H U N D"));
+        QCOMPARE(description(), QStringLiteral("Ordet var HUND, 10 av 10 feil"));
+        QCOMPARE(told(), QStringLiteral("strek strek N strek, 9 av 10 feil"));
+        QCOMPARE(told(), QStringLiteral("(not told)"));
+    }
+
+    // F1 and "?" tell the whole board wherever the focus is, each time; the same text is the
+    // summary that Tab reaches after the back button.
+    void theSummaryKeyAndTheSummaryTellTheWholeBoard()
+    {
+        QVERIFY(walk({u"Spill"_s, u"Dyr"_s, u"type:ub"_s}));
+        const QString summary = u"Dyr. Rund: 0. Record: 0. Ordet har 4 bokstaver: strek U strek strek. "
+                                u"Feil bokstav: B. 1 av 10 feil."_s;
+        QQuickItem *announcer = game->findNamed(QStringLiteral("boardAnnouncer"));
+        QVERIFY(announcer);
+        for (const auto &press : {std::function<void()>([this] { key(Qt::Key_F1); }),
+                                  std::function<void()>([this] { game->type(QStringLiteral("?")); }),
+                                  std::function<void()>([this] { game->type(QStringLiteral("?")); })}) {
+            QSignalSpy shown(announcer, &QQuickItem::visibleChanged);
+            press();
+            QVERIFY(shown.size() >= 2);
+            QVERIFY(announcer->isVisible());
+            QCOMPARE(QAccessible::queryAccessibleInterface(announcer)->text(QAccessible::Name), summary);
+        }
+        QCOMPARE(tabs(2), QStringList({u"Tilbake"_s, summary}));
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(window()->activeFocusItem());
+        QCOMPARE(iface->role(), QAccessible::StaticText);
+        game->type(QStringLiteral("h"));
+        QCOMPARE(iface->text(QAccessible::Name), QString(summary).replace(u"strek U"_s, u"H U"_s));
     }
 
     // A notice takes the focus on its button, keeps Tab and the arrows inside it, closes

@@ -138,7 +138,7 @@ private slots:
     void init() { match = std::make_unique<Match>(); }
     void cleanup() { match.reset(); }
 
-    void solvingScoresForTheGuesserAndOpensTheResultAtOnce_data()
+    void solvingScoresForTheGuesserAndOpensTheResultOnceTheWordIsSeen_data()
     {
         QTest::addColumn<QStringList>("earlier");
         QTest::addColumn<QString>("word");
@@ -168,7 +168,7 @@ private slots:
             << "Spiller 2"
             << "Rund: 3" << 1 << 2;
     }
-    void solvingScoresForTheGuesserAndOpensTheResultAtOnce()
+    void solvingScoresForTheGuesserAndOpensTheResultOnceTheWordIsSeen()
     {
         QFETCH(QStringList, earlier);
         QFETCH(QString, word);
@@ -190,6 +190,9 @@ private slots:
         QCOMPARE(board.roundText(), guesser);
         QCOMPARE(board.recordText(), roundText);
         QCOMPARE(board.categoryText(), QString());
+        // Whose turn it is, the round and the word's length, with the key that has the focus.
+        QCOMPARE(board.focusNews(),
+                 QStringLiteral("%1. %2. Nytt ord med %3 bokstaver").arg(guesser, roundText).arg(word.size()));
         QCOMPARE(match->rounds(), StoreValue(played));
         QCOMPARE(match->h.scheduler.activeCount(), 0); // no stopwatch runs
 
@@ -200,14 +203,20 @@ private slots:
 
         const int soundsBefore = int(match->h.sounds.played.size());
         match->press(round, keys.right(1));
-        QCOMPARE(match->topName(), ScreenName::twoPlayerResult); // no clock moved
+        // Scored at once; the solved word stays on the board, the keyboard gone, for the
+        // reveal's pause, so that the solve is seen and heard before the result screen.
         QCOMPARE(match->wins(1), StoreValue(wins1));
         QCOMPARE(match->wins(2), StoreValue(wins2));
         QCOMPARE(match->rounds(), StoreValue(played));
         QCOMPARE(match->h.sounds.played.mid(soundsBefore), QList<GameSound>{GameSound::Win});
-        // The solved word stays on the board as it slides away; nothing new is dealt.
         QVERIFY(round);
         QCOMPARE(shownRow(board).toLower(), word.toLower());
+        QVERIFY(!board.anyKeyShown());
+        QVERIFY2(board.spokenState().startsWith(u"Løst: "_s + word.toUpper() + u", "_s), qPrintable(board.spokenState()));
+        match->advance(MultiplayerView::revealPause - 1ms);
+        QCOMPARE(match->topName(), ScreenName::twoPlayerRound);
+        match->advance(1ms);
+        QCOMPARE(match->topName(), ScreenName::twoPlayerResult);
         QCOMPARE(outsideTheMatch(match->h.store), history);
         QVERIFY(match->nothingSaved());
     }
@@ -252,6 +261,7 @@ private slots:
             QVERIFY(!round->gameBoard().isKeyShown(keys.at(i)));
         }
         QCOMPARE(round->gameBoard().gallowsStage(), 0);
+        match->advance(MultiplayerView::revealPause);
         QCOMPARE(match->topName(), ScreenName::twoPlayerResult);
         QCOMPARE(match->wins(2), StoreValue(1));
     }
@@ -398,6 +408,7 @@ private slots:
         QCOMPARE(store.read(StoreKey::twoPlayerTypist), typist);
 
         match->press(screen, QStringLiteral("HUND"));
+        match->advance(MultiplayerView::revealPause);
         QCOMPARE(match->topName(), ScreenName::twoPlayerResult);
         QCOMPARE(match->wins(1), StoreValue(guesser == 1 ? 4 : 3));
         QCOMPARE(match->wins(2), guesser == 2 ? StoreValue(6) : StoreValue("5"));

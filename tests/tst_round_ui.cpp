@@ -162,7 +162,7 @@ private slots:
         for (const QString &letter : GameBoard::letters())
             check(letter, QAccessible::Button);
         check(QStringLiteral("Tilbake"), QAccessible::Button);
-        for (const QString &name : {u"Dyr"_s, u"Rund: 0"_s, u"Record: 0"_s, u"_ _ _ _"_s, u"0 av 10 feil"_s})
+        for (const QString &name : {u"Dyr"_s, u"Rund: 0"_s, u"Record: 0"_s, u"strek strek strek strek"_s, u"0 av 10 feil"_s})
             check(name, QAccessible::StaticText);
 
         // A screen reader's press acts like a tap.
@@ -171,7 +171,7 @@ private slots:
         key->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         QVERIFY(game->settle());
         QVERIFY(!game->findAccessible(QStringLiteral("U")));
-        QVERIFY(game->findAccessible(QStringLiteral("_ U _ _")));
+        QVERIFY(game->findAccessible(QStringLiteral("strek U strek strek")));
     }
 
     void roundPlayedByTappingKeysSolvesAWordThenLosesOneAndHandsOverAfterTheReveal_data()
@@ -197,7 +197,7 @@ private slots:
         // A fresh screen: an empty row of four, every key, and no gallows yet.
         QCOMPARE(slotsSeen(), QStringLiteral("___________"));
         QCOMPARE(keysOnScreen(), GameBoard::letters());
-        QVERIFY(game->findAccessible(QStringLiteral("_ _ _ _")));
+        QVERIFY(game->findAccessible(QStringLiteral("strek strek strek strek")));
         QVERIFY(!gallowsOnScreen());
         QVERIFY(game->findAccessible(wrongCount(0)));
 
@@ -211,7 +211,7 @@ private slots:
 
         press(QStringLiteral("H"));
         QCOMPARE(slotsSeen(), QStringLiteral("H__________"));
-        QVERIFY(game->findAccessible(QStringLiteral("H _ _ _")));
+        QVERIFY(game->findAccessible(QStringLiteral("H strek strek strek")));
         QVERIFY(!gallowsOnScreen()); // a found letter draws nothing
 
         press(QStringLiteral("E"));
@@ -220,7 +220,7 @@ private slots:
 
         press(QStringLiteral("D"));
         QCOMPARE(slotsSeen(), QStringLiteral("H__d_______"));
-        QVERIFY(game->findAccessible(QStringLiteral("H _ _ D")));
+        QVERIFY(game->findAccessible(QStringLiteral("H strek strek D")));
         press(QStringLiteral("U"));
         QCOMPARE(slotsSeen(), QStringLiteral("Hu_d_______"));
         QCOMPARE(keysOnScreen().size(), GameBoard::keyCount - 4);
@@ -230,7 +230,7 @@ private slots:
         press(QStringLiteral("N"), true);
         QCOMPARE(game->sounds.played, sounds.mid(0, 1));
         QCOMPARE(slotsSeen(), QStringLiteral("___________"));
-        QVERIFY(game->findAccessible(QStringLiteral("_ _")));
+        QVERIFY(game->findAccessible(QStringLiteral("strek strek")));
         QCOMPARE(keysOnScreen(), GameBoard::letters());
         QVERIFY(game->findAccessible(QStringLiteral("Rund: 1")));
         QVERIFY(game->findAccessible(QStringLiteral("Record: 0"))); // the record read when the screen opened
@@ -326,7 +326,7 @@ private slots:
         QVERIFY(game->settle());
         QCOMPARE(counter(StoreKey::roundsWon), won + 1);
         QVERIFY(game->findAccessible(QStringLiteral("Rund: 1")));
-        QVERIFY(game->findAccessible(QStringLiteral("_ _ _ _")));
+        QVERIFY(game->findAccessible(QStringLiteral("strek strek strek strek")));
         QCOMPARE(keysOnScreen(), GameBoard::letters());
         checkGallowsHolds(0);
 

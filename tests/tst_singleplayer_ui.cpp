@@ -155,7 +155,7 @@ private slots:
         const QString first = wordOnTheBoard();
         QCOMPARE(first, dealt.at(0));
         QCOMPARE(listOnDisk(usedKey), QStringList({u"nix"_s, first}));
-        QVERIFY(game->findAccessible(QStringList(first.size(), QStringLiteral("_")).join(u' ')));
+        QVERIFY(game->findAccessible(QStringList(first.size(), QStringLiteral("strek")).join(u' ')));
 
         // The first word, found after a little thought.
         game->scheduler.advance(1200ms);

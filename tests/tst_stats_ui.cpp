@@ -63,7 +63,7 @@ private slots:
         QCOMPARE(openCategory(*game, QStringLiteral("Dyr"), 1), QString());
         QCOMPARE(tapLetters(*game, QStringLiteral("HUND")), QString());
         QCOMPARE(tapLetters(*game, QStringLiteral("KAT")), QString());
-        QVERIFY(game->findAccessible(QStringLiteral("_ _ _")));
+        QVERIFY(game->findAccessible(QStringLiteral("strek strek strek")));
         QCOMPARE(tapLetters(*game, tenWrongLetters), QString());
         waitOutTheReveal();
         QCOMPARE(game->navigator().stackNames(), QStringList({ScreenName::chooseGame, ScreenName::lost}));
@@ -75,6 +75,7 @@ private slots:
         QVERIFY(game->tap(QStringLiteral("To spillere")));
         QCOMPARE(typeWord(*game, QStringLiteral("Hund")), QString());
         QCOMPARE(tapLetters(*game, QStringLiteral("HUND")), QString());
+        waitOutTheReveal();
         QVERIFY(game->tap(QStringLiteral("Ny runde")));
         QCOMPARE(typeWord(*game, QStringLiteral("Katt")), QString());
         QCOMPARE(tapLetters(*game, tenWrongLetters), QString());

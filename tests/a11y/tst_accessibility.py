@@ -63,7 +63,7 @@ CHOOSER = Screen("chooseGame", buttons=["Tilbake"], rows=CATEGORY_TITLES, lists=
                  texts=["Selecteer een categorie"])
 GAME = Screen("gameView", buttons=["Tilbake"] + LETTERS, focus="A",
               texts=["Dyr", "Rund: 0", text_re(r"Record: \d+"), "0 av 10 feil",
-                     text_re(r"_( _)+")])
+                     text_re(r"strek( strek)+")])
 LOST = Screen("VerlorenView", buttons=["Ny runde", "Meny"], focus="Ny runde",
               texts=[text_re(r"Tiden som kreves: \d+ sekunder"), text_re(r"Spill vunnet: \d+"),
                      text_re(r"Record: \d+")])
@@ -226,13 +226,19 @@ def check_screen(game, screen, when, limit=SCREEN_LIMIT):
     note("ok   %s %s" % (screen.name, when))
 
 
+def dashed(row):
+    """A word row as the board reads it, written with "_" for each letter still hidden, which
+    the board reads as "strek"."""
+    return " ".join("strek" if c == "_" else c for c in row.split())
+
+
 def board_state(game):
-    """What the board reads: the word row (one static text, a letter or a dash for each letter
+    """What the board reads: the word row (one static text, a letter or "strek" for each letter
     of the word), the wrong-letter count, the round labels, and the letter keys that are
     showing (a dict from letter to node)."""
     nodes = game.nodes()
     row = next((words(n.name) for n in nodes if n.role not in BUTTON_ROLES
-                and re.fullmatch(r"[A-ZÆØÅ_]( [A-ZÆØÅ_])+", words(n.name))), None)
+                and re.fullmatch(r"(?:[A-ZÆØÅ]|strek)(?: (?:[A-ZÆØÅ]|strek))+", words(n.name))), None)
     wrong = next((n.name for n in nodes if re.fullmatch(r"\d+ av 10 feil", n.name)), None)
     labels = tuple(n.name for n in nodes if re.fullmatch(r"Rund: \d+", n.name))
     keys = {n.name: n for n in nodes if n.role in BUTTON_ROLES and n.name in LETTERS}
@@ -303,7 +309,7 @@ def lose_single_player(game):
             return
     else:
         raise Failure("gameView: 200 key presses did not lose the round")
-    if state[1] != "10 av 10 feil" or "_" in (state[0] or "_"):
+    if state[1] != "10 av 10 feil" or "strek" in (state[0] or "strek"):
         raise Failure("gameView: after the tenth wrong letter the board reads %r, %r; wanted the "
                       "whole word and '10 av 10 feil'" % state[:2])
     note("ok   gameView: ten wrong letters read '10 av 10 feil', and the word %r" % state[0])
@@ -397,10 +403,10 @@ def walk(game):
     game.press_to(WORD_ENTRY, "Spill ordet", TWO_PLAYER_ROUND)
     def five_dashes():
         row = board_state(game)[0]
-        return row == "_ _ _ _ _", "the word row reads %r, not '_ _ _ _ _'" % row
+        return row == dashed("_ _ _ _ _"), "the word row reads %r, not %r" % (row, dashed("_ _ _ _ _"))
     game.wait("MultiplayerView: the word row of a five-letter word", five_dashes, CHANGE_LIMIT)
-    play_known_word(game, [("Q", "Q _ _ _ _", "0 av 10 feil"), ("U", "Q U _ _ _", None),
-                           ("I", "Q U I _ _", None), ("Z", "Q U I Z _", None)])
+    play_known_word(game, [("Q", dashed("Q _ _ _ _"), "0 av 10 feil"), ("U", dashed("Q U _ _ _"), None),
+                           ("I", dashed("Q U I _ _"), None), ("Z", dashed("Q U I Z _"), None)])
     game.press_to(TWO_PLAYER_ROUND, "Y", TWO_PLAYER_RESULT)
 
     # Round 2: player 2 types, player 1 loses.
@@ -410,10 +416,10 @@ def walk(game):
                             + ["Spiller 2"]}))
     game.type_text(WORD_ENTRY, "Ord", "ab")
     second_round = Screen(**{**TWO_PLAYER_ROUND.__dict__,
-                             "texts": ["Spiller 1", "Rund: 2", "0 av 10 feil", "_ _"]})
+                             "texts": ["Spiller 1", "Rund: 2", "0 av 10 feil", dashed("_ _")]})
     game.press_to(WORD_ENTRY, "Spill ordet", second_round)
     wrong = "CDEFGHJKLM"
-    if play_known_word(game, [(k, "_ _" if i < 9 else "A B", "%d av 10 feil" % (i + 1))
+    if play_known_word(game, [(k, dashed("_ _") if i < 9 else "A B", "%d av 10 feil" % (i + 1))
                            for i, k in enumerate(wrong)], lost_to=TWO_PLAYER_RESULT):
         note("ok   MultiplayerView: ten wrong letters read '10 av 10 feil', and the word 'A B'")
     check_screen(game, Screen(**{**TWO_PLAYER_RESULT.__dict__,
@@ -426,8 +432,8 @@ def walk(game):
     game.press_to(HOME, "To spillere", WORD_ENTRY)
     game.type_text(WORD_ENTRY, "Ord", "aby")
     game.press_to(WORD_ENTRY, "Spill ordet", TWO_PLAYER_ROUND)
-    play_known_word(game, [("A", "A _ _", "0 av 10 feil"), ("B", "A B _", "0 av 10 feil")]
-                    + [(k, "A B _", "%d av 10 feil" % (i + 1)) for i, k in enumerate("NOPRSTVWX")])
+    play_known_word(game, [("A", dashed("A _ _"), "0 av 10 feil"), ("B", dashed("A B _"), "0 av 10 feil")]
+                    + [(k, dashed("A B _"), "%d av 10 feil" % (i + 1)) for i, k in enumerate("NOPRSTVWX")])
     game.press_to(TWO_PLAYER_ROUND, "Tilbake", HOME)
 
     # Every control that must be there was pressed somewhere and did what a tap does.

@@ -305,6 +305,12 @@ def spaced(word):
     return " ".join(word)
 
 
+def dashed(shown):
+    """The word row as the board reads it: a found letter, or "strek" for each one still
+    hidden ("_")."""
+    return " ".join("strek" if c == "_" else c for c in shown)
+
+
 def whole_word():
     """The word heard whole: as the word row shows it, a letter at a time, or as a word."""
     return re.compile(r"(?<!\w)(%s|%s)(?!\w)" % (r"\s+".join(WORD), WORD), re.I)
@@ -329,10 +335,10 @@ def round_part(walk):
     for letter in "AKT":
         shown = [c if c == letter or s != "_" else s for c, s in zip(WORD, shown)]
         if "_" in shown:
-            guess(walk, letter, " ".join(shown), 0, board_speech(" ".join(shown), 0))
+            guess(walk, letter, dashed(shown), 0, board_speech(dashed(shown), 0))
         else:
             # A solved word is followed at once by the next one, with every key back.
-            guess(walk, letter, spaced("_" * len(WORD)), 0, [whole_word()], also="Rund: 1")
+            guess(walk, letter, dashed("_" * len(WORD)), 0, [whole_word()], also="Rund: 1")
     note("ok   the word %s was solved" % WORD)
 
     # The next round deals the same word again, after the pause the used-up list asks for:
@@ -362,8 +368,8 @@ def round_part(walk):
             break
         while True:
             try:
-                guess(walk, letter, spaced("_" * len(WORD)), count,
-                      board_speech(spaced("_" * len(WORD)), count),
+                guess(walk, letter, dashed("_" * len(WORD)), count,
+                      board_speech(dashed("_" * len(WORD)), count),
                       limit=KEY_LIMIT if count > 1 else 1.0)
                 break
             except Failure:

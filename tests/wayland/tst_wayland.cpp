@@ -80,11 +80,11 @@ private slots:
         QCOMPARE(game->navigator().stackNames(), QStringList({ScreenName::chooseGame, ScreenName::gameView}));
         auto *round = qobject_cast<ListGameScreen *>(game->navigator().currentScreen());
         QVERIFY(round);
-        QCOMPARE(round->gameBoard().wordRowText(), QStringLiteral("_ _ _ _"));
+        QCOMPARE(round->gameBoard().wordRowText(), QStringLiteral("strek strek strek strek"));
 
         game->type(QStringLiteral("u"));
         QVERIFY(game->settle());
-        QCOMPARE(round->gameBoard().wordRowText(), QStringLiteral("_ U _ _"));
+        QCOMPARE(round->gameBoard().wordRowText(), QStringLiteral("strek U strek strek"));
         QVERIFY(!round->gameBoard().isKeyShown(QStringLiteral("U")));
         QVERIFY(drawsAFrame());
 

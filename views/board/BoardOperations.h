@@ -12,6 +12,12 @@ public:
     static constexpr int slotCount = 11; // one more than the longest word ever dealt
     static constexpr int lastStage = 10; // the tenth wrong letter loses the word
 
+    // How the news of a press or a deal reaches a screen reader: with the control that has the
+    // focus as the screen comes, said once after that control's name; or by the announcer,
+    // wherever the focus is. A board whose look hands the focus on during the change (a
+    // pressed key that had it goes, the reveal takes the last key) tells it with the focus.
+    enum class Heard { WithFocus, ByAnnouncer };
+
     virtual ~BoardOperations() = default;
 
     // One dash per letter and the slots wort1…wort11 filled with the letters (as
@@ -33,5 +39,7 @@ public:
     // The screen was left: whatever still moves on the board holds where it is.
     virtual void stopAnimations() {}
     // A press or a deal has made all its changes: what the board now says is told at once.
-    virtual void announce() {}
+    virtual void announce(Heard) {}
+    // A key pressed again for the same word: told, since nothing on the board changes.
+    virtual void tellAlreadyTried(const QString &) {}
 };

@@ -43,6 +43,10 @@ GameBoard::GameBoard(Scheduler &scheduler, QObject *parent)
       m_slotMissed(slotCount, false),
       m_keyShown(keyCount, true)
 {
+    for (const auto change : {&GameBoard::slotsChanged, &GameBoard::keysChanged, &GameBoard::gallowsStageChanged,
+                              &GameBoard::categoryTextChanged, &GameBoard::roundTextChanged,
+                              &GameBoard::recordTextChanged})
+        connect(this, change, this, &GameBoard::summaryTextChanged);
 }
 
 void GameBoard::buildWordRow(const QStringList &letters)
@@ -53,6 +57,8 @@ void GameBoard::buildWordRow(const QStringList &letters)
         m_slotTexts[i] = i < m_dashCount ? letters.at(i) : QString();
     m_slotShown.fill(false);
     m_slotMissed.fill(false);
+    m_rowInPlay = true;
+    m_rowDealt = true;
     emit slotsChanged();
 }
 
@@ -96,21 +102,23 @@ void GameBoard::hideKey(const QString &letter)
     const qsizetype index = letters().indexOf(letter.toUpper());
     if (index < 0 || !m_keyShown.at(index))
         return;
-    m_solvedWord.clear();
+    m_tried.append(letters().at(index));
     m_keyShown[index] = false;
     emit keysChanged();
 }
 
 void GameBoard::resetForNextWord()
 {
+    m_rowInPlay = false;
+    m_tried.clear();
     hideAllSlots();
     setAllKeysShown(true);
     showGallowsStage(0);
+    emit summaryTextChanged();
 }
 
 void GameBoard::reveal()
 {
-    m_solvedWord.clear();
     setAllKeysShown(false);
     // The letters not found are told apart, also if the word is revealed twice.
     QList<bool> missed(slotCount, false);
@@ -184,7 +192,7 @@ QString GameBoard::wordRowText() const
 {
     QStringList shown;
     for (int i = 0; i < m_dashCount; ++i)
-        shown.append(m_slotShown.at(i) ? m_slotTexts.at(i).toUpper() : QStringLiteral("_"));
+        shown.append(m_slotShown.at(i) ? m_slotTexts.at(i).toUpper() : QStringLiteral("strek"));
     return shown.join(QLatin1Char(' '));
 }
 
@@ -196,20 +204,140 @@ QString GameBoard::wholeWord() const
     return word;
 }
 
-void GameBoard::announce()
+bool GameBoard::wordRevealed() const
 {
-    QString spoken;
-    const bool revealed = std::any_of(m_slotMissed.cbegin(), m_slotMissed.cend(), [](bool missed) { return missed; });
-    if (revealed)
-        spoken = QStringLiteral("Ordet var %1, %2").arg(wholeWord(), wrongCountText());
-    else if (m_dashCount > 0)
-        spoken = QStringLiteral("%1, %2").arg(wordRowText(), wrongCountText());
+    return std::any_of(m_slotMissed.cbegin(), m_slotMissed.cend(), [](bool missed) { return missed; });
+}
+
+namespace {
+
+QString letterCount(int count)
+{
+    return count == 1 ? QStringLiteral("1 bokstav") : QStringLiteral("%1 bokstaver").arg(count);
+}
+
+// "B", "B og C", "B, C og D".
+QString listed(const QStringList &items)
+{
+    if (items.size() < 2)
+        return items.join(QString());
+    return items.mid(0, items.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" og ") + items.last();
+}
+
+} // namespace
+
+QString GameBoard::placeText() const
+{
+    QStringList labels;
+    for (const QString &label : {m_categoryText, m_roundText, m_recordText})
+        if (!label.isEmpty())
+            labels.append(label);
+    return labels.join(QStringLiteral(". "));
+}
+
+QStringList GameBoard::wrongLetters() const
+{
+    const QString word = wholeWord();
+    QStringList wrong;
+    for (const QString &letter : letters())
+        if (m_tried.contains(letter) && !word.contains(letter))
+            wrong.append(letter);
+    return wrong;
+}
+
+QString GameBoard::summaryText() const
+{
+    QStringList parts;
+    if (const QString place = placeText(); !place.isEmpty())
+        parts.append(place);
+    if (m_rowInPlay) {
+        if (wordRevealed())
+            parts.append(QStringLiteral("Ordet var %1").arg(wholeWord()));
+        else
+            parts.append(QStringLiteral("Ordet har %1: %2").arg(letterCount(m_dashCount), wordRowText()));
+        const QStringList wrong = wrongLetters();
+        if (wrong.isEmpty())
+            parts.append(QStringLiteral("Ingen feil bokstaver"));
+        else
+            parts.append((wrong.size() == 1 ? QStringLiteral("Feil bokstav: ") : QStringLiteral("Feil bokstaver: "))
+                         + listed(wrong));
+        parts.append(wrongCountText());
+    }
+    return parts.isEmpty() ? QString() : parts.join(QStringLiteral(". ")) + u'.';
+}
+
+QString GameBoard::newsText() const
+{
+    QStringList parts;
+    if (m_rowDealt && !m_placeTold && !placeText().isEmpty())
+        parts.append(placeText());
+    if (!m_solvedWord.isEmpty() && m_rowInPlay && !m_rowDealt) {
+        // The last word of a round, which stays on the board.
+        parts.append(QStringLiteral("Løst: %1, %2").arg(m_solvedWord, wrongCountText()));
+        return parts.join(QStringLiteral(". "));
+    }
     if (!m_solvedWord.isEmpty())
-        spoken = QStringLiteral("Løst: %1. %2").arg(m_solvedWord, spoken);
-    if (spoken == m_spokenState)
+        parts.append(QStringLiteral("Løst: %1").arg(m_solvedWord));
+    if (!m_rowInPlay) // nothing to guess until the next word is dealt
+        return parts.join(QStringLiteral(". "));
+    if (wordRevealed())
+        parts.append(QStringLiteral("Ordet var %1, %2").arg(wholeWord(), wrongCountText()));
+    else if (m_rowDealt)
+        parts.append(QStringLiteral("Nytt ord med %1").arg(letterCount(m_dashCount)));
+    else
+        parts.append(QStringLiteral("%1, %2").arg(wordRowText(), wrongCountText()));
+    return parts.join(QStringLiteral(". "));
+}
+
+void GameBoard::announce(Heard heard)
+{
+    const QString news = newsText();
+    if (m_focusHandedOn)
+        heard = Heard::WithFocus;
+    m_focusHandedOn = false;
+    m_placeTold = m_placeTold || m_rowDealt;
+    m_rowDealt = false;
+    m_solvedWord.clear();
+    if (news.isEmpty())
         return;
-    m_spokenState = spoken;
-    emit spokenStateChanged();
+    if (news != m_spokenState) {
+        m_spokenState = news;
+        emit spokenStateChanged();
+    }
+    if (heard == Heard::WithFocus) {
+        setFocusNews(news);
+    } else {
+        setFocusNews(QString());
+        emit announced(news);
+    }
+}
+
+void GameBoard::tellAlreadyTried(const QString &letter)
+{
+    emit announced(QStringLiteral("%1 er allerede prøvd").arg(letter.toUpper()));
+}
+
+bool GameBoard::answerSummaryKey(int key, const QString &text, int modifiers)
+{
+    if (modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    if (key != Qt::Key_F1 && text != u'?')
+        return false;
+    emit announced(summaryText());
+    return true;
+}
+
+void GameBoard::forgetFocusNews()
+{
+    setFocusNews(QString());
+}
+
+void GameBoard::setFocusNews(const QString &news)
+{
+    if (news == m_focusNews)
+        return;
+    m_focusNews = news;
+    emit focusNewsChanged();
 }
 
 int GameBoard::keyBeside(int index) const
@@ -269,7 +397,7 @@ QString GameBoard::letterForKeyText(const QString &text, int modifiers) const
     if (modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
         return {};
     const QString letter = text.toUpper();
-    return isKeyShown(letter) ? letter : QString();
+    return isKeyShown(letter) || (anyKeyShown() && m_tried.contains(letter)) ? letter : QString();
 }
 
 void GameBoard::stopAnimations()

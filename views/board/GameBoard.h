@@ -36,13 +36,21 @@ class GameBoard : public QObject, public BoardOperations
     Q_PROPERTY(QString categoryText READ categoryText WRITE setCategoryText NOTIFY categoryTextChanged)
     Q_PROPERTY(QString roundText READ roundText WRITE setRoundText NOTIFY roundTextChanged)
     Q_PROPERTY(QString recordText READ recordText WRITE setRecordText NOTIFY recordTextChanged)
-    // For screen readers: the word as far as it is found ("H _ _ D") and the wrong letters ("3 av 10 feil").
+    // For screen readers: the word as far as it is found, a letter still hidden read as "strek"
+    // ("H strek strek D": an underscore is read out as its name), and the count ("3 av 10 feil").
     Q_PROPERTY(QString wordRowText READ wordRowText NOTIFY slotsChanged)
     Q_PROPERTY(QString wrongCountText READ wrongCountText NOTIFY gallowsStageChanged)
-    // What a screen reader says after each press or deal: the word row and the count, the
-    // whole word once it is lost ("Ordet var KATT"), and a solved word before the next one.
-    // It changes once per press (announce()), not at every slot the press uncovers.
+    // The whole board in one text, for the summary key and the summary in the reading order:
+    // the labels, the word with its length, the wrong letters and their count.
+    Q_PROPERTY(QString summaryText READ summaryText NOTIFY summaryTextChanged)
+    // What a screen reader is told after each press or deal: the word row and the count, the
+    // length of a word as it is dealt (with the labels as the screen comes), the whole word
+    // once it is lost ("Ordet var KATT"), and a solved word once. It changes once per press
+    // (announce()), not at every slot the press uncovers.
     Q_PROPERTY(QString spokenState READ spokenState NOTIFY spokenStateChanged)
+    // The last news for the control the press or deal gave the focus to (its description),
+    // empty when the announcer told it and once the focus has moved on (forgetFocusNews()).
+    Q_PROPERTY(QString focusNews READ focusNews NOTIFY focusNewsChanged)
 public:
     static constexpr int keyCount = BoardLayout::keyCount;
 
@@ -65,7 +73,8 @@ public:
     void resetForNextWord() override;
     void reveal() override;
     void stopAnimations() override;
-    void announce() override;
+    void announce(Heard heard) override;
+    void tellAlreadyTried(const QString &letter) override;
 
     QStringList slotTexts() const { return m_slotTexts; }
     QList<bool> slotShown() const { return m_slotShown; }
@@ -88,7 +97,19 @@ public:
 
     QString wordRowText() const;
     QString wrongCountText() const;
+    QString summaryText() const;
     QString spokenState() const { return m_spokenState; }
+    QString focusNews() const { return m_focusNews; }
+    // The letters tried for this word that are not in it, in the keyboard's order.
+    QStringList wrongLetters() const;
+
+    // The focus has left the control that carried the news: it is not told there again.
+    Q_INVOKABLE void forgetFocusNews();
+    // The look moved the focus because a key went: the news of this change goes with it.
+    Q_INVOKABLE void focusHandedOn() { m_focusHandedOn = true; }
+    // The summary key (F1, or "?"): the summary is told wherever the focus is. Answers
+    // whether the key was the summary key.
+    Q_INVOKABLE bool answerSummaryKey(int key, const QString &text, int modifiers = 0);
 
     // The keyboard as a grid for the arrow keys, by index into keyLetters. A step along a
     // row goes to the next shown key in reading order (on into the next row); a step
@@ -99,9 +120,9 @@ public:
     // shown key in reading order, else the one before it; -1 when no key is shown.
     Q_INVOKABLE int keyBeside(int index) const;
 
-    // The key a typed character presses: its letter when that key is on the
-    // board, otherwise "" (other keys, keys already pressed, shortcuts with
-    // Ctrl, Alt or Meta held).
+    // The key a typed character presses: its letter when that key is on the board or was
+    // pressed for this word (which the round answers as tried), otherwise "" (other keys,
+    // keys gone with the reveal, shortcuts with Ctrl, Alt or Meta held).
     Q_INVOKABLE QString letterForKeyText(const QString &text, int modifiers = 0) const;
 
 signals:
@@ -112,12 +133,22 @@ signals:
     void roundTextChanged();
     void recordTextChanged();
     void spokenStateChanged();
+    void summaryTextChanged();
+    void focusNewsChanged();
+    // A text to be said at once, wherever the focus is (the announcer says it, even when the
+    // same text was said before).
+    void announced(const QString &text);
 
 private:
     void hideAllSlots();
     // Every letter of the word, in capitals.
     QString wholeWord() const;
     void setAllKeysShown(bool shown);
+    bool wordRevealed() const;
+    // "Dyr. Rund: 0. Record: 0": the labels that hold a text.
+    QString placeText() const;
+    QString newsText() const;
+    void setFocusNews(const QString &news);
 
     GallowsClip m_gallows;
     QStringList m_slotTexts;
@@ -131,6 +162,17 @@ private:
     QString m_roundText;
     QString m_recordText;
     QString m_spokenState;
-    // The word just solved, told with the next word's row until the next key is pressed.
+    QString m_focusNews;
+    // The word just solved, told once, with the next word when one is dealt.
     QString m_solvedWord;
+    // The letters pressed for the word on the board.
+    QStringList m_tried;
+    // A word row is built and not yet set aside for the next word.
+    bool m_rowInPlay = false;
+    // A row built since the last news: its length is told.
+    bool m_rowDealt = false;
+    // The labels have been told once, as the screen came.
+    bool m_placeTold = false;
+    // The look handed the focus on since the last news.
+    bool m_focusHandedOn = false;
 };

@@ -21,17 +21,17 @@ FocusScope {
     signal keyTapped(string letter)
     signal backTapped()
 
-    // Typing a letter presses its key, while that key is on the board, whichever
-    // control has the focus; every other key passes on (Esc and Back stay the
-    // window's back key). The screen's look gives the board the focus as it comes on
-    // top, and the board gives it to the keyboard (to the back button where there is
-    // nothing to guess).
+    // Typing a letter presses its key, while that key is on the board (or answers that it
+    // was tried), whichever control has the focus; F1 and "?" tell the whole board; every
+    // other key passes on (Esc and Back stay the window's back key). The screen's look gives
+    // the board the focus as it comes on top, and the board gives it to the keyboard (to
+    // the back button where there is nothing to guess).
     focus: true
     Keys.onPressed: (event) => {
         const letter = root.board.letterForKeyText(event.text, event.modifiers)
-        event.accepted = letter.length > 0
-        if (event.accepted)
+        if (letter.length > 0)
             root.keyTapped(letter)
+        event.accepted = letter.length > 0 || root.board.answerSummaryKey(event.key, event.text, event.modifiers)
     }
 
     component BoardLabel: Label {
@@ -70,9 +70,22 @@ FocusScope {
             // Its touch area may reach the window's corner.
             ringInside: true
             focus: !root.keyboardShown
-            // Letters typed while it has the focus are heard too.
-            Accessible.description: root.board.spokenState
             onClicked: root.backTapped()
+        }
+    }
+    // The whole board in one text, second in the reading order, so that Tab, flat review
+    // and a swipe reach it as well as the summary key.
+    Placed {
+        id: summary
+        objectName: "boardSummary"
+        frame: root.layout.categoryLabel
+        activeFocusOnTab: true
+        Accessible.role: Accessible.StaticText
+        Accessible.name: root.board.summaryText
+        Accessible.focusable: true
+        FocusRing {
+            control: summary
+            inside: true
         }
     }
     Placed {
@@ -194,8 +207,9 @@ FocusScope {
         frame: root.layout.wordRow
         Accessible.role: Accessible.StaticText
         Accessible.name: root.board.wordRowText
-        Accessible.description: root.board.spokenState
+        Accessible.description: wordRow.activeFocus ? root.board.focusNews : ""
         Accessible.focusable: true
+        onActiveFocusChanged: if (!activeFocus) root.board.forgetFocusNews()
         FocusRing {
             control: wordRow
             inside: true
@@ -213,6 +227,9 @@ FocusScope {
 
         // The key that has the keyboard's focus, or takes it when Tab comes back.
         property int focusedKey: 0
+        // The news of a press is told once, by the control the press gave the focus to.
+        onFocusedKeyChanged: root.board.forgetFocusNews()
+        onActiveFocusChanged: if (!activeFocus) root.board.forgetFocusNews()
 
         function move(rowStep: int, columnStep: int): bool {
             const next = root.board.keyToward(keyboard.focusedKey, rowStep, columnStep)
@@ -221,8 +238,10 @@ FocusScope {
             return next >= 0
         }
         // A key that went hands its place to its neighbour; with none left, the word row
-        // (the whole word, at the reveal) takes the focus.
+        // (the whole word, at the reveal) takes the focus. A focus so moved tells the news.
         function handOver() {
+            if (keyboard.activeFocus)
+                root.board.focusHandedOn()
             const next = root.board.keyBeside(keyboard.focusedKey)
             if (next >= 0)
                 keyboard.focusedKey = next
@@ -252,7 +271,7 @@ FocusScope {
                     // It takes the focus from the arrows, not from Tab; a screen reader is told it can.
                     Accessible.focusable: true
                     Accessible.name: keyPlace.modelData
-                    Accessible.description: root.board.spokenState
+                    Accessible.description: key.activeFocus ? root.board.focusNews : ""
                     Accessible.onPressAction: root.keyTapped(keyPlace.modelData)
                     Keys.onPressed: (event) => {
                         event.accepted = KeyboardFocus.presses(event.key, event.modifiers, event.isAutoRepeat)
@@ -288,9 +307,14 @@ FocusScope {
         }
     }
 
-    // The board's state after every letter and deal, heard wherever the focus is.
+    // What is told wherever the focus is: a letter typed while another control has the
+    // focus, a deal after a pause, a letter tried before, the summary key.
     Announcer {
+        id: announcer
         objectName: "boardAnnouncer"
-        text: root.board.spokenState
+    }
+    Connections {
+        target: root.board
+        function onAnnounced(text: string) { announcer.say(text) }
     }
 }

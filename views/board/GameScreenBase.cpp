@@ -50,7 +50,10 @@ void GameScreenBase::createZufallsZahl()
             emit noWordToDealChanged();
         }
     }
-    board().announce();
+    if (checkingPress)
+        return;
+    board().announce(dealHeard);
+    dealHeard = BoardOperations::Heard::ByAnnouncer;
 }
 
 void GameScreenBase::selectWordFromList(int index)
@@ -117,12 +120,18 @@ void GameScreenBase::pressKey(const QString &letter)
 {
     // Keys count only while a word is on the board to be guessed (not in the pause
     // before a fresh word, nor after the word is over), and once per word each.
-    if (!wordInPlay() || !isKeyLetter(letter) || pressedLetters.contains(letter))
+    if (!wordInPlay() || !isKeyLetter(letter))
         return;
+    if (pressedLetters.contains(letter)) {
+        board().tellAlreadyTried(letter);
+        return;
+    }
     pressedLetters.insert(letter);
+    checkingPress = true;
     makeunvisible(letter);
     check(letter);
-    board().announce();
+    checkingPress = false;
+    board().announce(BoardOperations::Heard::ByAnnouncer);
 }
 
 void GameScreenBase::makeunvisible(const QString &letter)

@@ -51,7 +51,8 @@ public:
     GameBoard *drawnBoard() const { return dynamic_cast<GameBoard *>(boardOperations.get()); }
     BoardLayout layout() const { return m_layout; }
 
-    // A key of the keyboard ("A" … "Z", "Å", "Æ", "Ø"): it hides itself and is checked.
+    // A key of the keyboard ("A" … "Z", "Å", "Æ", "Ø"): it hides itself and is checked; one
+    // pressed before for this word is answered as tried.
     Q_INVOKABLE void pressKey(const QString &letter);
     // The board's back button.
     Q_INVOKABLE void backHanlder();
@@ -154,6 +155,11 @@ private:
     QSet<QString> pressedLetters;
     bool wordRowShown = false;
     bool nothingToDeal = false;
+    // A press is being checked: its own news tells what its deal changed.
+    bool checkingPress = false;
+    // The first deal is heard with the key that has the focus as the screen comes; later
+    // ones, after the pause before a fresh word, by the announcer.
+    BoardOperations::Heard dealHeard = BoardOperations::Heard::WithFocus;
     ScheduledTask *retry = nullptr;
     BoardLayout m_layout;
 };

@@ -51,8 +51,6 @@ FocusScope {
                 leftPadding: height * 0.18
                 rightPadding: height * 0.18
                 Accessible.name: root.view.inputName
-                // A notice (a word already there) is heard while the input has the focus.
-                Accessible.description: root.view.noticeText
                 onTextChanged: root.view.input_changeHandler(text)
                 onAccepted: root.view.saveButton_clickHandler()
             }

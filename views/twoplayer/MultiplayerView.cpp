@@ -66,7 +66,9 @@ void MultiplayerView::onWordSolved()
         store().write(StoreKey::twoPlayerWins1, gewonneneSpieler1 + 1);
     else
         store().write(StoreKey::twoPlayerWins2, gewonneneSpieler2 + 1);
-    leaveFor(ScreenName::twoPlayerResult);
+    // The solved word stays on the board for the reveal's pause, as a lost one does, so that
+    // the solve is seen and heard before the result screen takes the focus.
+    showAnswer();
 }
 
 void MultiplayerView::onRoundLost()
