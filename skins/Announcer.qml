@@ -23,4 +23,7 @@ Item {
     }
     onTextChanged: announcer.say(announcer.text)
     Component.onCompleted: announcer.say(announcer.text)
+    // As its look is taken apart, each item left without a parent counts as shown again: a
+    // notification still shown would be spoken once more, by then without its text.
+    Component.onDestruction: announcer.visible = false
 }

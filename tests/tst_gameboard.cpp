@@ -465,10 +465,9 @@ private slots:
         QTest::newRow("a word of one letter")
             << dyr << u"å:"_s
             << u"Dyr. Rund: 2. Record: 5. Ordet har 1 bokstav: strek. Ingen feil bokstaver. 0 av 10 feil."_s;
-        QTest::newRow("the lost word whole")
-            << dyr << u"ku:BCDEFGHIJL"_s
-            << u"Dyr. Rund: 2. Record: 5. Ordet var KU. "
-               u"Feil bokstaver: B, C, D, E, F, G, H, I, J og L. 10 av 10 feil."_s;
+        QTest::newRow("the lost word whole") << dyr << u"ku:BCDEFGHIJL"_s
+                                             << u"Dyr. Rund: 2. Record: 5. Ordet var KU. "
+                                                u"Feil bokstaver: B, C, D, E, F, G, H, I, J og L. 10 av 10 feil."_s;
         QTest::newRow("the two-player round names the guesser and has no category")
             << QStringList{QString(), u"Spiller 2"_s, u"Rund: 3"_s} << u"hest:E"_s
             << u"Spiller 2. Rund: 3. Ordet har 4 bokstaver: strek E strek strek. Ingen feil bokstaver. 0 av 10 feil."_s;
@@ -535,9 +534,8 @@ private slots:
         QTest::newRow("the next word at once")
             << QStringList{u"reset"_s, u"deal"_s, u"tell"_s, u"U"_s, u"tell"_s}
             << QStringList{u"Løst: KU. Nytt ord med 4 bokstaver"_s, u"strek U strek strek, 0 av 10 feil"_s};
-        QTest::newRow("the next word after the pause")
-            << QStringList{u"reset"_s, u"tell"_s, u"deal"_s, u"tell"_s}
-            << QStringList{u"Løst: KU"_s, u"Nytt ord med 4 bokstaver"_s};
+        QTest::newRow("the next word after the pause") << QStringList{u"reset"_s, u"tell"_s, u"deal"_s, u"tell"_s}
+                                                       << QStringList{u"Løst: KU"_s, u"Nytt ord med 4 bokstaver"_s};
         QTest::newRow("the word stays on the board")
             << QStringList{u"reveal"_s, u"tell"_s} << QStringList{u"Løst: KU, 1 av 10 feil"_s};
     }
@@ -588,7 +586,8 @@ private slots:
         QTest::newRow("F1") << int(Qt::Key_F1) << QString() << 0 << true;
         QTest::newRow("? (shift and plus on a Norwegian keyboard)")
             << int(Qt::Key_Question) << u"?"_s << int(Qt::ShiftModifier) << true;
-        QTest::newRow("ctrl+F1 is another shortcut") << int(Qt::Key_F1) << QString() << int(Qt::ControlModifier) << false;
+        QTest::newRow("ctrl+F1 is another shortcut")
+            << int(Qt::Key_F1) << QString() << int(Qt::ControlModifier) << false;
         QTest::newRow("a letter") << int(Qt::Key_A) << u"a"_s << 0 << false;
         QTest::newRow("F2") << int(Qt::Key_F2) << QString() << 0 << false;
     }

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -290,7 +291,8 @@ private slots:
                  QStringLiteral("10 av 10 feil"));
         QCOMPARE(focused(), QStringLiteral("H U N D"));
         // Keys that are gone are no stop for Tab.
-        const QString summary = game->navigator().currentScreen()->property("board").value<GameBoard *>()->summaryText();
+        const QString summary =
+            game->navigator().currentScreen()->property("board").value<GameBoard *>()->summaryText();
         QCOMPARE(tabs(3), QStringList({u"Tilbake"_s, summary, u"Tilbake"_s}));
     }
 
@@ -420,7 +422,7 @@ private slots:
         QSignalSpy shown(announcer, &QQuickItem::visibleChanged);
         const auto told = [&] {
             const QString text = announcer->isVisible() && !shown.isEmpty() ? notification->text(QAccessible::Name)
-                                                                              : QStringLiteral("(not told)");
+                                                                            : QStringLiteral("(not told)");
             shown.clear();
             return text;
         };
@@ -459,6 +461,24 @@ private slots:
         QCOMPARE(description(), QStringLiteral("Ordet var HUND, 10 av 10 feil"));
         QCOMPARE(told(), QStringLiteral("strek strek N strek, 9 av 10 feil"));
         QCOMPARE(told(), QStringLiteral("(not told)"));
+    }
+
+    // A look taken apart as it goes never shows its notification again: each item left without
+    // a parent counts as shown, and a screen reader would say the notification once more, by
+    // then without its text, over the next screen.
+    void aLeavingLookTellsNothingMore()
+    {
+        QVERIFY(walk({u"Spill"_s, u"Dyr"_s, u"type:b"_s}));
+        QPointer<QQuickItem> announcer = game->findNamed(QStringLiteral("boardAnnouncer"));
+        QVERIFY(announcer && announcer->isVisible());
+        QList<bool> seen;
+        connect(announcer, &QQuickItem::visibleChanged, this,
+                [&seen, item = announcer.data()] { seen.append(item->isVisible()); });
+        key(Qt::Key_Escape);
+        QVERIFY(game->settle());
+        QTRY_VERIFY(!announcer);
+        QVERIFY(!seen.isEmpty());
+        QVERIFY2(!seen.contains(true), qPrintable(QString::number(seen.indexOf(true))));
     }
 
     // F1 and "?" tell the whole board wherever the focus is, each time; the same text is the

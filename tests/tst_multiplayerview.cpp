@@ -212,7 +212,8 @@ private slots:
         QVERIFY(round);
         QCOMPARE(shownRow(board).toLower(), word.toLower());
         QVERIFY(!board.anyKeyShown());
-        QVERIFY2(board.spokenState().startsWith(u"Løst: "_s + word.toUpper() + u", "_s), qPrintable(board.spokenState()));
+        QVERIFY2(board.spokenState().startsWith(u"Løst: "_s + word.toUpper() + u", "_s),
+                 qPrintable(board.spokenState()));
         match->advance(MultiplayerView::revealPause - 1ms);
         QCOMPARE(match->topName(), ScreenName::twoPlayerRound);
         match->advance(1ms);

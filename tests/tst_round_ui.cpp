@@ -162,7 +162,8 @@ private slots:
         for (const QString &letter : GameBoard::letters())
             check(letter, QAccessible::Button);
         check(QStringLiteral("Tilbake"), QAccessible::Button);
-        for (const QString &name : {u"Dyr"_s, u"Rund: 0"_s, u"Record: 0"_s, u"strek strek strek strek"_s, u"0 av 10 feil"_s})
+        for (const QString &name :
+             {u"Dyr"_s, u"Rund: 0"_s, u"Record: 0"_s, u"strek strek strek strek"_s, u"0 av 10 feil"_s})
             check(name, QAccessible::StaticText);
 
         // A screen reader's press acts like a tap.

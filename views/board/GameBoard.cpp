@@ -43,9 +43,9 @@ GameBoard::GameBoard(Scheduler &scheduler, QObject *parent)
       m_slotMissed(slotCount, false),
       m_keyShown(keyCount, true)
 {
-    for (const auto change : {&GameBoard::slotsChanged, &GameBoard::keysChanged, &GameBoard::gallowsStageChanged,
-                              &GameBoard::categoryTextChanged, &GameBoard::roundTextChanged,
-                              &GameBoard::recordTextChanged})
+    for (const auto change :
+         {&GameBoard::slotsChanged, &GameBoard::keysChanged, &GameBoard::gallowsStageChanged,
+          &GameBoard::categoryTextChanged, &GameBoard::roundTextChanged, &GameBoard::recordTextChanged})
         connect(this, change, this, &GameBoard::summaryTextChanged);
 }
 
