@@ -658,8 +658,9 @@ private slots:
             << QStringList{u"B"_s, u"Tilbake"_s, u"Tilbake"_s, u"B"_s, u"H"_s};
         QTest::newRow("lost screen") << lost << u"DDUU"_s
                                      << QStringList{u"Meny"_s, u"Meny"_s, u"Ny runde"_s, u"Ny runde"_s};
-        QTest::newRow("two-player result") << Steps{u"To spillere"_s, u"type:katt"_s, u"Spill ordet"_s, u"type:kat"_s}
-                                           << u"DU"_s << QStringList{u"Meny"_s, u"Ny runde"_s};
+        QTest::newRow("two-player result")
+            << Steps{u"To spillere"_s, u"type:katt"_s, u"Spill ordet"_s, u"type:kat"_s, u"advance:2500"_s} << u"DU"_s
+            << QStringList{u"Meny"_s, u"Ny runde"_s};
         QTest::newRow("statistics: its one control")
             << Steps{u"Statistikk"_s} << u"DULR"_s
             << QStringList{u"Tilbake"_s, u"Tilbake"_s, u"Tilbake"_s, u"Tilbake"_s};
