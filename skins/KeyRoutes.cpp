@@ -85,18 +85,18 @@ bool onlyPlainKeys(int modifiers)
     return (modifiers & ~(Qt::KeypadModifier | Qt::ShiftModifier)) == Qt::NoModifier;
 }
 
-// The controls Tab stops at under item, in the order Tab takes them; a control that is a
-// stop of its own (a list, the letter keys) is not looked into.
+// The controls Tab stops at under item, in the order Tab takes them, a control inside
+// another (the eye in an input) after it. A list's rows and the letter keys are no stops:
+// the list and the keyboard are one each.
 void collectStops(QQuickItem *item, QList<QQuickItem *> &stops)
 {
     const QList<QQuickItem *> children = item->childItems();
     for (QQuickItem *child : children) {
-        if (!child->isVisible() || !child->isEnabled() || child->width() <= 0 || child->height() <= 0)
+        if (!child->isVisible() || !child->isEnabled())
             continue;
-        if (child->activeFocusOnTab())
+        if (child->activeFocusOnTab() && child->width() > 0 && child->height() > 0)
             stops.append(child);
-        else
-            collectStops(child, stops);
+        collectStops(child, stops);
     }
 }
 
@@ -157,12 +157,14 @@ bool KeyRoutes::moveFocus(QQuickItem *scope, int key, int modifiers)
     int from = -1;
     for (int i = 0; i < stops.size(); ++i) {
         QQuickItem *stop = stops.at(i);
-        const bool holdsFocus = stop == focus || stop->isAncestorOf(focus);
-        if (holdsFocus)
+        // The innermost stop that holds the focus is where the arrow starts, from where the
+        // focus really is (the row of a list, the key of the keyboard).
+        if (stop == focus || stop->isAncestorOf(focus))
             from = i;
-        // From where the focus really is: the row of a list, the key of the keyboard.
-        frames.append(sceneFrame(holdsFocus ? focus : stop));
+        frames.append(sceneFrame(stop));
     }
+    if (from >= 0)
+        frames[from] = sceneFrame(focus);
     if (from < 0)
         return false;
     const int to = toward(frames, from, key);

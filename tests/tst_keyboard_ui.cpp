@@ -666,6 +666,13 @@ private slots:
             << QStringList{u"Tilbake"_s, u"Tilbake"_s, u"Tilbake"_s, u"Tilbake"_s};
         QTest::newRow("settings") << Steps{u"Innstillinger"_s} << u"UDD"_s
                                   << QStringList{u"Tilbake"_s, u"Lyd"_s, u"Lyd"_s};
+        QTest::newRow("word entry: the field, its eye, Spill ordet, Tilbake")
+            << Steps{u"To spillere"_s} << u"RLDUU"_s
+            << QStringList{u"Vis ordet"_s, u"Ord"_s, u"Spill ordet"_s, u"Ord"_s, u"Tilbake"_s};
+        QTest::newRow("word list: from the first row up to the bar and back")
+            << Steps{u"Egne kategorier"_s, u"Dyr"_s} << u"UD"_s << QStringList{u"Tilbake"_s, u"Legg ord"_s};
+        QTest::newRow("category editor: from the first row up to the bar and back")
+            << Steps{u"Egne kategorier"_s} << u"UD"_s << QStringList{u"Tilbake"_s, u"Land"_s};
         QTest::newRow("new word: field, Lagre, Tilbake")
             << Steps{u"Egne kategorier"_s, u"Dyr"_s, u"Legg ord"_s} << u"RLDUUD"_s
             << QStringList{u"Lagre"_s, u"Ord"_s, u"Lagre"_s, u"Tilbake"_s, u"Tilbake"_s, u"Ord"_s};
