@@ -120,7 +120,12 @@ int main(int argc, char *argv[])
     SingleInstance instance(dataFolder);
     std::future<SingleInstance::Claim> claiming = std::async(std::launch::async, [&instance, &dataFolder] {
         PrivateFiles::makeFolder(dataFolder);
-        return instance.claim();
+        const SingleInstance::Claim claim = instance.claim();
+        // The folder is this run's: what a crashed run left half-written can go.
+        if (claim == SingleInstance::Claim::Taken)
+            PrivateFiles::removeLeftovers(dataFolder, {QStringLiteral("store.json"), QStringLiteral("rating.json")},
+                                          true);
+        return claim;
     });
 
     QGuiApplication app(argc, argv);

@@ -7,6 +7,7 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -164,6 +165,55 @@ bool makeFolder(const QString &path)
     if ((now & groupOrOthers) || (now & ownerOnly) != ownerOnly)
         return QFile::setPermissions(path, ownerOnly);
     return true;
+}
+
+int removeLeftovers(const QString &folder, const QStringList &fileNames, bool socketFolders)
+{
+    // Looked at through the folder itself, so nothing is followed or swapped meanwhile.
+    const int at = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (at < 0)
+        return 0;
+    const auto ours = [](const struct stat &status) { return status.st_uid == ::geteuid(); };
+    const auto isTemporarySuffix = [](QStringView suffix) {
+        return suffix.size() == 6 && std::all_of(suffix.begin(), suffix.end(), [](QChar c) {
+                   return c.unicode() < 128 && c.isLetterOrNumber();
+               });
+    };
+    int removed = 0;
+    const QStringList entries = QDir(folder).entryList(QDir::AllEntries | QDir::System | QDir::Hidden
+                                                       | QDir::NoDotAndDotDot);
+    for (const QString &entry : entries) {
+        const QByteArray name = QFile::encodeName(entry);
+        struct stat status = {};
+        if (::fstatat(at, name.constData(), &status, AT_SYMLINK_NOFOLLOW) != 0 || !ours(status))
+            continue;
+        const bool copyOfAFile = std::any_of(fileNames.begin(), fileNames.end(), [&](const QString &file) {
+            return entry.size() == file.size() + 7 && entry.startsWith(file) && entry.at(file.size()) == u'.'
+                   && isTemporarySuffix(QStringView(entry).sliced(file.size() + 1));
+        });
+        if (copyOfAFile && S_ISREG(status.st_mode)) {
+            removed += ::unlinkat(at, name.constData(), 0) == 0;
+            continue;
+        }
+        const bool socketFolder = socketFolders && entry.size() == 7 && entry.startsWith(u'.')
+                                  && isTemporarySuffix(QStringView(entry).sliced(1));
+        if (!socketFolder || !S_ISDIR(status.st_mode))
+            continue;
+        const int inside = ::openat(at, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (inside < 0)
+            continue;
+        // Only what Qt leaves there goes: the socket alone, or nothing.
+        const QStringList held = QDir(folder + u'/' + entry)
+                                     .entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
+        struct stat socket = {};
+        if (held == QStringList{QStringLiteral("s")} && ::fstatat(inside, "s", &socket, AT_SYMLINK_NOFOLLOW) == 0
+            && S_ISSOCK(socket.st_mode) && ours(socket))
+            ::unlinkat(inside, "s", 0);
+        ::close(inside);
+        removed += ::unlinkat(at, name.constData(), AT_REMOVEDIR) == 0; // only where it is empty now
+    }
+    ::close(at);
+    return removed;
 }
 
 QString keepAside(const QString &path, const QString &label, Keep keep, QString *why)

@@ -54,6 +54,13 @@ bool makeFolder(const QString &path);
 // (fitsInFile) are refused, and the old file stays.
 bool writeWhole(const QString &path, const QByteArray &bytes, QString *why = nullptr, Links links = Links::Follow);
 
+// Removes what a crash can leave of the game's own writes in its folder, for a run that
+// owns the folder: the temporary copies of the named files (the name, a dot and six letters
+// or digits; a regular file of this user's, never a link) and, where asked, Qt's temporary
+// folders for a socket (a dot and six letters or digits; a folder of this user's holding
+// nothing but the socket "s"). How many it removed.
+int removeLeftovers(const QString &folder, const QStringList &fileNames, bool socketFolders);
+
 // Keeps the file aside under a new name in its own folder: the path, the label (".damaged-"),
 // the time and, where that name is taken, a number. The name is always made anew: nothing
 // under it (a file, a link planted there) is replaced or followed. A move renames the file

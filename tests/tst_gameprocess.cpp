@@ -200,11 +200,23 @@ private slots:
         ::kill(pid_t(crashed.processId()), SIGKILL);
         QVERIFY(crashed.waitForFinished(10000));
         QVERIFY(QFile::exists(dataFileIn(data, QStringLiteral("quibbet.lock")))); // left behind
+        // What a kill between a copy's link and its rename leaves: gone with the next start.
+        const QStringList halfWritten{dataFileIn(data, QStringLiteral("store.json.Ab3dE9")),
+                                      dataFileIn(data, QStringLiteral("rating.json.xYz012"))};
+        for (const QString &path : halfWritten) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("{}");
+        }
+        QVERIFY(QDir().mkdir(dataFileIn(data, QStringLiteral(".Qx81Za"))));
 
         QProcess next;
         startGame(next, data.path());
         QTRY_COMPARE_WITH_TIMEOUT(launchesIn(data), 2, 15000);
         QCOMPARE(next.state(), QProcess::Running);
+        for (const QString &path : halfWritten)
+            QVERIFY2(!QFile::exists(path), qPrintable(path));
+        QVERIFY(!QFileInfo::exists(dataFileIn(data, QStringLiteral(".Qx81Za"))));
         QVERIFY(endsNormally(next));
     }
 

@@ -16,7 +16,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cstring>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -607,6 +611,73 @@ private slots:
         const QString file = PropertyStore::defaultFilePath();
         const QString base = used ? QString::fromLatin1(value) : QDir::homePath() + u"/.local/share"_s;
         QVERIFY2(file.startsWith(base + u'/') && QDir::isAbsolutePath(file), qPrintable(file));
+    }
+
+    // What a crash between a temporary copy's link and its rename leaves is removed at the
+    // next start, and only that: the game's own names, of this user, a file (or Qt's socket
+    // folder holding its socket), never a link or what it points to.
+    void leftoversOfACrashAreRemovedAndNothingElse()
+    {
+        QTemporaryDir dir;
+        QTemporaryDir elsewhere;
+        const QString target = elsewhere.filePath(u"target"_s);
+        writeFile(target, "not the game's");
+        const auto socketIn = [](const QString &folder) {
+            QDir().mkpath(folder);
+            const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+            sockaddr_un address = {};
+            address.sun_family = AF_UNIX;
+            const QByteArray path = QFile::encodeName(folder + u"/s"_s);
+            std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
+            const bool bound = ::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0;
+            ::close(fd);
+            return bound;
+        };
+        struct Entry
+        {
+            QString name;
+            enum { File, Link, Folder, SocketFolder } kind;
+            bool removed;
+        };
+        const QList<Entry> entries{
+            {u"store.json.Ab3dE9"_s, Entry::File, true},
+            {u"rating.json.xYz012"_s, Entry::File, true},
+            {u".Qx81Za"_s, Entry::SocketFolder, true},
+            {u".Qx81Zc"_s, Entry::Folder, true}, // made, and the crash came before the socket
+            {u"store.json"_s, Entry::File, false},
+            {u"store.json.damaged-20270101-101010"_s, Entry::File, false},
+            {u"store.json.abc"_s, Entry::File, false},
+            {u"store.json.Ab3dE9x"_s, Entry::File, false},
+            {u"store.json.Ab-dE9"_s, Entry::File, false},
+            {u"notes.json.Ab3dE9"_s, Entry::File, false},
+            {u"store.json.LinkXX"_s, Entry::Link, false},
+            {u"store.json.DirXXX"_s, Entry::Folder, false},
+            {u".Qx81Zb"_s, Entry::Link, false},
+        };
+        for (const Entry &entry : entries) {
+            const QString path = dir.filePath(entry.name);
+            if (entry.kind == Entry::File)
+                writeFile(path, "bytes");
+            else if (entry.kind == Entry::Link)
+                QVERIFY(QFile::link(target, path));
+            else if (entry.kind == Entry::SocketFolder)
+                QVERIFY(socketIn(path));
+            else
+                QVERIFY(QDir().mkdir(path));
+        }
+        // A folder of that name holding more than the socket is not Qt's.
+        QVERIFY(socketIn(dir.filePath(u".Qx81Zd"_s)));
+        writeFile(dir.filePath(u".Qx81Zd/notes"_s), "kept");
+
+        const int removed = PrivateFiles::removeLeftovers(dir.path(), {u"store.json"_s, u"rating.json"_s}, true);
+        for (const Entry &entry : entries) {
+            struct stat status = {};
+            const bool there = ::lstat(QFile::encodeName(dir.filePath(entry.name)).constData(), &status) == 0;
+            QVERIFY2(there != entry.removed, qPrintable(entry.name));
+        }
+        QVERIFY(QFile::exists(dir.filePath(u".Qx81Zd/s"_s)));
+        QVERIFY(QFile::exists(target));
+        QCOMPARE(removed, 4);
     }
 
     void aFailedSaveKeepsTheValuesInMemory()
