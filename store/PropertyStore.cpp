@@ -263,8 +263,13 @@ void PropertyStore::handOver()
         return;
     m_dirty = false;
     // The snapshot is taken here, on the store's thread; only the bytes travel.
-    m_writer->submit(
-        {m_filePath, StoreFile::encode(m_values, m_unreadable), m_keepAsideBeforeSave, m_keepFileUntouched});
+    StoreWrite write;
+    write.path = m_filePath;
+    write.bytes = StoreFile::encode(m_values, m_unreadable);
+    write.keepAsideFirst = m_keepAsideBeforeSave;
+    write.keepFileUntouched = m_keepFileUntouched;
+    write.mayWrite = m_mayWrite;
+    m_writer->submit(std::move(write));
     m_keepAsideBeforeSave = false;
 }
 
@@ -277,6 +282,13 @@ void PropertyStore::collectResults(bool announce)
             qCWarning(lcStore,
                       "the store file %s as found, with values the game could not read whole, is kept aside as %s",
                       qUtf8Printable(m_filePath), qUtf8Printable(result.keptAsideAt));
+        }
+        if (result.refusedToOtherRun && !m_folderTakenByAnotherRun) {
+            // Its file is the other run's now, newer than anything here: never saved over.
+            m_folderTakenByAnotherRun = true;
+            m_keepFileUntouched = true;
+            qCWarning(lcStore, "another run of the game has taken the data folder of %s; this run saves nothing more",
+                      qUtf8Printable(m_filePath));
         }
         if (result.succeeded)
             qCDebug(lcStore, "saved the store to %s", qUtf8Printable(m_filePath));

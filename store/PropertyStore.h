@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -98,6 +99,11 @@ public:
     // would); what the editor asks before it adds a word or a category. It costs one
     // encoding of the store, as a save does.
     bool hasRoomFor(const QList<std::pair<QString, StoreValue>> &changes) const;
+    // Asked on the writer's thread before every write: false when another run of the game has
+    // taken the data folder. From then on this run saves nothing (keepsFileUntouched()).
+    void setWriteGuard(std::function<bool()> mayWrite) { m_mayWrite = std::move(mayWrite); }
+    // Another run of the game took the data folder while this one ran; this one saves nothing.
+    bool folderTakenByAnotherRun() const { return m_folderTakenByAnotherRun; }
 
     // Raises a lifetime counter: its number plus one, or 1 when it is not above 0; then asks
     // for a save.
@@ -150,6 +156,8 @@ private:
     KeptFile m_keptFile = KeptFile::None;
     bool m_keepFileUntouched = false;
     bool m_madeByNewerVersion = false;
+    bool m_folderTakenByAnotherRun = false;
+    std::function<bool()> m_mayWrite;
     // The file holds what the next save would drop or change unread: a copy goes aside first.
     bool m_keepAsideBeforeSave = false;
     bool m_lastSaveFailed = false;

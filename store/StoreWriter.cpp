@@ -79,6 +79,11 @@ StoreWriteResult StoreWriter::perform(const StoreWrite &write)
         result.why = QStringLiteral("the file there is left as it is in this run");
         return result;
     }
+    if (write.mayWrite && !write.mayWrite()) {
+        result.why = QStringLiteral("another run of the game has the data folder now");
+        result.refusedToOtherRun = true;
+        return result;
+    }
     const QString folder = QFileInfo(write.path).absolutePath();
     const bool hadFolder = QFileInfo(folder).isDir();
     if (!PrivateFiles::makeFolder(folder)) {

@@ -29,6 +29,9 @@ struct StoreWrite
     bool keepFileUntouched = false;
     // Whether a link in the file's place is written through or moved aside.
     PrivateFiles::Links links = PrivateFiles::Links::Follow;
+    // Asked on the writer's thread just before the write: false when this run may no longer
+    // write the file (another run has its folder). None: always.
+    std::function<bool()> mayWrite;
 };
 
 struct StoreWriteResult
@@ -39,6 +42,8 @@ struct StoreWriteResult
     QString keptAsideAt;
     // The file's folder was missing, and this write made it.
     bool madeFolder = false;
+    // The write was refused: another run has the file's folder.
+    bool refusedToOtherRun = false;
 };
 
 // Writes store snapshots on a thread of its own, strictly in order: a newer snapshot

@@ -173,7 +173,7 @@ private slots:
         store.write(StoreKey::soundOn, "nein");
         QVERIFY(store.save());
         QTRY_VERIFY(QFile::exists(instance.lockPath()));
-        QVERIFY(QFile::exists(folder + QStringLiteral("/quibbet.socket")));
+        QTRY_VERIFY(QFile::exists(folder + QStringLiteral("/quibbet.socket")));
         SingleInstance later(folder);
         QCOMPARE(later.claim(), SingleInstance::Claim::HeldByAnother);
     }

@@ -205,13 +205,21 @@ QString quibbet_esHomeView::saveFailureNotice()
     return QStringLiteral("Spillet får ikke lagret. Det du gjør nå, kan gå tapt når spillet lukkes.");
 }
 
+QString quibbet_esHomeView::anotherRunNotice()
+{
+    return QStringLiteral("Quibbet er åpnet i et annet vindu, som nå tar vare på lagringen. Det du gjør her, blir "
+                          "ikke lagret.");
+}
+
 QString quibbet_esHomeView::noticeText() const
 {
     const PropertyStore &s = store();
     if (!s.damagedFileKeptAt().isEmpty() && !s.toldOfKeptFile())
         return s.keptFile() == PropertyStore::KeptFile::CopyKept ? copyKeptNotice() : freshStartNotice();
     if ((s.lastSaveFailed() || s.keepsFileUntouched()) && !s.toldOfSaveFailure())
-        return s.madeByNewerVersion() ? newerVersionNotice() : saveFailureNotice();
+        return s.madeByNewerVersion()        ? newerVersionNotice()
+               : s.folderTakenByAnotherRun() ? anotherRunNotice()
+                                             : saveFailureNotice();
     return {};
 }
 

@@ -86,6 +86,8 @@ public:
     static QString copyKeptNotice();
     static QString newerVersionNotice();
     static QString saveFailureNotice();
+    // Another run of the game took the data folder while this one ran.
+    static QString anotherRunNotice();
 
 signals:
     void noticeTextChanged();
