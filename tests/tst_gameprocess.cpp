@@ -10,7 +10,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <csignal>
+#include <fcntl.h>
+#include <memory>
+#include <sys/file.h>
+#include <vector>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -350,6 +355,148 @@ private slots:
         QCOMPARE(saved.keys().size(), 12);
         QCOMPARE(saved.read(QStringLiteral("soundAn")).text(), soundOn ? QStringLiteral("ja") : QStringLiteral("nein"));
         QVERIFY(!QFile::exists(dataFileIn(data, QStringLiteral("quibbet.lock"))));
+    }
+
+    // The data folder removed while the game runs: the run takes it back at once, with its lock
+    // and the whole store, so a later start brings it to the front instead of playing a fresh
+    // game beside it, and after both the first run's games are in the store.
+    void aRemovedDataFolderIsTakenBackBeforeALaterStart()
+    {
+        QTemporaryDir data;
+        const QString storePath = dataFileIn(data, QStringLiteral("store.json"));
+        {
+            PropertyStore played(storePath);
+            played.write(QStringLiteral("gespielteRundenInsgesamt"), 5);
+            played.write(QStringLiteral("eigeneKategorienNamen"), makeTextList({QStringLiteral("Biler")}));
+            played.write(QStringLiteral("Biler"), makeTextList({QStringLiteral("volvo"), QStringLiteral("saab")}));
+            QVERIFY(played.save());
+        }
+        QProcess first;
+        startGame(first, data.path());
+        QTRY_COMPARE_WITH_TIMEOUT(launchesIn(data), 1, 15000);
+
+        QVERIFY(QDir(dataFileIn(data, QString())).removeRecursively());
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(storePath) && QFile::exists(dataFileIn(data, QStringLiteral("quibbet.lock"))),
+                                 15000);
+        QProcess second;
+        startGame(second, data.path());
+        QVERIFY(second.waitForFinished(20000));
+        QCOMPARE(second.exitCode(), 0); // brought the first to the front
+        QCOMPARE(first.state(), QProcess::Running);
+        QVERIFY(endsNormally(first));
+
+        const PropertyStore saved(storePath);
+        QCOMPARE(*saved.read(QStringLiteral("gespielteRundenInsgesamt")).toWholeNumber(), 5);
+        QCOMPARE(*saved.read(QStringLiteral("Biler")).list(), QStringList({QStringLiteral("volvo"), QStringLiteral("saab")}));
+    }
+
+    // A lock file that cannot be used (another user's, left by a run as root; a folder in its
+    // place) lets one run play, never two: the later start finds the folder held and brings
+    // the first to the front. Run as another user, the game finds the superuser's lock file.
+    void aLockThatCannotBeUsedLetsOneRunPlay_data()
+    {
+        QTest::addColumn<QString>("lock");
+        QTest::newRow("a folder in its place") << "folder";
+        QTest::newRow("the superuser's, to a player") << "superuser's";
+    }
+    void aLockThatCannotBeUsedLetsOneRunPlay()
+    {
+        QFETCH(QString, lock);
+        QTemporaryDir data;
+        const QString lockPath = dataFileIn(data, QStringLiteral("quibbet.lock"));
+        QVERIFY(QDir().mkpath(dataFileIn(data, QString())));
+        QStringList asPlayer;
+        if (lock == QLatin1String("folder")) {
+            QVERIFY(QDir().mkpath(lockPath + QStringLiteral("/inside")));
+        } else {
+            if (::geteuid() != 0)
+                QSKIP("only the superuser can leave a file of its own in another user's folder");
+            QFile file(lockPath);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("4242\nquibbet\n" + QSysInfo::machineHostName().toUtf8() + '\n');
+            file.close();
+            QVERIFY(QFile::setPermissions(lockPath, QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                        | QFileDevice::ReadOther | QFileDevice::ReadGroup));
+            for (const QString &path : {data.path(), dataFileIn(data, QString())})
+                QVERIFY(::chown(QFile::encodeName(path).constData(), 65534, 65534) == 0);
+            asPlayer = {QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
+                        QStringLiteral("--clear-groups"), QStringLiteral(QUIBBET_EXECUTABLE)};
+        }
+        QProcessEnvironment env = gameEnvironment(data.path());
+        env.insert(QStringLiteral("HOME"), data.path());
+        const auto start = [&](QProcess &game) {
+            game.setProcessEnvironment(env);
+            if (asPlayer.isEmpty())
+                game.start(QStringLiteral(QUIBBET_EXECUTABLE), {});
+            else
+                game.start(QStringLiteral("setpriv"), asPlayer);
+        };
+        QProcess first;
+        start(first);
+        QTRY_COMPARE_WITH_TIMEOUT(launchesIn(data), 1, 15000);
+        QProcess second;
+        start(second);
+        QVERIFY(second.waitForFinished(30000));
+        QCOMPARE(second.exitCode(), 0); // brought the first to the front
+        QCOMPARE(launchesIn(data), 1);
+        QCOMPARE(first.state(), QProcess::Running);
+        QVERIFY(endsNormally(first));
+    }
+
+    // A folder held by a run that does not answer (one whose lock file could not be used):
+    // the start says the game is open rather than playing beside it.
+    void aHeldFolderWhoseRunDoesNotAnswerIsRefused()
+    {
+        QTemporaryDir data;
+        QVERIFY(QDir().mkpath(dataFileIn(data, QString())));
+        const int folder = ::open(QFile::encodeName(dataFileIn(data, QString())).constData(), O_RDONLY | O_DIRECTORY);
+        QVERIFY(folder >= 0 && ::flock(folder, LOCK_EX | LOCK_NB) == 0);
+        QProcess game;
+        startGame(game, data.path());
+        QByteArray said;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            (said += game.readAllStandardError()).contains("quibbet: Quibbet er allerede åpent i et annet vindu.\n"),
+            30000);
+        ::kill(pid_t(game.processId()), SIGTERM);
+        QVERIFY(game.waitForFinished(20000));
+        QCOMPARE(game.exitCode(), 1);
+        QCOMPARE(launchesIn(data), 0);
+        ::close(folder);
+    }
+
+    // Several starts at once on a stale lock (one written on another machine): exactly one of
+    // them plays; the others bring it to the front.
+    void aStaleLockTakenOverByManyStartsHasOneWinner()
+    {
+        QTemporaryDir data;
+        QVERIFY(QDir().mkpath(dataFileIn(data, QString())));
+        QFile lock(dataFileIn(data, QStringLiteral("quibbet.lock")));
+        QVERIFY(lock.open(QIODevice::WriteOnly));
+        lock.write("4242\nquibbet\nelsewhere.example\n");
+        lock.close();
+        std::vector<std::unique_ptr<QProcess>> starts;
+        for (int i = 0; i < 6; ++i) {
+            starts.push_back(std::make_unique<QProcess>());
+            startGame(*starts.back(), data.path());
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(launchesIn(data), 1, 20000);
+        const auto ended = [&] {
+            return std::count_if(starts.begin(), starts.end(),
+                                 [](const auto &game) { return game->state() == QProcess::NotRunning; });
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(ended(), qsizetype(starts.size() - 1), 60000);
+        int running = 0;
+        for (auto &game : starts) {
+            if (game->state() != QProcess::NotRunning)
+                ++running;
+            else
+                QCOMPARE(game->exitCode(), 0); // brought the winner to the front
+        }
+        QCOMPARE(running, 1);
+        QCOMPARE(launchesIn(data), 1);
+        for (auto &game : starts)
+            if (game->state() == QProcess::Running)
+                QVERIFY(endsNormally(*game));
     }
 
     void aDataFolderThatCannotBeUsedStopsNoStart()

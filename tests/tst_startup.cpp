@@ -10,6 +10,7 @@
 #include <QQuickWindow>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -176,6 +177,62 @@ private slots:
         QTRY_VERIFY(QFile::exists(folder + QStringLiteral("/quibbet.socket")));
         SingleInstance later(folder);
         QCOMPARE(later.claim(), SingleInstance::Claim::HeldByAnother);
+    }
+
+    // Inside a PID namespace (a sandbox, a container) the start after a crash may get the very
+    // process number its lock names: the lock is still stale, since nothing holds it.
+    void aLockNamingThisVeryProcessIsStale()
+    {
+        QTemporaryDir home;
+        const QString folder = home.filePath(QStringLiteral("quibbet"));
+        QVERIFY(PrivateFiles::makeFolder(folder));
+        QFile lock(folder + QStringLiteral("/quibbet.lock"));
+        QVERIFY(lock.open(QIODevice::WriteOnly));
+        lock.write(QByteArray::number(QCoreApplication::applicationPid()) + '\n'
+                   + QCoreApplication::applicationName().toUtf8() + '\n' + QSysInfo::machineHostName().toUtf8() + '\n');
+        lock.close();
+        SingleInstance instance(folder);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("took over the lock file .* names process %1 ")
+                                                                  .arg(QCoreApplication::applicationPid())));
+        QCOMPARE(instance.claim(), SingleInstance::Claim::Taken);
+        QCOMPARE(SingleInstance(folder).claim(), SingleInstance::Claim::HeldByAnother);
+    }
+
+    // The data folder removed while the game runs, and a later start in the new one before
+    // this run noticed: the later start's store is never written over, and the home screen
+    // says why nothing is saved any more.
+    void aRunWhoseFolderAnotherRunTookSavesNothingMore()
+    {
+        QTemporaryDir home;
+        const QString folder = home.filePath(QStringLiteral("quibbet"));
+        const QString path = folder + QStringLiteral("/store.json");
+        QVERIFY(PrivateFiles::makeFolder(folder));
+        SingleInstance first(folder);
+        QCOMPARE(first.claim(), SingleInstance::Claim::Taken);
+        PropertyStore store(path);
+        first.follow(store);
+        store.write(StoreKey::roundsPlayed, 3);
+        QVERIFY(store.save());
+
+        QVERIFY(QDir(folder).removeRecursively());
+        QVERIFY(PrivateFiles::makeFolder(folder));
+        SingleInstance later(folder);
+        QCOMPARE(later.claim(), SingleInstance::Claim::Taken);
+        {
+            PropertyStore laterStore(path);
+            laterStore.write(StoreKey::roundsPlayed, 1);
+            QVERIFY(laterStore.save());
+        }
+
+        store.write(StoreKey::roundsPlayed, 4);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("another run of the game has the data folder")));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("this run saves nothing more")));
+        QVERIFY(!store.save());
+        QVERIFY(store.folderTakenByAnotherRun());
+        QCOMPARE(*PropertyStore(path).read(StoreKey::roundsPlayed).toWholeNumber(), 1);
+        QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
+        QVERIFY(!store.save()); // quietly, from now on
+        QCOMPARE(*PropertyStore(path).read(StoreKey::roundsPlayed).toWholeNumber(), 1);
     }
 
     // A start that finds the game open says so in a small window of its own, read as text
