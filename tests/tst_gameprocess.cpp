@@ -15,9 +15,9 @@
 #include <fcntl.h>
 #include <memory>
 #include <sys/file.h>
-#include <vector>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -376,7 +376,8 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(launchesIn(data), 1, 15000);
 
         QVERIFY(QDir(dataFileIn(data, QString())).removeRecursively());
-        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(storePath) && QFile::exists(dataFileIn(data, QStringLiteral("quibbet.lock"))),
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(storePath)
+                                     && QFile::exists(dataFileIn(data, QStringLiteral("quibbet.lock"))),
                                  15000);
         QProcess second;
         startGame(second, data.path());
@@ -387,7 +388,8 @@ private slots:
 
         const PropertyStore saved(storePath);
         QCOMPARE(*saved.read(QStringLiteral("gespielteRundenInsgesamt")).toWholeNumber(), 5);
-        QCOMPARE(*saved.read(QStringLiteral("Biler")).list(), QStringList({QStringLiteral("volvo"), QStringLiteral("saab")}));
+        QCOMPARE(*saved.read(QStringLiteral("Biler")).list(),
+                 QStringList({QStringLiteral("volvo"), QStringLiteral("saab")}));
     }
 
     // A lock file that cannot be used (another user's, left by a run as root; a folder in its
@@ -468,35 +470,33 @@ private slots:
     // them plays; the others bring it to the front.
     void aStaleLockTakenOverByManyStartsHasOneWinner()
     {
-        QTemporaryDir data;
-        QVERIFY(QDir().mkpath(dataFileIn(data, QString())));
-        QFile lock(dataFileIn(data, QStringLiteral("quibbet.lock")));
-        QVERIFY(lock.open(QIODevice::WriteOnly));
-        lock.write("4242\nquibbet\nelsewhere.example\n");
-        lock.close();
-        std::vector<std::unique_ptr<QProcess>> starts;
-        for (int i = 0; i < 6; ++i) {
-            starts.push_back(std::make_unique<QProcess>());
-            startGame(*starts.back(), data.path());
+        // A few rounds: a race lost by two only now and then.
+        for (int round = 0; round < 4; ++round) {
+            QTemporaryDir data;
+            QVERIFY(QDir().mkpath(dataFileIn(data, QString())));
+            QFile lock(dataFileIn(data, QStringLiteral("quibbet.lock")));
+            QVERIFY(lock.open(QIODevice::WriteOnly));
+            lock.write("4242\nquibbet\nelsewhere.example\n");
+            lock.close();
+            std::vector<std::unique_ptr<QProcess>> starts;
+            for (int i = 0; i < 6; ++i) {
+                starts.push_back(std::make_unique<QProcess>());
+                startGame(*starts.back(), data.path());
+            }
+            QTRY_COMPARE_WITH_TIMEOUT(launchesIn(data), 1, 20000);
+            const auto ended = [&] {
+                return std::count_if(starts.begin(), starts.end(),
+                                     [](const auto &game) { return game->state() == QProcess::NotRunning; });
+            };
+            QTRY_COMPARE_WITH_TIMEOUT(ended(), qsizetype(starts.size() - 1), 60000);
+            for (auto &game : starts) {
+                if (game->state() == QProcess::NotRunning)
+                    QCOMPARE(game->exitCode(), 0); // brought the winner to the front
+                else
+                    QVERIFY(endsNormally(*game));
+            }
+            QCOMPARE(launchesIn(data), 1);
         }
-        QTRY_COMPARE_WITH_TIMEOUT(launchesIn(data), 1, 20000);
-        const auto ended = [&] {
-            return std::count_if(starts.begin(), starts.end(),
-                                 [](const auto &game) { return game->state() == QProcess::NotRunning; });
-        };
-        QTRY_COMPARE_WITH_TIMEOUT(ended(), qsizetype(starts.size() - 1), 60000);
-        int running = 0;
-        for (auto &game : starts) {
-            if (game->state() != QProcess::NotRunning)
-                ++running;
-            else
-                QCOMPARE(game->exitCode(), 0); // brought the winner to the front
-        }
-        QCOMPARE(running, 1);
-        QCOMPARE(launchesIn(data), 1);
-        for (auto &game : starts)
-            if (game->state() == QProcess::Running)
-                QVERIFY(endsNormally(*game));
     }
 
     void aDataFolderThatCannotBeUsedStopsNoStart()

@@ -192,8 +192,9 @@ private slots:
                    + QCoreApplication::applicationName().toUtf8() + '\n' + QSysInfo::machineHostName().toUtf8() + '\n');
         lock.close();
         SingleInstance instance(folder);
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("took over the lock file .* names process %1 ")
-                                                                  .arg(QCoreApplication::applicationPid())));
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral("took over the lock file .* names process %1 ")
+                                                    .arg(QCoreApplication::applicationPid())));
         QCOMPARE(instance.claim(), SingleInstance::Claim::Taken);
         QCOMPARE(SingleInstance(folder).claim(), SingleInstance::Claim::HeldByAnother);
     }
@@ -225,7 +226,8 @@ private slots:
         }
 
         store.write(StoreKey::roundsPlayed, 4);
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("another run of the game has the data folder")));
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral("another run of the game has the data folder")));
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("this run saves nothing more")));
         QVERIFY(!store.save());
         QVERIFY(store.folderTakenByAnotherRun());
