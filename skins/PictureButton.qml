@@ -16,6 +16,9 @@ Item {
     property bool vertical: false
     property real pictureSize: height * 0.7
     property real fontSize: height * 0.3
+    // How many lines an upright button's label may break onto, between its words, before
+    // it is drawn smaller; each takes room, so the labels of a row sit alike.
+    property int labelLines: 1
     property bool skinned: true
     // The main answer of a dialog, drawn to stand out from the others.
     property bool primary: false
@@ -81,14 +84,15 @@ Item {
             objectName: "label"
             readonly property real ratio: Screen.devicePixelRatio
             visible: control.text.length > 0
-            // An upright button keeps its label within its width: a long one is drawn a
-            // little smaller; it is one line's height at the full size, so every label of a
-            // row sits alike.
+            // An upright button keeps its label within its width: a long one breaks onto
+            // its next line, if it has one, or is drawn a little smaller; it is its lines'
+            // height at the full size, so every label of a row sits alike.
             source: visible ? Pictures.label(control.text, Theme.dr2, Math.floor(Math.max(1, control.fontSize)) * ratio,
                                              control.primary, control.primary ? Theme.primaryText : Theme.text,
                                              control.vertical ? control.width * 0.92 * ratio : 0,
                                              Math.max(1, control.fontSize * 0.5) * ratio,
-                                             control.vertical ? control.fontSize * 1.3 * ratio : 0)
+                                             control.vertical ? control.fontSize * 1.3 * ratio : 0,
+                                             control.vertical ? control.labelLines : 1)
                             : ""
             // Its own size: Qt Quick takes a picture from a provider as drawn at the window's
             // pixel ratio, so the real pixels map one to one.

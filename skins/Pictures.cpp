@@ -12,6 +12,7 @@
 #include <future>
 #include <memory>
 #include <mutex>
+#include <optional>
 
 const QString Pictures::providerName = QStringLiteral("pictures");
 
@@ -66,12 +67,45 @@ Drawn drawPanel(const QString &id)
     return {image, size};
 }
 
-// "label/SIZE/MIN/MAXWIDTH/LINE/BOLD/AARRGGBB/FAMILY/TEXT": sizes in hundredths of a pixel,
-// the family and the text in base64url, so no character of theirs can change the address.
-Drawn drawLabel(const QString &id)
+// A label's text broken between its words into at most `lines` rows no wider than
+// `widest` where it can be; what does not fit on the rows before stays on the last.
+QStringList labelRows(const QString &text, const QFontMetricsF &metrics, qreal widest, int lines)
+{
+    if (lines <= 1 || widest <= 0 || metrics.horizontalAdvance(text) <= widest)
+        return {text};
+    const QStringList words = text.split(u' ', Qt::SkipEmptyParts);
+    QStringList rows;
+    for (const QString &word : words) {
+        if (rows.isEmpty()) {
+            rows.append(word);
+            continue;
+        }
+        const QString longer = rows.last() + u' ' + word;
+        if (metrics.horizontalAdvance(longer) <= widest || rows.size() == lines)
+            rows.last() = longer;
+        else
+            rows.append(word);
+    }
+    return rows.isEmpty() ? QStringList{text} : rows;
+}
+
+// A label's address read: what to draw, the font already at the size it is drawn at
+// and the text broken into its rows.
+struct LabelText
+{
+    QFont font;
+    QStringList rows;
+    qreal line = 0;
+    int lines = 1;
+    QRgb rgba = 0;
+};
+
+// "label/SIZE/MIN/MAXWIDTH/LINE/LINES/BOLD/AARRGGBB/FAMILY/TEXT": sizes in hundredths of a
+// pixel, the family and the text in base64url, so no character of theirs can change the address.
+std::optional<LabelText> readLabel(const QString &id)
 {
     const QStringList parts = id.split(u'/');
-    if (parts.size() != 9)
+    if (parts.size() != 10)
         return {};
     bool ok = true;
     const auto number = [&ok](const QString &part) {
@@ -80,39 +114,73 @@ Drawn drawLabel(const QString &id)
         ok = ok && good && n >= 0 && n <= 10'000'000;
         return n / 100.0;
     };
-    const qreal size = number(parts.at(1)), least = number(parts.at(2)), widest = number(parts.at(3)),
-                line = number(parts.at(4));
+    const qreal size = number(parts.at(1)), least = number(parts.at(2)), widest = number(parts.at(3));
+    LabelText label;
+    label.line = number(parts.at(4));
+    bool counted = false;
+    label.lines = parts.at(5).toInt(&counted);
     bool coloured = false;
-    const QRgb rgba = parts.at(6).toUInt(&coloured, 16);
+    label.rgba = parts.at(7).toUInt(&coloured, 16);
     const auto decoded = [](const QString &part) {
         return QString::fromUtf8(QByteArray::fromBase64(part.toLatin1(), QByteArray::Base64UrlEncoding));
     };
-    const QString family = decoded(parts.at(7));
-    const QString text = decoded(parts.at(8));
-    if (!ok || !coloured || text.isEmpty() || size < 1 || parts.at(6).size() != 8)
+    const QString family = decoded(parts.at(8));
+    const QString text = decoded(parts.at(9));
+    if (!ok || !counted || label.lines < 1 || label.lines > Pictures::maxLabelLines || !coloured || text.isEmpty()
+        || size < 1 || parts.at(7).size() != 8)
         return {};
     QFont font(family);
-    font.setBold(parts.at(5) == QLatin1String("1"));
+    font.setBold(parts.at(6) == QLatin1String("1"));
     font.setPixelSize(qRound(size));
-    // As a Text with HorizontalFit: smaller until it fits, never below the least size.
+    // Broken between words where it may take more than one line, then, as a Text with
+    // HorizontalFit, smaller until its widest row fits, never below the least size.
+    label.rows = labelRows(text, QFontMetricsF(font), widest, label.lines);
+    const auto widestRow = [&label](const QFont &drawn) {
+        qreal full = 0;
+        for (const QString &row : std::as_const(label.rows))
+            full = std::max(full, QFontMetricsF(drawn).horizontalAdvance(row));
+        return full;
+    };
     if (widest > 0) {
-        const qreal full = QFontMetricsF(font).horizontalAdvance(text);
+        const qreal full = widestRow(font);
         if (full > widest) {
-            const qreal fitted = std::max(std::max(least, 1.0), size * widest / full);
-            font.setPixelSize(std::max(1, int(std::floor(fitted))));
+            const int smallest = std::max(1, int(std::ceil(least)));
+            font.setPixelSize(std::max(smallest, int(std::floor(size * widest / full))));
+            // Hinting keeps a text's width from shrinking quite in step with its size.
+            while (font.pixelSize() > smallest && widestRow(font) > widest)
+                font.setPixelSize(font.pixelSize() - 1);
         }
     }
-    const QFontMetricsF metrics(font);
-    const QSize pixels(std::max(1, int(std::ceil(metrics.horizontalAdvance(text)))),
-                       std::max(1, int(std::ceil(line > 0 ? line : metrics.height()))));
+    label.font = font;
+    return label;
+}
+
+Drawn drawLabel(const QString &id)
+{
+    const std::optional<LabelText> label = readLabel(id);
+    if (!label)
+        return {};
+    const QFontMetricsF metrics(label->font);
+    qreal width = 0;
+    for (const QString &row : label->rows)
+        width = std::max(width, metrics.horizontalAdvance(row));
+    // A label of a given line height takes all its lines, so labels side by side sit
+    // alike however many they fill; the rows from the top, each in the middle of its line.
+    const qreal rowHeight = label->line > 0 ? label->line : metrics.height();
+    const qsizetype height = label->line > 0 ? label->lines : label->rows.size();
+    const QSize pixels(std::max(1, int(std::ceil(width))), std::max(1, int(std::ceil(rowHeight * qreal(height)))));
     if (pixels.width() > 16384 || pixels.height() > 16384)
         return {};
     QImage image = clear(pixels);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    painter.setFont(font);
-    painter.setPen(QColor::fromRgba(rgba));
-    painter.drawText(QPointF(0, (pixels.height() - metrics.height()) / 2 + metrics.ascent()), text);
+    painter.setFont(label->font);
+    painter.setPen(QColor::fromRgba(label->rgba));
+    for (qsizetype i = 0; i < label->rows.size(); ++i) {
+        const qreal left = (pixels.width() - metrics.horizontalAdvance(label->rows.at(i))) / 2;
+        const qreal top = rowHeight * qreal(i) + (rowHeight - metrics.height()) / 2;
+        painter.drawText(QPointF(left, top + metrics.ascent()), label->rows.at(i));
+    }
     return {image, pixels};
 }
 
@@ -233,17 +301,29 @@ QUrl Pictures::stretched(const QString &name) const
 }
 
 QUrl Pictures::label(const QString &text, const QString &family, qreal pixelSize, bool bold, const QColor &color,
-                     qreal maxWidth, qreal minPixelSize, qreal lineHeight) const
+                     qreal maxWidth, qreal minPixelSize, qreal lineHeight, int lines) const
 {
     const auto hundredths = [](qreal pixels) {
         return QString::number(qRound64(std::clamp(pixels, 0.0, 100'000.0) * 100));
     };
-    return QUrl(QStringLiteral("image://%1/%2%3/%4/%5/%6/%7/%8/%9/")
+    return QUrl(QStringLiteral("image://%1/%2%3/%4/%5/%6/%7/%8/%9/%10/")
                     .arg(providerName, labelPrefix, hundredths(pixelSize), hundredths(minPixelSize),
-                         hundredths(maxWidth), hundredths(lineHeight), bold ? QStringLiteral("1") : QStringLiteral("0"))
+                         hundredths(maxWidth), hundredths(lineHeight),
+                         QString::number(std::clamp(lines, 1, maxLabelLines)))
+                    .arg(bold ? QStringLiteral("1") : QStringLiteral("0"))
                     .arg(color.rgba(), 8, 16, QLatin1Char('0'))
                     .arg(encoded(family))
                 + encoded(text));
+}
+
+int Pictures::labelPixelSize(const QUrl &label)
+{
+    const QString prefix = QStringLiteral("image://%1/%2").arg(providerName, labelPrefix);
+    const QString address = label.toString();
+    if (!address.startsWith(prefix))
+        return 0;
+    const std::optional<LabelText> read = readLabel(address.mid(prefix.size() - labelPrefix.size()));
+    return read ? read->font.pixelSize() : 0;
 }
 
 QUrl Pictures::panel(QSize pixels, qreal radius, const QColor &color, qreal opacity) const

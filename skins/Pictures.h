@@ -42,9 +42,16 @@ public:
     Q_INVOKABLE QUrl panel(QSize pixels, qreal radius, const QColor &color, qreal opacity) const;
     // A line of text in `family` at `pixelSize` pixels, as wide as its text and as high as
     // `lineHeight` (its font's line when 0), the text in the middle. Wider than `maxWidth`
-    // (when above 0), it is drawn smaller to fit, down to `minPixelSize`.
+    // (when above 0), it breaks between its words onto up to `lines` lines (each of that
+    // height, all of them taken, so labels side by side sit alike), and where it still does
+    // not fit, it is drawn smaller to fit, down to `minPixelSize`.
     Q_INVOKABLE QUrl label(const QString &text, const QString &family, qreal pixelSize, bool bold, const QColor &color,
-                           qreal maxWidth, qreal minPixelSize, qreal lineHeight) const;
+                           qreal maxWidth, qreal minPixelSize, qreal lineHeight, int lines = 1) const;
+    // The most lines a label breaks onto.
+    static constexpr int maxLabelLines = 4;
+    // The pixel size a label's address draws its text at (smaller than asked for where it
+    // does not fit), or 0 for an address that is no label's.
+    static int labelPixelSize(const QUrl &label);
 
     static const QString providerName;
 

@@ -287,11 +287,11 @@ private slots:
     }
 
     // A button's label as its picture: drawn by the provider from the address the look asks for.
-    QImage labelPicture(const QString &text, qreal size, qreal maxWidth, qreal least)
+    QImage labelPicture(const QString &text, qreal size, qreal maxWidth, qreal least, qreal line = 0, int lines = 1)
     {
         const std::unique_ptr<Pictures> pictures(Pictures::create(&engine, nullptr));
         const QUrl address = pictures->label(text, QStringLiteral("Sans"), size, false, QColor(Qt::red), maxWidth,
-                                             least, 0);
+                                             least, line, lines);
         PictureProvider provider;
         QSize natural;
         return provider.requestImage(address.toString().section(u'/', 3), &natural, QSize());
@@ -322,16 +322,60 @@ private slots:
         QVERIFY(labelPicture(text, 40, 200, 36).width() > 200); // never below the least size
     }
 
+    // Given a second line, a label too wide for one breaks between its words at its full
+    // size, and takes both lines' height whether it needs them or not, so the labels of a
+    // row sit alike; a word wider than the room still draws the label smaller.
+    void aLongLabelBreaksOntoItsSecondLine()
+    {
+        const QString text = QStringLiteral("Egne kategorier");
+        const int full = labelPicture(text, 40, 0, 20).width();
+        const QImage broken = labelPicture(text, 40, full * 0.8, 10, 52, 2);
+        QCOMPARE(broken.height(), 104);
+        const int word = labelPicture(QStringLiteral("kategorier"), 40, 0, 20).width();
+        QVERIFY2(qAbs(broken.width() - word) <= 1, qPrintable(QString::number(broken.width())));
+        // Red in both lines: the second line is drawn.
+        const auto redIn = [&broken](int from, int to) {
+            int red = 0;
+            for (int y = from; y < to; ++y)
+                for (int x = 0; x < broken.width(); ++x)
+                    red += broken.pixelColor(x, y).red() > 128 && broken.pixelColor(x, y).alpha() > 128;
+            return red;
+        };
+        QVERIFY(redIn(0, 52) > 40 && redIn(52, 104) > 40);
+        // A label that fits keeps one row but the two lines' height.
+        const QImage fits = labelPicture(QStringLiteral("Spill"), 40, full, 10, 52, 2);
+        QCOMPARE(fits.height(), 104);
+        QCOMPARE(fits.width(), labelPicture(QStringLiteral("Spill"), 40, 0, 20).width());
+        // Narrower than its longest word: both rows drawn smaller, the longest in the room.
+        const int room = word * 4 / 5;
+        const QImage narrow = labelPicture(text, 40, room, 10, 52, 2);
+        QVERIFY2(narrow.width() <= room && narrow.width() > word * 0.7,
+                 qPrintable(QStringLiteral("%1 of %2").arg(narrow.width()).arg(word)));
+        // The size each is drawn at, as the walks over the screens read it.
+        const std::unique_ptr<Pictures> pictures(Pictures::create(&engine, nullptr));
+        const auto drawnAt = [&](qreal maxWidth) {
+            return Pictures::labelPixelSize(
+                pictures->label(text, QStringLiteral("Sans"), 40, false, QColor(Qt::red), maxWidth, 10, 52, 2));
+        };
+        QCOMPARE(drawnAt(full * 0.8), 40);
+        QVERIFY(drawnAt(room) < 40 && drawnAt(room) >= 28);
+        QCOMPARE(Pictures::labelPixelSize(QUrl(QStringLiteral("image://pictures/fitted/Play"))), 0);
+    }
+
     void aLabelAddressOfTheWrongShapeDrawsNothing_data()
     {
         QTest::addColumn<QString>("id");
-        QTest::newRow("too few parts") << QStringLiteral("label/4000/2000/0/0/0/ffff0000/U2Fucw");
-        QTest::newRow("no text") << QStringLiteral("label/4000/2000/0/0/0/ffff0000/U2Fucw/");
-        QTest::newRow("a size that is no number") << QStringLiteral("label/4O00/2000/0/0/0/ffff0000/U2Fucw/U3BpbGw");
-        QTest::newRow("a negative size") << QStringLiteral("label/-4000/2000/0/0/0/ffff0000/U2Fucw/U3BpbGw");
-        QTest::newRow("a size far too large") << QStringLiteral("label/900000000/0/0/0/0/ffff0000/U2Fucw/U3BpbGw");
-        QTest::newRow("a colour that is none") << QStringLiteral("label/4000/2000/0/0/0/red/U2Fucw/U3BpbGw");
-        QTest::newRow("a line far too high") << QStringLiteral("label/4000/2000/0/9000000/0/ffff0000/U2Fucw/U3BpbGw");
+        QTest::newRow("too few parts") << QStringLiteral("label/4000/2000/0/0/1/0/ffff0000/U2Fucw");
+        QTest::newRow("no text") << QStringLiteral("label/4000/2000/0/0/1/0/ffff0000/U2Fucw/");
+        QTest::newRow("a size that is no number") << QStringLiteral("label/4O00/2000/0/0/1/0/ffff0000/U2Fucw/U3BpbGw");
+        QTest::newRow("a negative size") << QStringLiteral("label/-4000/2000/0/0/1/0/ffff0000/U2Fucw/U3BpbGw");
+        QTest::newRow("a size far too large") << QStringLiteral("label/900000000/0/0/0/1/0/ffff0000/U2Fucw/U3BpbGw");
+        QTest::newRow("a colour that is none") << QStringLiteral("label/4000/2000/0/0/1/0/red/U2Fucw/U3BpbGw");
+        QTest::newRow("a line far too high") << QStringLiteral("label/4000/2000/0/9000000/1/0/ffff0000/U2Fucw/U3BpbGw");
+        QTest::newRow("no lines") << QStringLiteral("label/4000/2000/0/4000/0/0/ffff0000/U2Fucw/U3BpbGw");
+        QTest::newRow("lines far too many") << QStringLiteral("label/4000/2000/0/4000/99999/0/ffff0000/U2Fucw/U3BpbGw");
+        QTest::newRow("lines that are no number")
+            << QStringLiteral("label/4000/2000/0/4000/x/0/ffff0000/U2Fucw/U3BpbGw");
     }
     void aLabelAddressOfTheWrongShapeDrawsNothing()
     {

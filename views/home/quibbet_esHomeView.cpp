@@ -43,10 +43,12 @@ HomeLayout HomeLayout::forScreen(const ScreenMetrics &metrics, const QList<bool>
 
     const qreal artWidth = s * (turned ? 900 : 960);
     const QSizeF art(artWidth, artWidth * 0.4);
-    QSizeF button = turned ? QSizeF(s * 360, s * 300) : QSizeF(s * 760, s * 170);
+    // Turned, a button is upright: its picture over a label of two lines.
+    QSizeF button = turned ? QSizeF(s * 360, s * 340) : QSizeF(s * 760, s * 170);
     qreal buttonGap = s * (turned ? 36 : 40);
-    l.buttonPictureSize = s * (turned ? 150 : 110);
+    l.buttonPictureSize = s * (turned ? 124 : 110);
     l.buttonFont = s * 62;
+    l.buttonLabelLines = turned ? 2 : 1;
     const qreal socialSize = s * 150;
 
     // Five buttons in a row are wider than the design: then the row shrinks, so

@@ -20,6 +20,10 @@ struct HomeLayout
     Q_PROPERTY(QList<QRectF> buttons MEMBER buttons CONSTANT)
     Q_PROPERTY(qreal buttonPictureSize MEMBER buttonPictureSize CONSTANT)
     Q_PROPERTY(qreal buttonFont MEMBER buttonFont CONSTANT)
+    // The lines a button's label may take: turned, the narrow buttons give every label
+    // two, so a long one ("Egne kategorier") breaks between its words at the size of the
+    // others rather than shrinking alone.
+    Q_PROPERTY(int buttonLabelLines MEMBER buttonLabelLines CONSTANT)
     Q_PROPERTY(QRectF social MEMBER social CONSTANT)
     // The content's height: the window's, or more when the content does not fit and scrolls.
     Q_PROPERTY(qreal contentHeight MEMBER contentHeight CONSTANT)
@@ -33,6 +37,7 @@ public:
     QRectF titleArt;
     QList<QRectF> buttons;
     qreal buttonPictureSize = 0, buttonFont = 0;
+    int buttonLabelLines = 1;
     QRectF social;
     qreal contentHeight = 0;
 

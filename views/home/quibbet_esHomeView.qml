@@ -53,6 +53,7 @@ FocusScope {
                     vertical: root.view.layout.landscape
                     pictureSize: root.view.layout.buttonPictureSize
                     fontSize: root.view.layout.buttonFont
+                    labelLines: root.view.layout.buttonLabelLines
                     focus: place.index === 0
                     onClicked: place.clicked()
                 }
