@@ -3,9 +3,11 @@
 #include "app/ScreenCatalog.h"
 #include "framework/ScreenNames.h"
 #include "framework/ScreenNavigator.h"
+#include "skins/Pictures.h"
 #include "store/PropertyStore.h"
 #include "store/StoreKeys.h"
 #include "views/board/GameBoard.h"
+#include "views/shared/ListScreenLayout.h"
 
 #include <QAccessible>
 #include <QFontMetricsF>
@@ -146,6 +148,85 @@ class ScreenCatalogTest : public QObject
         const bool passed = child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0
                             && output.count("PASS   : ") == rows.size() + 2; // with initTestCase and cleanupTestCase
         return passed ? QByteArray() : output;
+    }
+
+    // The screens beside the game, whose texts and lists the size table walks.
+    static QStringList screensBesideTheGame()
+    {
+        return {ScreenName::home,      ScreenName::chooseGame, ScreenName::categoryEditor,
+                ScreenName::editWords, ScreenName::statistics, ScreenName::settings};
+    }
+
+    // One text as drawn: what it says, its size in device-independent pixels, and the
+    // siblings it belongs with (texts of one face at the same place in the item tree, as
+    // the rows of a list or the labels of a row of buttons).
+    struct DrawnText
+    {
+        QString text;
+        qreal size = 0;
+        QString siblings;
+    };
+
+    static void drawnTexts(QQuickItem *item, const QString &path, qreal ratio, QList<DrawnText> &found)
+    {
+        if (!item->isVisible() || item->opacity() <= 0)
+            return;
+        const QString here = path + u'/' + QString::fromLatin1(item->metaObject()->className());
+        const QString text = item->property("text").toString();
+        if (item->inherits("QQuickText") || item->inherits("QQuickTextInput") || item->inherits("QQuickTextEdit")) {
+            const QFont font = item->property("font").value<QFont>();
+            // A text's as it is fitted (fontSizeMode), an input's as asked for.
+            const qreal size = item->inherits("QQuickText")
+                                   ? item->property("fontInfo").value<QJSValue>().property(u"pixelSize"_s).toNumber()
+                                   : font.pixelSize();
+            if (!text.trimmed().isEmpty())
+                found.append({text, size, here + u' ' + font.family()});
+        } else if (item->objectName() == QLatin1String("label")) {
+            // A button's label, drawn as a picture of its text at the screen's real pixels.
+            const int pixels = Pictures::labelPixelSize(item->property("source").toUrl());
+            if (pixels > 0)
+                found.append({item->parentItem()->parentItem()->property("text").toString(), pixels / ratio, here});
+        }
+        const auto children = item->childItems();
+        for (QQuickItem *child : children)
+            drawnTexts(child, here, ratio, found);
+    }
+
+    // Opens the screen at this size on a store with an own category selected in the editor
+    // and counts whose numbers take the most room on the statistics' axis.
+    static bool openAt(TestGame &game, const QString &screen, QSize size)
+    {
+        if (!game.start(size))
+            return false;
+        game.store().write(StoreKey::ownCategoryNames, makeTextList({QStringLiteral("Biler")}));
+        game.store().write(QStringLiteral("Biler"), makeTextList({QStringLiteral("volvo")}));
+        game.store().write(StoreKey::editSelectedListKey, QStringLiteral("WoerterTiere"));
+        game.store().write(StoreKey::editSelectedList, game.store().read(QStringLiteral("WoerterTiere")));
+        game.store().write(StoreKey::roundsPlayed, StoreValue(qint64(987654)));
+        game.store().write(StoreKey::roundsWon, StoreValue(qint64(432109)));
+        game.store().write(StoreKey::roundsLost, StoreValue(qint64(555545)));
+        game.navigator().push(screen, sampleData(screen));
+        return game.settle();
+    }
+
+    static void besideTheGameAtEverySize()
+    {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QSize>("size");
+        for (const QString &name : screensBesideTheGame())
+            for (const QSize size : WindowShapes::all())
+                QTest::addRow("%s %dx%d", qPrintable(name), size.width(), size.height()) << name << size;
+    }
+
+    // The walks below at device pixel ratio 3, in a child of their own.
+    static void runAtRatio3(const QString &function, const QStringList &screens, const QList<QSize> &sizes)
+    {
+        QStringList rows;
+        for (const QString &name : screens)
+            for (const QSize size : sizes)
+                rows.append(QStringLiteral("%1:%2 %3x%4").arg(function, name).arg(size.width()).arg(size.height()));
+        const QByteArray failures = failuresAtRatio3(rows);
+        QVERIFY2(failures.isEmpty(), failures.constData());
     }
 
 private slots:
@@ -371,6 +452,129 @@ private slots:
         const QByteArray output = child.readAll();
         QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, output.constData());
         QCOMPARE(output.count("PASS   : ScreenCatalogTest::theBoardKeepsItsRulesOnScreen("), rows.size());
+    }
+
+    // On the screens beside the game, at every size a player holds them, no text is
+    // smaller than 12 device-independent pixels, and no text is drawn more than a quarter
+    // smaller than its siblings (a long label shrunk alone to fit).
+    void noTextIsSmallOrShrunkAlone_data() { besideTheGameAtEverySize(); }
+    void noTextIsSmallOrShrunkAlone()
+    {
+        QFETCH(QString, screen);
+        QFETCH(QSize, size);
+        TestGame game;
+        QVERIFY(openAt(game, screen, size));
+        QList<DrawnText> texts;
+        drawnTexts(game.window()->contentItem(), QString(), game.window()->devicePixelRatio(), texts);
+        QVERIFY(!texts.isEmpty());
+        QStringList small;
+        QHash<QString, QList<DrawnText>> groups;
+        for (const DrawnText &text : std::as_const(texts)) {
+            if (text.size < 12 - 1e-6)
+                small.append(QStringLiteral("\"%1\" at %2").arg(text.text).arg(text.size));
+            groups[text.siblings].append(text);
+        }
+        QVERIFY2(small.isEmpty(), qPrintable(small.join(QStringLiteral("; "))));
+        for (const QList<DrawnText> &group : std::as_const(groups)) {
+            const auto [least,
+                        most] = std::minmax_element(group.begin(), group.end(),
+                                                    [](const auto &a, const auto &b) { return a.size < b.size; });
+            QVERIFY2(least->size >= most->size * 0.75 - 1e-6,
+                     qPrintable(QStringLiteral("\"%1\" at %2 beside \"%3\" at %4")
+                                    .arg(least->text)
+                                    .arg(least->size)
+                                    .arg(most->text)
+                                    .arg(most->size)));
+        }
+    }
+
+    // The lists (the chooser and the editor's) at every size: the row at the list's
+    // lower edge shows at least a third of itself, or every row shows; no row is wider
+    // than it is designed (1080 units of its unit), so the chevron stays near the text.
+    void everyListShowsThatMoreFollow_data()
+    {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QSize>("size");
+        for (const QString &name : {ScreenName::chooseGame, ScreenName::categoryEditor, ScreenName::editWords})
+            for (const QSize size : WindowShapes::all())
+                QTest::addRow("%s %dx%d", qPrintable(name), size.width(), size.height()) << name << size;
+    }
+    void everyListShowsThatMoreFollow()
+    {
+        QFETCH(QString, screen);
+        QFETCH(QSize, size);
+        TestGame game;
+        QVERIFY(openAt(game, screen, size));
+        QQuickItem *list = game.findNamed(QStringLiteral("myList"));
+        QVERIFY(list);
+        auto *content = list->property("contentItem").value<QQuickItem *>();
+        QVERIFY(content);
+        const qreal unit = game.navigator().currentScreen()->property("layout").value<ListScreenLayout>().rowScale;
+        const QRectF view(0, list->property("contentY").toReal(), list->width(), list->height());
+        qreal lastBottom = 0;
+        int rows = 0;
+        QString edge;
+        const auto children = content->childItems();
+        for (QQuickItem *row : children) {
+            if (!row->isVisible() || row->height() <= 0)
+                continue;
+            ++rows;
+            QVERIFY2(row->width() <= std::min<qreal>(size.width(), 1080 * unit * 1.2) + 1e-6,
+                     qPrintable(QString::number(row->width())));
+            const QRectF at(row->x(), row->y(), row->width(), row->height());
+            lastBottom = std::max(lastBottom, at.bottom());
+            if (at.top() < view.bottom() && at.bottom() > view.bottom()) {
+                const qreal share = (view.bottom() - at.top()) / at.height();
+                if (share < 1.0 / 3 - 1e-6)
+                    edge = QStringLiteral("%1 of the edge row shows").arg(share);
+            }
+        }
+        QVERIFY(rows >= 2);
+        QVERIFY2(edge.isEmpty() || lastBottom <= view.bottom() + 1e-6, qPrintable(edge));
+    }
+
+    // A dialog over a list, at every size: its text at least the size of the list's second
+    // lines (the screen's body text), none of it under 12 pixels, its width bounded by its
+    // text's size (some 45 to 55 characters a line) and inside the window.
+    void aDialogsTextIsTheBodyTextsSize_data()
+    {
+        QTest::addColumn<QSize>("size");
+        for (const QSize size : WindowShapes::all())
+            QTest::addRow("%dx%d", size.width(), size.height()) << size;
+    }
+    void aDialogsTextIsTheBodyTextsSize()
+    {
+        QFETCH(QSize, size);
+        TestGame game;
+        QVERIFY(openAt(game, ScreenName::chooseGame, size));
+        QList<DrawnText> behind;
+        drawnTexts(game.window()->contentItem(), QString(), 1, behind);
+        qreal body = 0;
+        for (const DrawnText &text : std::as_const(behind))
+            if (text.text == QStringLiteral("Ord fra dyreverdenen"))
+                body = text.size;
+        QVERIFY(body > 0);
+        game.app().rating().showDialog();
+        QVERIFY(game.settle());
+        QQuickItem *message = game.findAccessible(game.app().rating().message());
+        QVERIFY(message);
+        const qreal text = message->property("font").value<QFont>().pixelSize();
+        QVERIFY2(text >= body - 0.5 && text >= 12, qPrintable(QStringLiteral("%1 over %2").arg(text).arg(body)));
+        QQuickItem *box = message;
+        while (box->parentItem() && box->parentItem()->size() != QSizeF(size))
+            box = box->parentItem();
+        const QRectF at(box->mapToScene(QPointF(0, 0)), box->size());
+        QVERIFY(QRectF(QPointF(0, 0), QSizeF(size)).contains(at));
+        QVERIFY2(at.width() <= 26 * text && at.width() >= 18 * text, qPrintable(QString::number(at.width())));
+    }
+
+    void theSizeTableHoldsAtRatio3()
+    {
+        if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR"))
+            QSKIP("run from the test at ratio 1");
+        runAtRatio3(QStringLiteral("noTextIsSmallOrShrunkAlone"), screensBesideTheGame(), WindowShapes::all());
+        runAtRatio3(QStringLiteral("everyListShowsThatMoreFollow"),
+                    {ScreenName::chooseGame, ScreenName::categoryEditor, ScreenName::editWords}, WindowShapes::all());
     }
 
     // The same on a phone of device pixel ratio 3, upright and on its side, for the

@@ -1,6 +1,7 @@
 #include "ScreenHarness.h"
 #include "StoreContents.h"
 #include "TestGame.h"
+#include "WindowShapes.h"
 #include "framework/ScreenNames.h"
 #include "store/StoreKeys.h"
 #include "views/statistics/ColumnChart.h"
@@ -271,6 +272,42 @@ private slots:
         QVERIFY(within(l.note, l.plot));
         for (const qreal font : {l.tickFont, l.valueFont, l.nameFont, l.noteFont})
             QVERIFY(font > 0);
+    }
+
+    // On every shape the chart takes the body's height: no band of empty screen above or
+    // below the panel is more than a tenth of the body (a tall phone gives the panel its
+    // extra height), and the upright 9:16 phone keeps its designed panel.
+    void theChartTakesTheBodysHeightOnEveryShape_data()
+    {
+        QTest::addColumn<QSize>("size");
+        for (const QSize size : WindowShapes::all())
+            QTest::addRow("%dx%d", size.width(), size.height()) << size;
+    }
+    void theChartTakesTheBodysHeightOnEveryShape()
+    {
+        QFETCH(QSize, size);
+        const StatistikLayout l = StatistikLayout::forScreen(size.width(), size.height(), chartOf(987654, 432109, 5));
+        const QSizeF body = StatistikLayout::bodyOf(size.width(), size.height());
+        QVERIFY2(l.panel.top() <= body.height() * 0.1 && body.height() - l.panel.bottom() <= body.height() * 0.1,
+                 qPrintable(
+                     QStringLiteral("%1 above, %2 below").arg(l.panel.top()).arg(body.height() - l.panel.bottom())));
+        for (const qreal font : {l.tickFont, l.valueFont, l.nameFont, l.noteFont})
+            QVERIFY2(font >= 12, qPrintable(QString::number(font)));
+    }
+    void theUprightPhoneKeepsItsPanel_data()
+    {
+        QTest::addColumn<QSizeF>("size");
+        QTest::newRow("360x640") << QSizeF(360, 640);
+        QTest::newRow("1080x1920") << QSizeF(1080, 1920);
+    }
+    void theUprightPhoneKeepsItsPanel()
+    {
+        QFETCH(QSizeF, size);
+        const qreal u = size.width() / 1080;
+        const qreal width = size.width() - 80 * u, height = width * 1.45;
+        const qreal body = size.height() * 0.925;
+        const StatistikLayout l = StatistikLayout::forScreen(size.width(), size.height(), chartOf(3, 2, 1));
+        QCOMPARE(l.panel, QRectF(40 * u, (body - height) / 2, width, height));
     }
 
     void countsAreReadAsTheirLeadingWholeNumber_data()

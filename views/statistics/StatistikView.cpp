@@ -14,8 +14,9 @@ namespace {
 // Designed on a 1080-wide portrait screen; a landscape one is held to 960 in height.
 constexpr qreal designWidth = 1080;
 constexpr qreal designHeight = 960;
-// A portrait panel no taller than this times its width, a landscape one no wider
-// than this times its height, so the columns keep a pleasant shape.
+// A portrait panel no taller than this times its width (and the height a phone has
+// beyond 9:16), a landscape one no wider than this times its height, so the columns
+// keep a pleasant shape.
 constexpr qreal tallestPanel = 1.45;
 constexpr qreal widestPanel = 2.0;
 // A column's share of its slot, and a text's share of the slot's width.
@@ -53,7 +54,10 @@ StatistikLayout StatistikLayout::forScreen(qreal width, qreal height, const Colu
     const qreal margin = 40 * u;
     qreal panelWidth = std::max(0.0, body.width() - 2 * margin);
     qreal panelHeight = std::max(0.0, body.height() - 2 * margin);
-    panelHeight = std::min(panelHeight, panelWidth * tallestPanel);
+    // A phone taller than 9:16 gives the chart its extra height, rather than bands of
+    // empty screen above and below it.
+    const qreal beyondNineBySixteen = std::max(0.0, height - width * 16 / 9);
+    panelHeight = std::min(panelHeight, panelWidth * tallestPanel + beyondNineBySixteen);
     panelWidth = std::min(panelWidth, panelHeight * widestPanel);
     l.panel = QRectF((body.width() - panelWidth) / 2, (body.height() - panelHeight) / 2, panelWidth, panelHeight);
     l.panelRadius = 28 * u;
