@@ -375,7 +375,11 @@ private slots:
         startGame(first, data.path());
         QTRY_COMPARE_WITH_TIMEOUT(launchesIn(data), 1, 15000);
 
-        QVERIFY(QDir(dataFileIn(data, QString())).removeRecursively());
+        // Gone at once, as a removal is seen from the game (which may make the folder anew while
+        // a removal file by file is still under way).
+        const QString gone = data.filePath(QStringLiteral("gone"));
+        QVERIFY(QDir().rename(dataFileIn(data, QString()), gone));
+        QVERIFY(QDir(gone).removeRecursively());
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(storePath)
                                      && QFile::exists(dataFileIn(data, QStringLiteral("quibbet.lock"))),
                                  15000);
@@ -484,16 +488,29 @@ private slots:
                 startGame(*starts.back(), data.path());
             }
             QTRY_COMPARE_WITH_TIMEOUT(launchesIn(data), 1, 20000);
-            const auto ended = [&] {
-                return std::count_if(starts.begin(), starts.end(),
-                                     [](const auto &game) { return game->state() == QProcess::NotRunning; });
+            // A loser brings the winner to the front and ends; on a machine so loaded that the
+            // winner is not listening within the loser's wait, it says the game is open instead.
+            std::vector<QByteArray> said(starts.size());
+            const auto lost = [&] {
+                qsizetype count = 0;
+                for (std::size_t i = 0; i < starts.size(); ++i) {
+                    said[i] += starts[i]->readAllStandardError();
+                    count += starts[i]->state() == QProcess::NotRunning || said[i].contains("allerede åpent");
+                }
+                return count;
             };
-            QTRY_COMPARE_WITH_TIMEOUT(ended(), qsizetype(starts.size() - 1), 60000);
-            for (auto &game : starts) {
-                if (game->state() == QProcess::NotRunning)
-                    QCOMPARE(game->exitCode(), 0); // brought the winner to the front
-                else
-                    QVERIFY(endsNormally(*game));
+            QTRY_COMPARE_WITH_TIMEOUT(lost(), qsizetype(starts.size() - 1), 60000);
+            for (std::size_t i = 0; i < starts.size(); ++i) {
+                QProcess &game = *starts[i];
+                if (game.state() == QProcess::NotRunning) {
+                    QCOMPARE(game.exitCode(), 0); // brought the winner to the front
+                } else if (said[i].contains("allerede åpent")) {
+                    ::kill(pid_t(game.processId()), SIGTERM);
+                    QVERIFY(game.waitForFinished(20000));
+                    QCOMPARE(game.exitCode(), 1);
+                } else {
+                    QVERIFY(endsNormally(game)); // the winner
+                }
             }
             QCOMPARE(launchesIn(data), 1);
         }
