@@ -180,16 +180,19 @@ bool KeyRoutes::jumpInList(QQuickItem *list, int key, int modifiers, const QStri
         return false;
     const int count = list->property("count").toInt();
     const int current = list->property("currentIndex").toInt();
-    QStringList titles;
-    QQuickItem *currentRow = nullptr;
-    for (int i = 0; i < count; ++i) {
+    const auto rowAt = [list](int index) {
         QQuickItem *row = nullptr;
-        QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, row), Q_ARG(int, i));
-        QAccessibleInterface *iface = row ? QAccessible::queryAccessibleInterface(row) : nullptr;
-        titles.append(iface ? iface->text(QAccessible::Name) : QString());
-        if (i == current)
-            currentRow = row;
+        QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, row), Q_ARG(int, index));
+        return row;
+    };
+    // The titles only for a letter: the other keys go by the count alone.
+    const bool letter = text.size() == 1 && text.at(0).isLetterOrNumber();
+    QStringList titles(count);
+    for (int i = 0; letter && i < count; ++i) {
+        QAccessibleInterface *iface = rowAt(i) ? QAccessible::queryAccessibleInterface(rowAt(i)) : nullptr;
+        titles[i] = iface ? iface->text(QAccessible::Name) : QString();
     }
+    QQuickItem *currentRow = rowAt(current);
     const qreal rowHeight = currentRow && currentRow->height() > 0 ? currentRow->height() : list->height();
     const int pageRows = rowHeight > 0 ? int(list->height() / rowHeight) : 1;
     const int row = rowFor(titles, current, pageRows, key, text);

@@ -6,7 +6,8 @@
 class QQuickWindow;
 
 // Whether the player is steering with the keyboard. A key that moves the focus or
-// presses the focused control (Tab, the arrows, Enter, Space) turns it on; a tap, a
+// presses the focused control (Tab, the arrows, Home, End, the page keys, Enter, Space)
+// turns it on; a tap, a
 // click or a touch turns it off. The focus ring is drawn only while it is on, so a
 // finger never leaves a ring behind, and a keyboard player always sees where they are.
 // It also tells a screen reader which control has the focus when a window becomes active.

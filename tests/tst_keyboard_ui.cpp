@@ -749,7 +749,9 @@ private slots:
             key(k);
             return focused();
         };
+        QVERIFY(!ringShown());
         QCOMPARE(press(Qt::Key_End), QStringLiteral("Musikere"));
+        QVERIFY(ringShown()); // a key that moves the focus shows where it went
         QCOMPARE(press(Qt::Key_Home), QStringLiteral("Land"));
         QStringList typed;
         for (int i = 0; i < 4; ++i) {
