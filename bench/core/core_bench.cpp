@@ -273,6 +273,28 @@ void tapTheLastOwnCategory(benchmark::State &state)
 }
 BENCHMARK(tapTheLastOwnCategory)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
+// The editor's question before it adds a word, on a store with one own category of the
+// given number of words: one encoding of the store, as a save takes.
+void roomForAWordOnALargeStore(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    PropertyStore store(dir.filePath(QStringLiteral("store.json")));
+    Categories::seed(store);
+    QStringList words;
+    words.reserve(state.range(0));
+    for (qint64 i = 0; i < state.range(0); ++i)
+        words.append(QStringLiteral("ord%1").arg(i));
+    const TextList list = makeTextList(words);
+    store.write(QStringLiteral("Egne"), list);
+    store.write(StoreKey::editSelectedList, list);
+    const TextList changed = makeTextList(words + QStringList{QStringLiteral("nyttord")});
+    for (auto _ : state)
+        benchmark::DoNotOptimize(
+            store.hasRoomFor({{QStringLiteral("Egne"), changed}, {StoreKey::editSelectedList, changed}}));
+    state.counters["words"] = double(state.range(0));
+}
+BENCHMARK(roomForAWordOnALargeStore)->Arg(1000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
 void seeding(benchmark::State &state)
 {
     QTemporaryDir dir;
