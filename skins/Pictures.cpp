@@ -176,9 +176,11 @@ Drawn drawLabel(const QString &id)
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.setFont(label->font);
     painter.setPen(QColor::fromRgba(label->rgba));
+    // The lines in the middle of the whole pixels, each row in the middle of its line.
+    const qreal firstLine = (pixels.height() - rowHeight * qreal(height)) / 2;
     for (qsizetype i = 0; i < label->rows.size(); ++i) {
-        const qreal left = (pixels.width() - metrics.horizontalAdvance(label->rows.at(i))) / 2;
-        const qreal top = rowHeight * qreal(i) + (rowHeight - metrics.height()) / 2;
+        const qreal left = (width - metrics.horizontalAdvance(label->rows.at(i))) / 2;
+        const qreal top = firstLine + rowHeight * qreal(i) + (rowHeight - metrics.height()) / 2;
         painter.drawText(QPointF(left, top + metrics.ascent()), label->rows.at(i));
     }
     return {image, pixels};

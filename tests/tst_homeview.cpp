@@ -266,6 +266,48 @@ private slots:
         QVERIFY(l.buttonPictureSize < (landscape ? visible.first().width() : visible.first().height()));
     }
 
+    // The upright 9:16 phone keeps its designed rectangles: a column of 1080 × 1920 units
+    // centred in the window, one line to each label.
+    void theUprightPhoneKeepsItsDesign_data()
+    {
+        QTest::addColumn<QSizeF>("size");
+        QTest::newRow("360x640") << QSizeF(360, 640);
+        QTest::newRow("1080x1920") << QSizeF(1080, 1920);
+    }
+    void theUprightPhoneKeepsItsDesign()
+    {
+        QFETCH(QSizeF, size);
+        const qreal s = size.width() / 1080;
+        const HomeLayout l = HomeLayout::forScreen(ScreenMetrics(size.width(), size.height(), 160),
+                                                   QList<bool>(HomeLayout::buttonCount, true));
+        const auto near = [](const QRectF &a, const QRectF &b) {
+            return qAbs(a.x() - b.x()) <= 0.5 && qAbs(a.y() - b.y()) < 1e-6 && qAbs(a.width() - b.width()) < 1e-6
+                   && qAbs(a.height() - b.height()) < 1e-6;
+        };
+        // 13 units above the content and below it: (1920 - 1894) / 2.
+        QVERIFY(near(l.titleArt, QRectF(60 * s, 123 * s, 960 * s, 384 * s)));
+        for (int i = 0; i < HomeLayout::buttonCount; ++i)
+            QVERIFY2(near(l.buttons.at(i), QRectF(160 * s, (597 + 210 * i) * s, 760 * s, 170 * s)),
+                     qPrintable(QString::number(i)));
+        QVERIFY(near(l.social, QRectF(465 * s, 1697 * s, 150 * s, 150 * s)));
+        QCOMPARE(l.buttonPictureSize, 110 * s);
+        QCOMPARE(l.buttonFont, 62 * s);
+        QCOMPARE(l.buttonLabelLines, 1);
+        QCOMPARE(l.contentHeight, size.height());
+    }
+
+    // Turned, each upright button gives its label two lines, so a long one breaks
+    // between its words at the size of the others.
+    void aTurnedRowGivesEveryLabelTwoLines()
+    {
+        const HomeLayout l = HomeLayout::forScreen(ScreenMetrics(640, 360, 160),
+                                                   QList<bool>(HomeLayout::buttonCount, true));
+        QCOMPARE(l.buttonLabelLines, 2);
+        const QRectF button = l.buttons.first();
+        // The picture, the gap the button puts under it and two lines of label fit inside.
+        QVERIFY(l.buttonPictureSize * 1.25 + 2 * l.buttonFont * 1.3 <= button.height());
+    }
+
     void fewerButtonsLeaveNoGapsAndTheSameColumnCentred()
     {
         const ScreenMetrics metrics(1080, 1920, 160);
