@@ -250,7 +250,8 @@ private slots:
         QCOMPARE(g.scale, frame.scale);
         QCOMPARE(g.backButton.topLeft().x(), frame.backButton.x() + left);
         QCOMPARE(g.backButton.size(), frame.backButton.size());
-        QCOMPARE(g.categoryLabel.left(), frame.categoryLabel.left() + left);
+        // The heading stands over the round and record labels.
+        QCOMPARE(g.categoryLabel.left(), g.roundLabel.left());
         const qreal rowLeft = std::max(10 * g.scale, 16 - left) + left;
         QVERIFY(near(g.wordRow.left(), rowLeft));
         QVERIFY(near(g.dashes.last().right(), screen.width() - rowLeft - g.wordRow.width() / 10.125 * 0.125));
@@ -386,9 +387,11 @@ private slots:
         const QPointF down(0, screen.height() - 1280);
         QCOMPARE(g.scale, frame.scale);
         QCOMPARE(g.backButton, frame.backButton);
-        // The heading stays with the labels under it, as on the 9:16 board.
-        QCOMPARE(g.categoryLabel.size(), frame.categoryLabel.size());
-        QCOMPARE(g.categoryLabel.left(), frame.categoryLabel.left());
+        // The heading stays with the labels under it, as on the 9:16 board: over them,
+        // its right edge where it was.
+        QCOMPARE(g.categoryLabel.height(), frame.categoryLabel.height());
+        QCOMPARE(g.categoryLabel.left(), g.roundLabel.left());
+        QCOMPARE(g.categoryLabel.right(), frame.categoryLabel.right());
         QVERIFY(near(g.roundLabel.top() - g.categoryLabel.top(), frame.roundLabel.top() - frame.categoryLabel.top()));
         QCOMPARE(g.keyboard, frame.keyboard.translated(down));
         for (int i = 0; i < 29; ++i)

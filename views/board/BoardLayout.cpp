@@ -267,7 +267,7 @@ void BoardLayout::placeHead(qreal unit, qreal columnWidth, qreal spare)
     // The gallows takes what it can of the spare height, the rest lies evenly above
     // and below it, so the back button stays at the top and the word row at the bottom.
     // Beside the round and record labels it can grow a little, and the heading comes
-    // down with the labels, so the three read as one group; with more height to spare
+    // down and along with the labels, so the three read as one group; with more height to spare
     // the gallows goes under them and grows as wide as the board.
     // A window with no room at all (a unit of 0) has nothing to grow.
     const qreal pictureHeight = gallowsPicture.height() * s;
@@ -280,8 +280,8 @@ void BoardLayout::placeHead(qreal unit, qreal columnWidth, qreal spare)
     if (underGrowth <= besideGrowth) {
         const qreal around = (spare - pictureHeight * (besideGrowth - 1)) / 2;
         gallowsTop += around;
-        categoryLabel.translate(0, around);
         const qreal besideGallows = 300 * s + gallowsPicture.width() * s * (besideGrowth - 1);
+        categoryLabel = label(besideGallows, categoryLabel.top() + around, 500, 90);
         roundLabel = label(besideGallows, gallowsTop + 30 * s, 400, 80);
         recordLabel = label(besideGallows, roundLabel.bottom() + 20 * s, 400, 80);
         gallows = QRectF(QPointF(30 * s, gallowsTop + 30 * s), gallowsPicture * (s * besideGrowth));
