@@ -326,13 +326,22 @@ def round_part(walk):
     walk.open("Return", "open the chooser", name=set(CATEGORY_TITLES), roles=ROW)
     walk.where = "the chooser"
     walk.move_to("Down", "Dyr", ROW)
+    arrival = walk.orca.mark()
     walk.open("Return", "open a round of Dyr", name=set(LETTERS), roles=BUTTON)
     walk.where = "a round of Dyr"
+    dealt_word_part(walk, arrival)
+    board_on_screen_part(walk, LETTERS, dashed("_" * len(WORD)), 0)
 
     # The word, a letter at a time; A first, so that the key that has the focus hides itself.
     # The board's labels are read over the bus; what Orca says of them is checked after.
     shown = ["_"] * len(WORD)
     for letter in "AKT":
+        if letter == "T":
+            # Two letters found: a letter typed again, the board on demand, and what flat review
+            # finds of it, with the two keys gone.
+            typed_twice_part(walk, "K")
+            board_summary_part(walk, dashed(shown), "B")
+            board_on_screen_part(walk, [k for k in LETTERS if k not in "AK"], dashed(shown), 0)
         shown = [c if c == letter or s != "_" else s for c, s in zip(WORD, shown)]
         if "_" in shown:
             guess(walk, letter, dashed(shown), 0, board_speech(dashed(shown), 0))
@@ -387,6 +396,77 @@ def round_part(walk):
         walk.move_to("Tab", "Meny", BUTTON)
     walk.open("Return", "go home", name=HOME_CONTROLS, roles=BUTTON)
     walk.where = "the home screen"
+
+
+def board_summary(row, wrong):
+    """What the summary key says of the board of "Dyr" in its first round."""
+    return ("Dyr. Rund: 0. Record: 0. Ordet har %d bokstaver: %s. Ingen feil bokstaver. "
+            "%d av 10 feil." % (len(WORD), row, wrong))
+
+
+def dealt_word_part(walk, arrival):
+    """As the round comes, the focused key is said with where the player is and the dealt
+    word's length, once: with the key, not again by a notification."""
+    said = "Dyr. Rund: 0. Record: 0. Nytt ord med %d bokstaver" % len(WORD)
+    wait_for_speech(walk, "the round's labels and the dealt word's length",
+                    [heard_text(said)], KEY_LIMIT, arrival)
+    spoken = walk.orca.since(arrival)
+    if sum(1 for line in spoken if heard_text(said).search(line)) != 1 \
+            or any(line.startswith("notification") and "Nytt ord" in line for line in spoken):
+        raise Failure("%s: the dealt word was told more than once, or by a notification: %s"
+                      % (walk.where, " | ".join(spoken)))
+
+
+def typed_twice_part(walk, letter):
+    """A letter typed again is answered, and counts for nothing."""
+    walk.press(letter.lower(), "type %r again" % letter, hear_focus=False,
+               hear=[heard_text("%s er allerede prøvd" % letter)])
+
+
+def board_summary_part(walk, row, focused_key):
+    """F1 and "?" say the whole board wherever the focus is; Tab reaches the same summary after
+    the back button, and goes on to the keyboard."""
+    summary = board_summary(row, 0)
+    for key in ("F1", "question", "question"):
+        walk.press(key, "ask for the board with %s" % key, hear_focus=False,
+                   hear=[heard_text(summary)])
+    walk.move_to("Tab", summary, {"label", "static"})
+    walk.move_to("Tab", focused_key, BUTTON)
+
+
+def on_screen(node, width, height):
+    try:
+        r = Atspi.Component.get_extents(node.acc, Atspi.CoordType.WINDOW)
+    except GLib.Error:
+        return False
+    return r.width > 0 and r.height > 0 and r.x < width and r.y < height \
+        and r.x + r.width > 0 and r.y + r.height > 0
+
+
+def board_on_screen_part(walk, keys, row, wrong):
+    """Flat review of the board, read over AT-SPI as Orca's flat review reads it: the texts and
+    controls whose states say showing and visible and that have a place in the window. They
+    must be exactly the letter keys still to be tried, the back button and the board's texts:
+    no key that is gone, none that is there missing, nothing of the screen before."""
+    wanted = sorted(list(keys) + ["Tilbake", "Dyr", "Rund: 0", "Record: 0", row,
+                                  "%d av 10 feil" % wrong, board_summary(row, wrong)])
+
+    def probe():
+        nodes = walk.game.nodes()
+        frame = next((n for n in nodes if n.role == "frame"), None)
+        if frame is None:
+            return False, "no window is showing"
+        size = Atspi.Component.get_extents(frame.acc, Atspi.CoordType.WINDOW)
+        seen = sorted(words(n.name) for n in nodes if n.role in ("label", "push button")
+                      and on_screen(n, size.width, size.height))
+        missing = [n for n in wanted if n not in seen]
+        extra = [n for n in seen if n not in wanted]
+        return seen == wanted, "flat review would find %s too many (%s) and miss %s" \
+            % (len(seen) - len(wanted), ", ".join(map(repr, extra)) or "nothing extra",
+               ", ".join(map(repr, missing)) or "nothing")
+    walk.game.wait("%s: flat review of the board" % walk.where, probe, KEY_LIMIT)
+    note("ok   %s: flat review finds the board's %d texts and its %d keys, and nothing else"
+         % (walk.where, len(wanted) - len(keys), len(keys)))
 
 
 def guess(walk, letter, row, wrong, spoken, also=None, limit=KEY_LIMIT):
