@@ -461,9 +461,9 @@ def board_on_screen_part(walk, keys, row, wrong):
                       and on_screen(n, size.width, size.height))
         missing = [n for n in wanted if n not in seen]
         extra = [n for n in seen if n not in wanted]
-        return seen == wanted, "flat review would find %d texts and controls, not %d: also %s, " \
-            "but not %s" % (len(seen), len(wanted), ", ".join(map(repr, extra)) or "nothing",
-                            ", ".join(map(repr, missing)) or "nothing missing")
+        return seen == wanted, "flat review would find %d texts and controls, not %d; more: %s; " \
+            "missing: %s" % (len(seen), len(wanted), ", ".join(map(repr, extra)) or "none",
+                             ", ".join(map(repr, missing)) or "none")
     walk.game.wait("%s: flat review of the board" % walk.where, probe, KEY_LIMIT)
     note("ok   %s: flat review finds the board's %d texts and its %d keys, and nothing else"
          % (walk.where, len(wanted) - len(keys), len(keys)))
