@@ -373,6 +373,9 @@ private slots:
         QTest::newRow("the focused key's letter: the next key tells it")
             << Steps{u"Spill"_s, u"Dyr"_s, u"type:a"_s} << u"B"_s << int(QAccessible::Button)
             << u"strek strek strek strek, 1 av 10 feil"_s;
+        QTest::newRow("two-player round: whose turn it is, the round and the word's length")
+            << Steps{u"To spillere"_s, u"type:katt"_s, u"Spill ordet"_s} << u"A"_s << int(QAccessible::Button)
+            << u"Spiller 2. Rund: 1. Nytt ord med 4 bokstaver"_s;
         QTest::newRow("solved on the focused key, before the pause for a fresh word")
             << Steps{u"Spill"_s, u"Dyr"_s, u"type:abchund"_s} << u"E"_s << int(QAccessible::Button) << "Løst: HUND";
         QTest::newRow("lost screen") << Steps{u"Spill"_s, u"Dyr"_s, u"type:hubcefgijklm"_s, u"advance:2500"_s}
