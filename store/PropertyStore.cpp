@@ -119,6 +119,9 @@ bool PropertyStore::hasRoomFor(const QList<std::pair<QString, StoreValue>> &chan
         else
             values.remove(key);
     }
+    // Counted first, which is quick; encoded only where the count comes near the limit.
+    if (PrivateFiles::fitsInFile(StoreFile::sizeBound(values, unreadable) + roomForPlay))
+        return true;
     return PrivateFiles::fitsInFile(StoreFile::encode(values, unreadable).size() + roomForPlay);
 }
 

@@ -96,8 +96,8 @@ public:
     // used-word lists, counters and records), which is never refused.
     static constexpr qint64 roomForPlay = qint64(1) << 20;
     // Whether the file would still leave roomForPlay with these values written (as write()
-    // would); what the editor asks before it adds a word or a category. It costs one
-    // encoding of the store, as a save does.
+    // would); what the editor asks before it adds a word or a category. It counts the file's
+    // size from above, and encodes the store only where that count comes near the limit.
     bool hasRoomFor(const QList<std::pair<QString, StoreValue>> &changes) const;
     // Asked on the writer's thread before every write: false when another run of the game has
     // taken the data folder. From then on this run saves nothing (keepsFileUntouched()).

@@ -5,6 +5,7 @@
 #include <QSet>
 #include <QStringList>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -74,6 +75,22 @@ QString spelt(const QByteArray &quoted)
     if (!quoted.contains('\\'))
         return QString::fromUtf8(quoted.mid(1, quoted.size() - 2));
     return QJsonDocument::fromJson('[' + quoted + ']').array().at(0).toString();
+}
+
+// At least the bytes a text takes as a JSON string, its quotes included.
+qint64 textBound(const QString &text)
+{
+    qint64 bytes = 2;
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u < 0x20 || c.isSurrogate())
+            bytes += 6; // an escape of six; a surrogate as the most either half can take
+        else if (u == u'"' || u == u'\\')
+            bytes += 2;
+        else
+            bytes += u < 0x80 ? 1 : 3; // UTF-8
+    }
+    return bytes;
 }
 
 } // namespace
@@ -190,6 +207,36 @@ std::optional<Contents> decode(const QByteArray &bytes)
             contents.unreadable.insert(it.key(), entries.value(it.key()));
     }
     return contents;
+}
+
+qint64 sizeBound(const QHash<QString, StoreValue> &values, const QJsonObject &unreadable)
+{
+    // The frame: {"format":"quibbet-store","values":{…},"version":1}, and what is kept as found.
+    qint64 bytes = 64 + QJsonDocument(unreadable).toJson(QJsonDocument::Compact).size();
+    qint64 longestKey = 0;
+    for (auto it = values.cbegin(); it != values.cend(); ++it)
+        longestKey = std::max(longestKey, textBound(it.key()));
+    QSet<const QStringList *> counted;
+    for (auto it = values.cbegin(); it != values.cend(); ++it) {
+        bytes += textBound(it.key()) + 2; // the colon, and the comma before the next
+        const StoreValue &value = it.value();
+        if (value.isText()) {
+            bytes += textBound(value.text());
+        } else if (value.isNumber()) {
+            bytes += 32;
+        } else if (value.isList()) {
+            const QStringList *list = value.list().get();
+            if (counted.contains(list)) {
+                bytes += 16 + longestKey; // {"sameListAs":"<key>"}
+                continue;
+            }
+            counted.insert(list);
+            bytes += 2;
+            for (const QString &entry : *list)
+                bytes += textBound(entry) + 1;
+        }
+    }
+    return bytes;
 }
 
 QByteArray encode(const QHash<QString, StoreValue> &values, const QJsonObject &unreadable)

@@ -38,5 +38,8 @@ bool hasDuplicateKeys(const QByteArray &json);
 std::optional<Contents> decode(const QByteArray &bytes);
 // The file for these values and the entries kept as found.
 QByteArray encode(const QHash<QString, StoreValue> &values, const QJsonObject &unreadable);
+// At least as many bytes as encode() would give, counted without encoding: exact for texts
+// of plain ASCII, a little more for other letters, numbers and shared lists.
+qint64 sizeBound(const QHash<QString, StoreValue> &values, const QJsonObject &unreadable);
 
 } // namespace StoreFile

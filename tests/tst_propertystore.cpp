@@ -562,13 +562,21 @@ private slots:
     // for play.
     void roomForAChangeKeepsTheRoomForPlay_data()
     {
+        QTest::addColumn<QString>("filler"); // what the store is filled with: texts are written escaped, or
+                                             // in UTF-8
         QTest::addColumn<int>("over");
         QTest::addColumn<bool>("room");
-        QTest::newRow("to the room for play") << 0 << true;
-        QTest::newRow("one byte into it") << 1 << false;
+        const QList<std::pair<const char *, QString>> fillers{
+            {"letters", u"x"_s},      {"Norwegian letters", u"å"_s},     {"quotes", u"\""_s},
+            {"line breaks", u"\n"_s}, {"control characters", u"\x01"_s}, {"emoji", u"😀"_s}};
+        for (const auto &[name, filler] : fillers) {
+            QTest::addRow("%s, to the room for play", name) << filler << 0 << true;
+            QTest::addRow("%s, one byte into it", name) << filler << 1 << false;
+        }
     }
     void roomForAChangeKeepsTheRoomForPlay()
     {
+        QFETCH(QString, filler);
         QFETCH(int, over);
         QFETCH(bool, room);
         QTemporaryDir dir;
@@ -576,7 +584,9 @@ private slots:
         const TextList words = makeTextList({u"hund"_s});
         store.write(u"WoerterTiere"_s, words);
         store.write(u"ausgewaehlteEditKategorie"_s, words);
-        fillUntilRoomIsLeft(store, 10);
+        store.write(u"gespielteRundenInsgesamt"_s, qint64(9007199254740992));
+        fillUntilRoomIsLeft(store, 10, filler);
+        QCOMPARE(fileSizeOf(store), PrivateFiles::largestFile - PropertyStore::roomForPlay - 10);
         // ,"uuuuuuu" takes ten bytes, in the list that both keys share.
         const TextList changed = makeTextList({u"hund"_s, QString(7 + over, u'u')});
         QCOMPARE(store.hasRoomFor({{u"WoerterTiere"_s, changed}, {u"ausgewaehlteEditKategorie"_s, changed}}), room);

@@ -55,12 +55,16 @@ inline qint64 fileSizeOf(const PropertyStore &store)
     return StoreFile::encode(values, {}).size();
 }
 
-// Fills the store with one long text, under a key the game does not know, until its file
-// leaves the room kept for play and `room` bytes more; quick to encode, also when checked.
-inline void fillUntilRoomIsLeft(PropertyStore &store, qint64 room)
+// Fills the store with one long text of the unit (and "x" for what is left), under a key
+// the game does not know, until its file leaves the room kept for play and `room` bytes
+// more; quick to encode, also when checked.
+inline void fillUntilRoomIsLeft(PropertyStore &store, qint64 room, const QString &unit = QStringLiteral("x"))
 {
     const QString filler = QStringLiteral("notat");
     store.write(filler, QString());
     const qint64 base = fileSizeOf(store);
-    store.write(filler, QString(PrivateFiles::largestFile - PropertyStore::roomForPlay - room - base, u'x'));
+    store.write(filler, unit);
+    const qint64 perUnit = fileSizeOf(store) - base;
+    const qint64 wanted = PrivateFiles::largestFile - PropertyStore::roomForPlay - room - base;
+    store.write(filler, unit.repeated(wanted / perUnit) + QString(wanted % perUnit, u'x'));
 }
