@@ -24,8 +24,9 @@ class SlowDisk
 public:
     static SlowDisk &instance()
     {
-        static SlowDisk disk;
-        return disk;
+        // Never destroyed: a sync may come from any thread until the very end.
+        static SlowDisk *const disk = new SlowDisk;
+        return *disk;
     }
     void hold()
     {

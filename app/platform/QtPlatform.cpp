@@ -187,7 +187,7 @@ bool QtSoundPlayer::stop()
         },
         Qt::QueuedConnection);
     // A thread the sound server still holds is not waited for: it may never come back.
-    if (line->setUp && line->thread.wait(QDeadlineTimer(1000))) {
+    if (line->setUp && line->thread.wait(QDeadlineTimer(500))) {
         delete line;
         return true;
     }
