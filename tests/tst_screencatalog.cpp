@@ -572,9 +572,14 @@ private slots:
     {
         if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR"))
             QSKIP("run from the test at ratio 1");
-        runAtRatio3(QStringLiteral("noTextIsSmallOrShrunkAlone"), screensBesideTheGame(), WindowShapes::all());
+        // A ratio of 3 is a phone's: the phones' shapes, upright, tall and turned.
+        QList<QSize> phones;
+        for (const QSize size : WindowShapes::all())
+            if (std::min(size.width(), size.height()) <= 412)
+                phones.append(size);
+        runAtRatio3(QStringLiteral("noTextIsSmallOrShrunkAlone"), screensBesideTheGame(), phones);
         runAtRatio3(QStringLiteral("everyListShowsThatMoreFollow"),
-                    {ScreenName::chooseGame, ScreenName::categoryEditor, ScreenName::editWords}, WindowShapes::all());
+                    {ScreenName::chooseGame, ScreenName::categoryEditor, ScreenName::editWords}, phones);
     }
 
     // The same on a phone of device pixel ratio 3, upright and on its side, for the
