@@ -118,6 +118,7 @@ void ScreenNavigator::showTop(Slide slide)
     m_slidingBack = slide == Slide::Back;
     connect(m_current.get(), &Screen::showsDialogChanged, this, &ScreenNavigator::updateDialogOpen);
     m_current->start();
+    m_handOver.clear();
     // Before the window shows the screen: a dialog open by then keeps the keys.
     updateDialogOpen();
     emit currentScreenChanged();

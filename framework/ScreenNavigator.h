@@ -11,6 +11,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 // The one stack of screens. Only the top screen is alive; the ones beneath are
@@ -70,6 +71,11 @@ public:
     int depth() const { return int(m_stack.size()); }
     bool dialogOpen() const { return m_dialogOpen; }
     QStringList stackNames() const;
+    // A word for the next screen built, and for no other: what a save on the screen that
+    // leaves made ("Ugle"), so the list it shows again can point it out. Any screen built
+    // takes it away; one rebuilt later from the stack never sees it.
+    void handOver(const QString &note) { m_handOver = note; }
+    QString takeHandOver() { return std::exchange(m_handOver, QString()); }
     // The screen the back key shows by default: the one beneath the top; empty on the last.
     QString nameBeneathTop() const;
 
@@ -110,5 +116,6 @@ private:
     bool m_processScheduled = false;
     bool m_processing = false;
     bool m_slidingBack = false;
+    QString m_handOver;
     bool m_dialogOpen = false;
 };

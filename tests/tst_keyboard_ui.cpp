@@ -388,7 +388,8 @@ private slots:
             << Steps{u"Statistikk"_s} << u"Tilbake"_s << int(QAccessible::Button)
             << "Totalt runder: 0. Spill vunnet: 0. Rapte runder: 0. Ingen runder spilt ennå. "
                "Spill en runde, så vokser søylene!. Til startsiden. Tilbaketasten lukker spillet";
-        QTest::newRow("word entry") << Steps{u"To spillere"_s} << u"Ord"_s << int(QAccessible::EditableText) << u""_s;
+        QTest::newRow("word entry") << Steps{u"To spillere"_s} << u"Ord"_s << int(QAccessible::EditableText)
+                                    << u"Spiller 1. 0 av 10 tegn"_s;
         QTest::newRow("settings") << Steps{u"Innstillinger"_s} << u"Lyd"_s << int(QAccessible::CheckBox) << u""_s;
     }
     void eachScreenIsHeardAsItComes()

@@ -161,12 +161,16 @@ private slots:
             return look ? QAccessible::queryAccessibleInterface(look) : nullptr;
         };
         QCOMPARE(game.window()->title(), u"Quibbet"_s);
-        const QList<std::pair<QString, QString>> steps = {
-            {u"Spill"_s, u"Selecteer een categorie"_s}, {u"Tilbake"_s, u"Startsiden"_s},
-            {u"To spillere"_s, u"Ordet skrive"_s},      {u"Tilbake"_s, u"Startsiden"_s},
-            {u"Egne kategorier"_s, u"Kategorier"_s},    {u"Din egen kategori"_s, u"Ny kategori"_s},
+        // The control tapped, the screen's title, and its page's name where it says more.
+        const QList<std::tuple<QString, QString, QString>> steps = {
+            {u"Spill"_s, u"Selecteer een categorie"_s, {}},
+            {u"Tilbake"_s, u"Startsiden"_s, {}},
+            {u"To spillere"_s, u"Ordet skrive"_s, u"Ordet skrive, Spiller 1"_s},
+            {u"Tilbake"_s, u"Startsiden"_s, {}},
+            {u"Egne kategorier"_s, u"Kategorier"_s, {}},
+            {u"Din egen kategori"_s, u"Ny kategori"_s, {}},
         };
-        for (const auto &[control, title] : steps) {
+        for (const auto &[control, title, pageName] : steps) {
             game.scrollTo(control); // a row below the fold; the other screens have no list
             QVERIFY2(game.tap(control), qPrintable(control));
             QVERIFY(game.settle());
@@ -174,7 +178,7 @@ private slots:
             QAccessibleInterface *look = page();
             QVERIFY(look);
             QCOMPARE(look->role(), QAccessible::PageTab);
-            QCOMPARE(look->text(QAccessible::Name), title);
+            QCOMPARE(look->text(QAccessible::Name), pageName.isEmpty() ? title : pageName);
         }
     }
 

@@ -24,7 +24,7 @@ except ImportError as error:
 ORCA = "/usr/bin/orca"
 
 # One spoken utterance in Orca's debug file; what follows the closing quote is the voice.
-SPEECH_LINE = re.compile(r"SPEECH OUTPUT: '(.*?)'(?: voice=\w+)?(?: ?\{.*\}| ACSS.*)?\s*$",
+SPEECH_LINE = re.compile(r"SPEECH OUTPUT: '(.*?)'(?: voice=\w+)?(?: ?\[?\{.*\}\]?| ACSS.*)?\s*$",
                          re.DOTALL)
 CONTINUED = " " * 18
 # What Orca logs when an object it reads has been deleted in the application.
@@ -192,15 +192,18 @@ class Keyboard:
         shifted = self.display.keycode_to_keysym(code, 0) != keysym
         return code, shifted
 
-    def press(self, keysym_name, shift=False):
+    def press(self, keysym_name, shift=False, hold=None):
+        """Presses a key, with Shift, or with another key held (Orca's modifier, "Insert")."""
         code, shifted = self.keycode(keysym_name)
-        shift = shift or shifted
-        if shift:
-            xtest.fake_input(self.display, X.KeyPress, self.shift)
+        held = [self.keycode(hold)[0]] if hold else []
+        if shift or shifted:
+            held.append(self.shift)
+        for key in held:
+            xtest.fake_input(self.display, X.KeyPress, key)
         xtest.fake_input(self.display, X.KeyPress, code)
         xtest.fake_input(self.display, X.KeyRelease, code)
-        if shift:
-            xtest.fake_input(self.display, X.KeyRelease, self.shift)
+        for key in reversed(held):
+            xtest.fake_input(self.display, X.KeyRelease, key)
         self.display.sync()
 
     def focus_window_of(self, pid):

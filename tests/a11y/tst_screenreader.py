@@ -29,10 +29,12 @@ import time
 from a11y_desktop import Atspi, Desktop, Failure, Game, GLib, note, run
 from screen_reader import ORCA, Keyboard, Orca, focused, states_of
 
-OVERALL_LIMIT = 270   # seconds for the whole run; every wait below polls
+OVERALL_LIMIT = 330   # seconds for the whole run; every wait below polls
 SCREEN_LIMIT = 20     # a screen change, with its slide
 KEY_LIMIT = 10        # what one key does on the same screen
 REVEAL_LIMIT = 30     # the lost word's reveal (2.5 s of the game's clock) and the change
+# Orca counts a key pressed again within this time as a double press (another command).
+ORCA_DOUBLE_CLICK = 0.6
 GAP_LIMIT = 3         # a check listed in NOT_YET: only as long as a passing one would need
 
 # The one word "Dyr" deals, and letters that are not in it.
@@ -160,7 +162,9 @@ class Walk:
         control's name (and for controls, its role) must be among what was said."""
         self.game.check_running()
         mark, lines = self.orca.mark(), self.orca.line_mark()
-        self.keyboard.press(key.split("+")[-1], shift=key.startswith("shift+"))
+        # "shift+Tab"; "Insert+KP_Enter" holds Orca's modifier.
+        self.keyboard.press(key.split("+")[-1], shift=key.startswith("shift+"),
+                            hold="Insert" if key.startswith("Insert+") else None)
         end = time.monotonic() + limit
         excused = False
         # The focus is read by a walk over the whole tree, which keeps the game's bridge busy
@@ -286,12 +290,12 @@ class Walk:
             raise Failure("%s: %s" % (self.where, "; ".join(problems)))
         return focus
 
-    def type_text(self, text, input_name):
-        """Types a text into the focused input, a key for each letter: after each, the input
-        reads what was typed so far, and Orca echoes the letter."""
+    def type_text(self, text, input_name, before=""):
+        """Types a text into the focused input, which holds before, a key for each letter: after
+        each, the input reads what was typed so far, and Orca echoes the letter."""
         for i, character in enumerate(text):
             self.press(character, "type %r" % character, name=input_name, roles=INPUT,
-                       states=("focused",), reads=text[:i + 1], hear_focus=False,
+                       states=("focused",), reads=before + text[:i + 1], hear_focus=False,
                        hear=[re.compile(r"^%s\b" % re.escape(character), re.I)])
 
 
@@ -504,25 +508,25 @@ def editor_part(walk):
     walk.where = "the category editor"
     walk.move_to("Down", "Din egen kategori", ROW)
     walk.open("Return", "open the new category's input", name="Kategorinavn", roles=INPUT,
-               states=("focused",))
+               states=("focused",), hear=["Ny kategori page tab"])
     walk.where = "the new category"
     walk.type_text(NEW_CATEGORY, "Kategorinavn")
     walk.move_to("Tab", "Lagre", BUTTON)
-    walk.open("Return", "save the category", name=set(EDITOR_ROWS + [NEW_CATEGORY]), roles=ROW)
+    # The new category's row has the focus, and the save is confirmed.
+    walk.open("Return", "save the category", name=NEW_CATEGORY, roles=ROW,
+              hear=["Lagret: %s" % NEW_CATEGORY])
     walk.where = "the category editor"
-    walk.move_to("Down", NEW_CATEGORY, ROW)
     walk.open("Return", "open the category's words", name={"Legg ord", "Eksempel"}, roles=ROW)
     walk.where = "the word list"
     if walk.focus().name != "Legg ord":
         walk.move_to("Up", "Legg ord", ROW)
     walk.open("Return", "open the new word's input", name="Ord", roles=INPUT,
-               states=("focused",))
+               states=("focused",), hear=["Legg ord page tab"])
     walk.where = "the new word"
     walk.type_text(NEW_WORD, "Ord")
     walk.move_to("Tab", "Lagre", BUTTON)
-    walk.open("Return", "save the word", name={"Legg ord", "Eksempel", NEW_WORD}, roles=ROW)
+    walk.open("Return", "save the word", name=NEW_WORD, roles=ROW, hear=["Lagret: %s" % NEW_WORD])
     walk.where = "the word list"
-    walk.move_to("Down", NEW_WORD, ROW)
     go_home(walk)
 
 
@@ -674,9 +678,82 @@ def dpad_part(walk):
     walk.where = "the home screen"
 
 
+def read_title(walk, title):
+    """Orca's "read title" (Insert+KP_Enter) says the window's title, which names the screen.
+    Orca takes a second Enter within its double-click time for the status bar instead."""
+    time.sleep(ORCA_DOUBLE_CLICK)
+    walk.press("Insert+KP_Enter", "read the window's title", name=Other(""), hear_focus=False,
+               hear=[heard_text(title)])
+
+
+def twoplayer_entry_part(walk):
+    """The two-player word entry: who types as it comes, the hidden letters echoed as hidden,
+    a word too short refused aloud, the counter on request, and "Vis ordet" with its state."""
+    hidden_input = {"password text"}  # the word is hidden until the eye shows it
+    walk.move_to("Tab", "To spillere", BUTTON)
+    walk.open("Return", "open the word entry", name="Ord", roles=hidden_input, states=("focused",),
+              hear=["Ordet skrive, Spiller 1"])
+    walk.where = "the word entry"
+    read_title(walk, "Ordet skrive – Quibbet")
+    # A letter of the hidden word is echoed as the character that shows, never as itself.
+    hidden = re.compile(r"^(•|bullet)$", re.I)
+    walk.press("k", "type a hidden letter", name="Ord", roles=hidden_input, hear_focus=False,
+               hear=[hidden], unstates=())
+    walk.press("Return", "play a word of one letter", name="Ord", roles=hidden_input, hear_focus=False,
+               hear=["Ordet må ha minst 2 bokstaver."])
+    walk.press("Return", "play it again", name="Ord", roles=hidden_input, hear_focus=False,
+               hear=["Ordet må ha minst 2 bokstaver."])
+    time.sleep(ORCA_DOUBLE_CLICK)
+    walk.press("KP_Enter", "ask where the focus is", name="Ord", roles=hidden_input, hear_focus=False,
+               hear=["Spiller 1", "1 av 10 tegn"])
+    walk.press("Tab", "move to the eye", name="Vis ordet", roles=SWITCH, unstates=("checked",),
+               hear=[re.compile(r"Vis ordet check box not checked")], hear_focus=False)
+    walk.press("space", "show the word", name="Vis ordet", roles=SWITCH, states=("checked",),
+               hear=[re.compile(r"(?<!not )\bchecked\b")], hear_focus=False)
+    walk.press("space", "hide it again", name="Vis ordet", roles=SWITCH, unstates=("checked",),
+               hear=[re.compile(r"\bnot checked\b")], hear_focus=False)
+    walk.move_to("Tab", "Tilbake", BUTTON)
+    walk.open("Return", "go home", name=HOME_CONTROLS, roles=BUTTON)
+    walk.where = "the home screen"
+
+
+def word_change_part(walk):
+    """The word the editor part made, changed: the change screen says its title and the word as
+    it comes, Backspace says the letter it took, and after the save the focus is on the changed
+    row and the save is confirmed. The word list names its category, and its size alike on
+    arrival and on "where am I"."""
+    walk.move_to("Tab", "Egne kategorier", BUTTON)
+    walk.open("Return", "open the category editor", name=set(EDITOR_ROWS + [NEW_CATEGORY]),
+              roles=ROW)
+    walk.where = "the category editor"
+    walk.move_to("Down", NEW_CATEGORY, ROW)
+    walk.open("Return", "open the category's words", name="Legg ord", roles=ROW,
+              hear=["Ord i %s" % NEW_CATEGORY, "List with 3 items"])
+    walk.where = "the word list"
+    time.sleep(ORCA_DOUBLE_CLICK)
+    walk.press("KP_Enter", "ask where the focus is", name="Legg ord", roles=ROW, hear_focus=False,
+               hear=["1 of 3"])
+    walk.move_to("Down", NEW_WORD, ROW)
+    walk.open("Return", "open the word's change", name="Ord", roles=INPUT, states=("focused",),
+              reads=NEW_WORD, hear=["Redigere ord", "Ord: %s" % NEW_WORD], hear_focus=False)
+    walk.where = "the change of a word"
+    read_title(walk, "Redigere ord – Quibbet")
+    changed = NEW_WORD[:-1] + "a"
+    walk.press("BackSpace", "take the last letter away", name="Ord", roles=INPUT,
+               reads=NEW_WORD[:-1], hear_focus=False,
+               hear=[re.compile(r"^%s$" % re.escape(NEW_WORD[-1]), re.I)])
+    walk.type_text("a", "Ord", before=NEW_WORD[:-1])
+    walk.move_to("Tab", "Lagre", BUTTON)
+    walk.open("Return", "save the word", name=changed, roles=ROW,
+              hear=["Lagret: %s" % changed])
+    walk.where = "the word list"
+    go_home(walk)
+
+
 PARTS = [("round", round_part), ("editor", editor_part), ("statistics", statistics_part),
          ("settings", settings_part), ("rating dialog", dialog_part),
-         ("arrows alone", dpad_part)]
+         ("arrows alone", dpad_part), ("two-player entry", twoplayer_entry_part),
+         ("word change", word_change_part)]
 
 
 def walk_through(game, orca, keyboard):

@@ -1,6 +1,7 @@
 #include "views/editor/InputScreen.h"
 
 #include "framework/ScreenMetrics.h"
+#include "framework/ScreenNavigator.h"
 #include "rules/WordRules.h"
 #include "views/shared/InputScale.h"
 #include "views/shared/LetterCount.h"
@@ -129,6 +130,13 @@ QString InputScreen::noticeText() const
     return m_notice == Notice::Vorhanden ? vorhandenText() : noticeTextFor(m_notice);
 }
 
+QString InputScreen::announcement() const
+{
+    if (m_notice != Notice::None || m_filledIn.isEmpty())
+        return noticeText();
+    return spokenTogether({title(), QStringLiteral("%1: %2").arg(inputName(), m_filledIn)});
+}
+
 QString InputScreen::noticeTextFor(Notice) const
 {
     return {};
@@ -162,7 +170,10 @@ void InputScreen::layOut()
 
 void InputScreen::fillIn(const QString &text)
 {
-    m_filledIn = text;
+    if (text != m_filledIn) {
+        m_filledIn = text;
+        emit noticeChanged();
+    }
     m_validator.setFilledIn(text);
     if (text == m_text)
         return;
@@ -180,5 +191,8 @@ void InputScreen::showNotice(Notice notice)
 
 bool InputScreen::leaveAfterSave()
 {
-    return pushOnTop(returnScreen());
+    if (!pushOnTop(returnScreen()))
+        return false;
+    services().navigator.handOver(m_text);
+    return true;
 }

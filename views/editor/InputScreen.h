@@ -83,6 +83,11 @@ class InputScreen : public Screen
     Q_PROPERTY(bool vorhanden READ vorhanden NOTIFY noticeChanged)
     // What the notice line says; empty while there is nothing to say.
     Q_PROPERTY(QString noticeText READ noticeText NOTIFY noticeChanged)
+    // What a screen reader is told wherever the focus is: a notice as it comes, and before
+    // one, a filled-in input with the screen's title as the screen comes ("Redigere ord.
+    // Ord: Ugle"). Filling the input moves its caret, which a screen reader takes for the
+    // focus coming to it, and then says nothing when the focus does come.
+    Q_PROPERTY(QString announcement READ announcement NOTIFY noticeChanged)
     Q_PROPERTY(InputLayout layout READ layout NOTIFY layoutChanged)
 public:
     // The most characters an input takes: enough for a name and to see an over-long
@@ -114,6 +119,7 @@ public:
     bool vorhanden() const { return m_notice == Notice::Vorhanden; }
     Notice notice() const { return m_notice; }
     QString noticeText() const;
+    QString announcement() const;
     InputLayout layout() const { return m_layout; }
 
     // Whether a text is in a list without regard to case: its index in a lower-cased

@@ -108,8 +108,9 @@ FocusScope {
         }
     }
 
-    // A notice (a word already there) is heard as it comes.
+    // A notice (a word already there) is heard as it comes, and a word filled in with the
+    // screen's title as the screen comes.
     Announcer {
-        text: root.view.noticeText
+        text: root.view.announcement
     }
 }

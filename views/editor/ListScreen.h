@@ -13,6 +13,11 @@ class ListScreen : public Screen
     QML_ELEMENT
     QML_UNCREATABLE("List screens are built by the navigator")
     Q_PROPERTY(ListScreenLayout layout READ layout NOTIFY layoutChanged)
+    // The row that a save on the screen above made or changed, which has the focus as the
+    // screen comes; -1 when the screen comes otherwise.
+    Q_PROPERTY(int savedRow READ savedRow CONSTANT)
+    // The save confirmed to a screen reader: "Lagret: Ugle"; empty without one.
+    Q_PROPERTY(QString savedNotice READ savedNotice CONSTANT)
 public:
     void setUp() override;
     bool backKeyPressed() override;
@@ -26,6 +31,8 @@ public:
     Q_INVOKABLE void backHanlder();
 
     ListScreenLayout layout() const { return m_layout; }
+    int savedRow() const { return m_savedRow; }
+    QString savedNotice() const;
     QString backTarget() const override { return m_backTo; }
     bool backKeyFollowsBackButton() const override { return true; }
 
@@ -36,9 +43,13 @@ protected:
                qreal rowHeight = ListScreenLayout::twoLineRow);
 
     void layOut() override;
+    // The last row of a stored entry that shows this title; -1 when none does.
+    virtual int rowOfSaved(const QString &title) const = 0;
 
 private:
     QString m_backTo;
+    QString m_saved;
+    int m_savedRow = -1;
     qreal m_rowHeight;
     ListScreenLayout m_layout;
 };

@@ -95,3 +95,12 @@ QString editKategorien::title() const
 {
     return ScreenTitle::of(ScreenName::categoryEditor);
 }
+
+int editKategorien::rowOfSaved(const QString &title) const
+{
+    // A new category is an own one; a built-in of the same name stands above it.
+    for (int row = m_list.count() - 1; row >= 0; --row)
+        if (const CategoryListEntry *entry = m_list.entryAt(row); entry->isOwn() && entry->highscoreName == title)
+            return row;
+    return -1;
+}

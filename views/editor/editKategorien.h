@@ -35,6 +35,9 @@ public:
 signals:
     void noticeChanged();
 
+protected:
+    int rowOfSaved(const QString &title) const override;
+
 private:
     void selectForEditing(const QString &listKey);
     void setNotice(const QString &notice);

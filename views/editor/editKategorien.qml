@@ -39,6 +39,8 @@ Page {
             focus: true
             topMargin: root.box.listTopMargin
             model: root.view.myList
+            // The row a save has just made or changed has the focus as the screen comes.
+            Component.onCompleted: if (root.view.savedRow >= 0) currentIndex = root.view.savedRow
             Accessible.name: "Kategoriliste"
 
             delegate: IconItemRenderer {
@@ -63,5 +65,10 @@ Page {
         fingertip: root.view.metrics.fingertip
         text: root.view.notice
         onAccepted: root.view.dismissNotice()
+    }
+
+    // The save is confirmed once the screen is in place, after its focused row is heard.
+    Announcer {
+        text: root.view.arrived ? root.view.savedNotice : ""
     }
 }

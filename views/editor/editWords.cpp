@@ -56,3 +56,12 @@ QString editWords::listName() const
                                          : nullptr;
     return QStringLiteral("Ord i %1").arg(builtIn ? builtIn->displayName : m_kategorieName);
 }
+
+int editWords::rowOfSaved(const QString &title) const
+{
+    for (int row = m_list.count() - 1; row >= 0; --row)
+        if (const WordListEntry *entry = m_list.entryAt(row);
+            entry->kind == WordListEntry::Kind::Word && entry->deutsch == title)
+            return row;
+    return -1;
+}

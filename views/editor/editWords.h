@@ -30,6 +30,9 @@ public:
     // The selected list's key as the store holds it, when it names a category's words.
     static QString selectedListKey(const PropertyStore &store);
 
+protected:
+    int rowOfSaved(const QString &title) const override;
+
 private:
     WordListModel m_list;
     QString m_kategorieName;

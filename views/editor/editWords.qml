@@ -38,6 +38,8 @@ Page {
             focus: true
             topMargin: root.box.listTopMargin
             model: root.view.myList
+            // The row a save has just made or changed has the focus as the screen comes.
+            Component.onCompleted: if (root.view.savedRow >= 0) currentIndex = root.view.savedRow
             Accessible.name: root.view.listName
 
             delegate: IconItemRenderer {
@@ -54,5 +56,10 @@ Page {
                 onClicked: root.view.myList_changeHandler(index)
             }
         }
+    }
+
+    // The save is confirmed once the screen is in place, after its focused row is heard.
+    Announcer {
+        text: root.view.arrived ? root.view.savedNotice : ""
     }
 }

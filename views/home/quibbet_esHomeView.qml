@@ -97,6 +97,7 @@ FocusScope {
                 anchors.fill: parent
                 picture: "fb"
                 accessibleName: "Besøk oss"
+                Accessible.description: "Åpner siden vår i nettleseren"
                 skinned: false
                 pictureSize: width
                 onClicked: root.view.fbClickHandler()

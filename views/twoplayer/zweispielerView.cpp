@@ -67,6 +67,7 @@ void zweispielerView::setUp()
     if (text != m_lbl1Text) {
         m_lbl1Text = text;
         emit lbl1TextChanged();
+        emit wordChanged();
     }
 }
 
@@ -86,7 +87,22 @@ void zweispielerView::button1_clickHandler()
 {
     if (acceptsInput())
         commitComposingText();
-    if (!playable() || !replaceWith(ScreenName::twoPlayerRound, m_word))
+    if (!playable()) {
+        // Nothing changes on the screen; a player who cannot see it hears why.
+        if (acceptsInput() && !changingScreens()) {
+            const QString reason = m_word.isEmpty()
+                                       ? QStringLiteral("Skriv et ord først.")
+                                       : QStringLiteral("Ordet må ha minst %1 bokstaver.").arg(minimumLength);
+            if (reason == m_refusal) {
+                emit refusedAgain();
+            } else {
+                m_refusal = reason;
+                emit refusalChanged();
+            }
+        }
+        return;
+    }
+    if (!replaceWith(ScreenName::twoPlayerRound, m_word))
         return;
     // The player asked to type is the typist of this round from now on. The
     // round screen is built after this handler returns, so it reads the new value.
@@ -130,6 +146,16 @@ QString zweispielerView::fillText() const
 QString zweispielerView::fillSpoken() const
 {
     return LetterCount::fillSpoken(m_word.size(), maximumLength);
+}
+
+QString zweispielerView::pageName() const
+{
+    return QStringLiteral("%1, %2").arg(title(), m_lbl1Text);
+}
+
+QString zweispielerView::wordDescription() const
+{
+    return spokenTogether({m_lbl1Text, fillSpoken()});
 }
 
 void zweispielerView::layOut()

@@ -54,6 +54,13 @@ class zweispielerView : public Screen
     Q_PROPERTY(QString fillText READ fillText NOTIFY wordChanged)
     // The same as a screen reader says it: "3 av 10 tegn".
     Q_PROPERTY(QString fillSpoken READ fillSpoken NOTIFY wordChanged)
+    // What a screen reader says beside the input's name, and on request: whose turn it is
+    // and how full the input is, "Spiller 1. 3 av 10 tegn".
+    Q_PROPERTY(QString wordDescription READ wordDescription NOTIFY wordChanged)
+    // The page as a screen reader names it as the screen comes: with whose turn it is.
+    Q_PROPERTY(QString pageName READ pageName NOTIFY lbl1TextChanged)
+    // Why the play button did not take the word, for a screen reader to say each time.
+    Q_PROPERTY(QString refusal READ refusal NOTIFY refusalChanged)
     Q_PROPERTY(bool full READ full NOTIFY wordChanged)
     // Long enough to be played.
     Q_PROPERTY(bool playable READ playable NOTIFY wordChanged)
@@ -88,6 +95,9 @@ public:
     QString word() const { return m_word; }
     QString fillText() const;
     QString fillSpoken() const;
+    QString wordDescription() const;
+    QString pageName() const;
+    QString refusal() const { return m_refusal; }
     bool full() const { return m_word.size() >= maximumLength; }
     bool playable() const { return m_word.size() >= minimumLength; }
     bool wordShown() const { return m_wordShown; }
@@ -100,6 +110,9 @@ signals:
     void lbl1TextChanged();
     void wordChanged();
     void wordShownChanged();
+    void refusalChanged();
+    // The play button refused a word for the same reason as the time before.
+    void refusedAgain();
 
 protected:
     void layOut() override;
@@ -112,6 +125,7 @@ private:
     int m_reiheSpieler = 0;
     QString m_lbl1Text;
     QString m_word;
+    QString m_refusal;
     bool m_wordShown = false;
     ZweispielerLayout m_layout;
 };

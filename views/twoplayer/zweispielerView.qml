@@ -16,7 +16,7 @@ FocusScope {
 
     // A page to a screen reader, named by the screen's title, which it says as the screen comes.
     Accessible.role: Accessible.PageTab
-    Accessible.name: root.view.title
+    Accessible.name: root.view.pageName
 
     ActionBar {
         id: bar
@@ -82,6 +82,8 @@ FocusScope {
                 leftPadding: height * 0.25
                 rightPadding: eye.width + height * 0.2
                 Accessible.name: "Ord"
+                // Whose turn it is and how full the input is, heard with it and on request.
+                Accessible.description: root.view.wordDescription
                 // Qt 6.4 empties the name of a field flagged as a password edit; the field stays a
                 // password field by its echo mode (the word is not spoken), so only the flag is undone.
                 Accessible.onPasswordEditChanged: if (Accessible.passwordEdit) Accessible.passwordEdit = false
@@ -101,8 +103,12 @@ FocusScope {
                     skinned: false
                     picture: root.view.wordShown ? "buttons/eye" : "buttons/eyeClosed"
                     accessibleName: "Vis ordet"
+                    // A check box to a screen reader, checked while the word shows: a button
+                    // it would not say the state of.
+                    Accessible.role: Accessible.CheckBox
                     Accessible.checkable: true
                     Accessible.checked: root.view.wordShown
+                    Accessible.onToggleAction: root.view.showButton_clickHandler()
                     onClicked: root.view.showButton_clickHandler()
                 }
             }
@@ -146,5 +152,15 @@ FocusScope {
                 onClicked: root.view.button1_clickHandler()
             }
         }
+    }
+
+    // A word too short to play is answered with the reason, each time it is tried.
+    Announcer {
+        id: refusal
+        text: root.view.refusal
+    }
+    Connections {
+        target: root.view
+        function onRefusedAgain() { refusal.say() }
     }
 }
