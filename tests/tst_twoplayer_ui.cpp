@@ -3,7 +3,11 @@
 #include "framework/ScreenNames.h"
 #include "store/StoreKeys.h"
 #include "views/twoplayer/MultiplayerView.h"
+#include "views/twoplayer/zweispielerView.h"
 
+#include <QAccessible>
+#include <QQuickItem>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -131,6 +135,49 @@ private slots:
         QVERIFY(game->settle());
         QVERIFY(showsScore(0, 1, 1));
         QCOMPARE(counters(), history);
+    }
+
+    // What a screen reader meets on the word entry, typed at with the keyboard: whose turn it
+    // is and the count with the input, the eye as a check box with its state, and a word too
+    // short to play answered with the reason each time Enter is pressed.
+    void theWordEntryTellsItsTurnItsEyeAndWhyAWordIsRefused()
+    {
+        QVERIFY(game->start());
+        QVERIFY(game->tap(QStringLiteral("To spillere")));
+        QVERIFY(game->settle());
+        auto *entry = qobject_cast<zweispielerView *>(game->navigator().currentScreen());
+        QVERIFY(entry);
+        const auto accessible = [&](const QString &name) {
+            QQuickItem *item = game->findAccessible(name);
+            return item ? QAccessible::queryAccessibleInterface(item) : nullptr;
+        };
+        QCOMPARE(accessible(QStringLiteral("Ord"))->text(QAccessible::Description),
+                 QStringLiteral("Spiller 1. 0 av 10 tegn"));
+        QSignalSpy changed(entry, &zweispielerView::refusalChanged);
+        QSignalSpy again(entry, &zweispielerView::refusedAgain);
+        QTest::keyClick(game->window(), Qt::Key_Return);
+        QCOMPARE(entry->refusal(), QStringLiteral("Skriv et ord først."));
+        game->type(QStringLiteral("k"));
+        QCOMPARE(accessible(QStringLiteral("Ord"))->text(QAccessible::Description),
+                 QStringLiteral("Spiller 1. 1 av 10 tegn"));
+        for (int press = 1; press <= 2; ++press)
+            QTest::keyClick(game->window(), Qt::Key_Return);
+        QCOMPARE(entry->refusal(), QStringLiteral("Ordet må ha minst 2 bokstaver."));
+        QCOMPARE(changed.count(), 2);
+        QCOMPARE(again.count(), 1);
+        // The announcer says the reason, wherever the focus is.
+        QAccessibleInterface *notice = accessible(QStringLiteral("Ordet må ha minst 2 bokstaver."));
+        QVERIFY(notice);
+        QCOMPARE(notice->role(), QAccessible::Notification);
+        QCOMPARE(game->navigator().stackNames().constLast(), ScreenName::twoPlayerEntry);
+
+        QAccessibleInterface *eye = accessible(QStringLiteral("Vis ordet"));
+        QVERIFY(eye);
+        QCOMPARE(eye->role(), QAccessible::CheckBox);
+        QVERIFY(!eye->state().checked);
+        QVERIFY(game->tap(QStringLiteral("Vis ordet")));
+        QVERIFY(accessible(QStringLiteral("Vis ordet"))->state().checked);
+        QVERIFY(entry->wordShown());
     }
 
     void theBackButtonLeavesARoundForHomeWithoutAScore()

@@ -701,6 +701,7 @@ def twoplayer_entry_part(walk):
                hear=[hidden], unstates=())
     walk.press("Return", "play a word of one letter", name="Ord", roles=hidden_input, hear_focus=False,
                hear=["Ordet må ha minst 2 bokstaver."])
+    time.sleep(ORCA_DOUBLE_CLICK)
     walk.press("Return", "play it again", name="Ord", roles=hidden_input, hear_focus=False,
                hear=["Ordet må ha minst 2 bokstaver."])
     time.sleep(ORCA_DOUBLE_CLICK)

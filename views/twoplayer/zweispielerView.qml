@@ -161,6 +161,6 @@ FocusScope {
     }
     Connections {
         target: root.view
-        function onRefusedAgain() { refusal.say() }
+        function onRefusedAgain() { refusal.say(root.view.refusal) }
     }
 }
