@@ -76,6 +76,9 @@ private slots:
         QCOMPARE(screen->text(), QStringLiteral("volvo"));
         QCOMPARE(screen->fillText(), QStringLiteral("5 / 10"));
         QCOMPARE(screen->noticeText(), QString());
+        // Said as the screen comes, wherever the focus is: a screen reader hears no focus
+        // come to an input whose filling moved its caret.
+        QCOMPARE(screen->announcement(), QStringLiteral("Redigere ord. Ord: volvo"));
     }
 
     void entryIsReadFromItsDeutschField_data()
@@ -210,6 +213,8 @@ private slots:
         verifySaveRefused(screen, typed);
         QVERIFY(screen->vorhanden());
         QCOMPARE(screen->noticeText(), editTheWord::vorhandenNotice());
+        // A notice is what is told from then on.
+        QCOMPARE(screen->announcement(), editTheWord::vorhandenNotice());
     }
 
     void oldWordGoneFromTheListAddsTheNewOneAtTheEnd()

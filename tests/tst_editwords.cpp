@@ -3,7 +3,9 @@
 #include "framework/ScreenNames.h"
 #include "store/Categories.h"
 #include "store/StoreKeys.h"
+#include "views/editor/addNewWord.h"
 #include "views/editor/editKategorien.h"
+#include "views/editor/editTheWord.h"
 #include "views/editor/editWords.h"
 
 #include <QAbstractItemModelTester>
@@ -72,6 +74,49 @@ private slots:
     {
         modelCheck.reset();
         h.reset();
+    }
+
+    // After a save the word list shows the saved row with the focus and confirms the save;
+    // the same list built again later, as the back key rebuilds it, points at nothing.
+    void theSavedRowIsPointedOutOnceAfterTheSave_data()
+    {
+        QTest::addColumn<bool>("change");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("row");
+        QTest::newRow("a new word, the last row") << false << u"Ugle"_s << 4;
+        QTest::newRow("a changed word, in its place") << true << u"Ugle"_s << 2;
+    }
+    void theSavedRowIsPointedOutOnceAfterTheSave()
+    {
+        QFETCH(bool, change);
+        QFETCH(QString, typed);
+        QFETCH(int, row);
+        ScreenHarness harness;
+        harness.registerScreen<editWords>(ScreenName::editWords);
+        harness.registerScreen<addNewWord>(ScreenName::addNewWord);
+        harness.registerScreen<editTheWord>(ScreenName::editTheWord);
+        harness.store.write(u"Fugler"_s, makeTextList({u"Kråke"_s, u"Ørn"_s, u"Måke"_s}));
+        harness.store.write(StoreKey::editSelectedListKey, u"Fugler"_s);
+        harness.store.write(StoreKey::editSelectedList, harness.store.read(u"Fugler"_s));
+        auto *words = harness.openAs<editWords>(ScreenName::editWords);
+        QVERIFY(words);
+        QCOMPARE(words->savedRow(), -1);
+        QCOMPARE(words->savedNotice(), QString());
+        words->myList_changeHandler(change ? 2 : 0);
+        harness.settle();
+        auto *input = qobject_cast<InputScreen *>(harness.navigator.currentScreen());
+        QVERIFY(input);
+        input->input_changeHandler(typed);
+        input->saveButton_clickHandler();
+        harness.settle();
+        words = qobject_cast<editWords *>(harness.navigator.currentScreen());
+        QVERIFY(words);
+        QCOMPARE(words->savedRow(), row);
+        QCOMPARE(words->myList()->entryAt(row)->deutsch, typed);
+        QCOMPARE(words->savedNotice(), u"Lagret: "_s + typed);
+        harness.navigator.push(ScreenName::editWords);
+        harness.settle();
+        QCOMPARE(qobject_cast<editWords *>(harness.navigator.currentScreen())->savedRow(), -1);
     }
 
     void rowsBuiltAgainKeepTheModelsRules()

@@ -2,6 +2,7 @@
 
 #include "skins/KeyboardFocus.h"
 #include "skins/Pictures.h"
+#include "skins/TextEcho.h"
 
 #include <QColor>
 #include <QKeyEvent>
@@ -18,6 +19,8 @@
 #include <cmath>
 
 // The flat skins' geometry, and the rating dialog as the player sees it.
+using namespace Qt::StringLiterals;
+
 class SkinsTest : public QObject
 {
     Q_OBJECT
@@ -57,6 +60,34 @@ private slots:
     // The focus ring's outer band stands out from the background and the chrome of the
     // flat buttons; its inner band from the light keys and the amber switch; each band from
     // the other. At least 3:1 everywhere, so the ring shows on every control.
+    // What a screen reader is told of a change in an input: the one stretch that differs,
+    // where it starts, what went and what came.
+    void aTextChangeIsTheStretchThatDiffers_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<qsizetype>("position");
+        QTest::addColumn<QString>("removed");
+        QTest::addColumn<QString>("inserted");
+        QTest::newRow("a letter typed at the end") << u"Ug"_s << u"Ugl"_s << qsizetype(2) << QString() << u"l"_s;
+        QTest::newRow("Backspace at the end") << u"Ugle"_s << u"Ugl"_s << qsizetype(3) << u"e"_s << QString();
+        QTest::newRow("a letter typed in the middle") << u"Ule"_s << u"Ugle"_s << qsizetype(1) << QString() << u"g"_s;
+        QTest::newRow("a letter typed beside its twin") << u"aa"_s << u"aaa"_s << qsizetype(2) << QString() << u"a"_s;
+        QTest::newRow("a letter replaced") << u"Ugle"_s << u"Ugla"_s << qsizetype(3) << u"e"_s << u"a"_s;
+        QTest::newRow("all of it replaced") << u"Ugle"_s << u"Katt"_s << qsizetype(0) << u"Ugle"_s << u"Katt"_s;
+        QTest::newRow("the first text") << QString() << u"Norge"_s << qsizetype(0) << QString() << u"Norge"_s;
+        QTest::newRow("emptied") << u"Å"_s << QString() << qsizetype(0) << u"Å"_s << QString();
+    }
+    void aTextChangeIsTheStretchThatDiffers()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, after);
+        QFETCH(qsizetype, position);
+        QFETCH(QString, removed);
+        QFETCH(QString, inserted);
+        QCOMPARE(TextEcho::between(before, after), (TextEcho::Change{position, removed, inserted}));
+    }
+
     void focusRingStandsOutFromTheBackgroundAndEveryControl_data()
     {
         QTest::addColumn<QByteArray>("band");

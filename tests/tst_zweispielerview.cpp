@@ -119,6 +119,38 @@ private slots:
         QCOMPARE(game->store().read(StoreKey::twoPlayerTypist), StoreValue(1));
     }
 
+    // The screen stays as it was, but a player who cannot see it hears why: a changed
+    // reason as a new text, the same one again as a repeat.
+    void tooShortAWordIsAnsweredWithItsReason()
+    {
+        auto game = newGame();
+        QVERIFY(game);
+        zweispielerView *entry = openEntry(*game, 2);
+        QVERIFY(entry);
+        QSignalSpy changed(entry, &zweispielerView::refusalChanged);
+        QSignalSpy again(entry, &zweispielerView::refusedAgain);
+        const QList<std::tuple<QString, QString, int, int>> presses = {
+            {QString(), u"Skriv et ord først."_s, 1, 0},
+            {QString(), u"Skriv et ord først."_s, 1, 1},
+            {u"a"_s, u"Ordet må ha minst 2 bokstaver."_s, 2, 1},
+            {u"a"_s, u"Ordet må ha minst 2 bokstaver."_s, 2, 2},
+        };
+        for (const auto &[word, reason, changes, repeats] : presses) {
+            entry->txti1_changeHandler(word);
+            entry->button1_clickHandler();
+            QCOMPARE(entry->refusal(), reason);
+            QCOMPARE(changed.count(), changes);
+            QCOMPARE(again.count(), repeats);
+        }
+        QCOMPARE(entry->wordDescription(), u"Spiller 1. 1 av 10 tegn"_s);
+        QCOMPARE(entry->pageName(), u"Ordet skrive, Spiller 1"_s);
+        // A word that is played is no refusal.
+        entry->txti1_changeHandler(u"ål"_s);
+        entry->button1_clickHandler();
+        QCOMPARE(changed.count(), 2);
+        QCOMPARE(again.count(), 2);
+    }
+
     void aSecondTapBeforeTheChangeStartsNoSecondRound()
     {
         auto game = newGame();
