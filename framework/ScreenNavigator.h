@@ -79,6 +79,12 @@ public:
     // The screen the back key shows by default: the one beneath the top; empty on the last.
     QString nameBeneathTop() const;
 
+    // What a screen that leaves wants a screen reader to hear as the next one comes (the
+    // outcome that the next screen's own texts cannot know); only the next screen gets it.
+    void tellOnArrival(const QString &news) { m_newsForNext = news; }
+    // The news the screen that left before the current one came asked to be told.
+    const QString &arrivalNews() const { return m_arrivalNews; }
+
 signals:
     void currentScreenChanged();
     void dialogOpenChanged();
@@ -118,4 +124,6 @@ private:
     bool m_slidingBack = false;
     QString m_handOver;
     bool m_dialogOpen = false;
+    QString m_newsForNext;
+    QString m_arrivalNews;
 };

@@ -382,8 +382,8 @@ private slots:
                                      << u"Ny runde"_s << int(QAccessible::Button)
                                      << "Tiden som kreves: 2 sekunder. Spill vunnet: 0. Record: 0";
         QTest::newRow("two-player result")
-            << Steps{u"To spillere"_s, u"type:katt"_s, u"Spill ordet"_s, u"type:kat"_s, u"advance:2500"_s}
-            << u"Ny runde"_s << int(QAccessible::Button) << "Poeng Spiller 1: 0. Poeng Spiller 2: 1. Totalt runder: 1";
+            << Steps{u"To spillere"_s, u"type:katt"_s, u"Spill ordet"_s, u"type:kat"_s} << u"Ny runde"_s
+            << int(QAccessible::Button) << "Løst: KATT. Poeng Spiller 1: 0. Poeng Spiller 2: 1. Totalt runder: 1";
         QTest::newRow("statistics")
             << Steps{u"Statistikk"_s} << u"Tilbake"_s << int(QAccessible::Button)
             << "Totalt runder: 0. Spill vunnet: 0. Rapte runder: 0. Ingen runder spilt ennå. "

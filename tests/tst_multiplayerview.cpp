@@ -138,7 +138,7 @@ private slots:
     void init() { match = std::make_unique<Match>(); }
     void cleanup() { match.reset(); }
 
-    void solvingScoresForTheGuesserAndOpensTheResultOnceTheWordIsSeen_data()
+    void solvingScoresForTheGuesserAndOpensTheResultAtOnce_data()
     {
         QTest::addColumn<QStringList>("earlier");
         QTest::addColumn<QString>("word");
@@ -168,7 +168,7 @@ private slots:
             << "Spiller 2"
             << "Rund: 3" << 1 << 2;
     }
-    void solvingScoresForTheGuesserAndOpensTheResultOnceTheWordIsSeen()
+    void solvingScoresForTheGuesserAndOpensTheResultAtOnce()
     {
         QFETCH(QStringList, earlier);
         QFETCH(QString, word);
@@ -203,21 +203,19 @@ private slots:
 
         const int soundsBefore = int(match->h.sounds.played.size());
         match->press(round, keys.right(1));
-        // Scored at once; the solved word stays on the board, the keyboard gone, for the
-        // reveal's pause, so that the solve is seen and heard before the result screen.
+        QCOMPARE(match->topName(), ScreenName::twoPlayerResult); // no clock moved
         QCOMPARE(match->wins(1), StoreValue(wins1));
         QCOMPARE(match->wins(2), StoreValue(wins2));
         QCOMPARE(match->rounds(), StoreValue(played));
         QCOMPARE(match->h.sounds.played.mid(soundsBefore), QList<GameSound>{GameSound::Win});
+        // The solved word stays on the board as it slides away; nothing new is dealt.
         QVERIFY(round);
         QCOMPARE(shownRow(board).toLower(), word.toLower());
-        QVERIFY(!board.anyKeyShown());
-        QVERIFY2(board.spokenState().startsWith(u"Løst: "_s + word.toUpper() + u", "_s),
-                 qPrintable(board.spokenState()));
-        match->advance(MultiplayerView::revealPause - 1ms);
-        QCOMPARE(match->topName(), ScreenName::twoPlayerRound);
-        match->advance(1ms);
-        QCOMPARE(match->topName(), ScreenName::twoPlayerResult);
+        // The result screen takes the focus at once, so it is the one to say the solve.
+        auto *result = qobject_cast<ErgebnisMultiplayerView *>(match->h.navigator.currentScreen());
+        QVERIFY(result);
+        QVERIFY2(result->spokenSummary().startsWith(u"Løst: "_s + word.toUpper() + u". Poeng Spiller 1"_s),
+                 qPrintable(result->spokenSummary()));
         QCOMPARE(outsideTheMatch(match->h.store), history);
         QVERIFY(match->nothingSaved());
     }
@@ -262,7 +260,6 @@ private slots:
             QVERIFY(!round->gameBoard().isKeyShown(keys.at(i)));
         }
         QCOMPARE(round->gameBoard().gallowsStage(), 0);
-        match->advance(MultiplayerView::revealPause);
         QCOMPARE(match->topName(), ScreenName::twoPlayerResult);
         QCOMPARE(match->wins(2), StoreValue(1));
     }
@@ -409,7 +406,6 @@ private slots:
         QCOMPARE(store.read(StoreKey::twoPlayerTypist), typist);
 
         match->press(screen, QStringLiteral("HUND"));
-        match->advance(MultiplayerView::revealPause);
         QCOMPARE(match->topName(), ScreenName::twoPlayerResult);
         QCOMPARE(match->wins(1), StoreValue(guesser == 1 ? 4 : 3));
         QCOMPARE(match->wins(2), guesser == 2 ? StoreValue(6) : StoreValue("5"));

@@ -2,7 +2,6 @@
 #include "TestGame.h"
 #include "framework/ScreenNames.h"
 #include "store/StoreKeys.h"
-#include "views/board/GameScreenBase.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -69,8 +68,6 @@ private slots:
             QVERIFY(game->tap(QStringLiteral("To spillere")));
             QCOMPARE(typeWord(*game, QStringLiteral("Hund")), QString());
             QCOMPARE(tapLetters(*game, QStringLiteral("HUND")), QString());
-            game->scheduler.advance(GameScreenBase::revealPause);
-            QVERIFY(game->settle());
             QVERIFY(game->tap(QStringLiteral("Ny runde")));
             QCOMPARE(typeWord(*game, QStringLiteral("Katt")), QString());
         } else if (where == QLatin1String("own category")) {

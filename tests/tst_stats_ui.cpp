@@ -75,7 +75,6 @@ private slots:
         QVERIFY(game->tap(QStringLiteral("To spillere")));
         QCOMPARE(typeWord(*game, QStringLiteral("Hund")), QString());
         QCOMPARE(tapLetters(*game, QStringLiteral("HUND")), QString());
-        waitOutTheReveal();
         QVERIFY(game->tap(QStringLiteral("Ny runde")));
         QCOMPARE(typeWord(*game, QStringLiteral("Katt")), QString());
         QCOMPARE(tapLetters(*game, tenWrongLetters), QString());

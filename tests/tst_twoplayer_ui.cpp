@@ -89,11 +89,6 @@ private slots:
         QCOMPARE(tapLetters(QStringLiteral("UDH")), QString());
         QVERIFY(game->findAccessible(QStringLiteral("H U strek D")));
         QCOMPARE(tapLetters(QStringLiteral("N")), QString());
-        // The solved word is shown whole for the reveal's pause, with no key left to tap.
-        QVERIFY(game->findAccessible(QStringLiteral("H U N D")));
-        QVERIFY(!game->findAccessible(QStringLiteral("E")));
-        game->scheduler.advance(MultiplayerView::revealPause);
-        QVERIFY(game->settle());
         QVERIFY(showsScore(0, 1, 1));
         QCOMPARE(counters(), history);
 
@@ -119,8 +114,6 @@ private slots:
         QCOMPARE(typeWord(QStringLiteral("Spiller 1"), QStringLiteral("Blåbær")), QString());
         QVERIFY(showsRound(QStringLiteral("Spiller 2"), 3));
         QCOMPARE(tapLetters(QStringLiteral("ÆÅBOLR")), QString());
-        game->scheduler.advance(MultiplayerView::revealPause);
-        QVERIFY(game->settle());
         QVERIFY(showsScore(0, 2, 3));
         QCOMPARE(counters(), history);
 
@@ -131,8 +124,6 @@ private slots:
         QCOMPARE(typeWord(QStringLiteral("Spiller 1"), QStringLiteral("Elg")), QString());
         QVERIFY(showsRound(QStringLiteral("Spiller 2"), 1));
         QCOMPARE(tapLetters(QStringLiteral("ELG")), QString());
-        game->scheduler.advance(MultiplayerView::revealPause);
-        QVERIFY(game->settle());
         QVERIFY(showsScore(0, 1, 1));
         QCOMPARE(counters(), history);
     }

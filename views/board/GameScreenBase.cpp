@@ -131,7 +131,9 @@ void GameScreenBase::pressKey(const QString &letter)
     makeunvisible(letter);
     check(letter);
     checkingPress = false;
-    board().announce(BoardOperations::Heard::ByAnnouncer);
+    // A press that ends the screen (a two-player solve) is told by the screen that comes.
+    if (!changingScreens())
+        board().announce(BoardOperations::Heard::ByAnnouncer);
 }
 
 void GameScreenBase::makeunvisible(const QString &letter)

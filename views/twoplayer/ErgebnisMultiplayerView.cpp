@@ -29,7 +29,16 @@ void ErgebnisMultiplayerView::view1_initializeHandler()
     m_lbl2Text = scoreText(QStringLiteral("Poeng Spiller 1: "), store().read(StoreKey::twoPlayerWins1));
     m_lbl3Text = scoreText(QStringLiteral("Poeng Spiller 2: "), store().read(StoreKey::twoPlayerWins2));
     m_lbl4Text = scoreText(QStringLiteral("Totalt runder: "), store().read(StoreKey::twoPlayerRounds));
+    m_outcome = services().navigator.arrivalNews();
     emit textsChanged();
+}
+
+QString ErgebnisMultiplayerView::spokenSummary() const
+{
+    QStringList texts{m_lbl2Text, m_lbl3Text, m_lbl4Text};
+    if (!m_outcome.isEmpty())
+        texts.prepend(m_outcome);
+    return spokenTogether(texts);
 }
 
 void ErgebnisMultiplayerView::checkCorrect2()

@@ -13,7 +13,8 @@ class ErgebnisMultiplayerView : public Screen
     Q_PROPERTY(QString lbl2Text READ lbl2Text NOTIFY textsChanged)
     Q_PROPERTY(QString lbl3Text READ lbl3Text NOTIFY textsChanged)
     Q_PROPERTY(QString lbl4Text READ lbl4Text NOTIFY textsChanged)
-    // The score as a screen reader says it when the screen comes.
+    // The score as a screen reader says it when the screen comes, after the round's outcome
+    // when the round screen told it.
     Q_PROPERTY(QString spokenSummary READ spokenSummary NOTIFY textsChanged)
     Q_PROPERTY(ResultLayout layout READ layout NOTIFY layoutChanged)
 public:
@@ -30,7 +31,7 @@ public:
     QString lbl2Text() const { return m_lbl2Text; }
     QString lbl3Text() const { return m_lbl3Text; }
     QString lbl4Text() const { return m_lbl4Text; }
-    QString spokenSummary() const { return spokenTogether({m_lbl2Text, m_lbl3Text, m_lbl4Text}); }
+    QString spokenSummary() const;
     // Laid out as the lost screen is (ResultLayout::forScreen).
     ResultLayout layout() const { return m_layout; }
 
@@ -45,5 +46,6 @@ private:
     void leaveFor(const QString &screen);
 
     QString m_lbl2Text, m_lbl3Text, m_lbl4Text;
+    QString m_outcome;
     ResultLayout m_layout;
 };

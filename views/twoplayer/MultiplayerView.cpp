@@ -1,6 +1,7 @@
 #include "views/twoplayer/MultiplayerView.h"
 
 #include "framework/ScreenNames.h"
+#include "framework/ScreenNavigator.h"
 #include "framework/ScreenTitles.h"
 #include "rules/WordRules.h"
 #include "store/PropertyStore.h"
@@ -66,9 +67,10 @@ void MultiplayerView::onWordSolved()
         store().write(StoreKey::twoPlayerWins1, gewonneneSpieler1 + 1);
     else
         store().write(StoreKey::twoPlayerWins2, gewonneneSpieler2 + 1);
-    // The solved word stays on the board for the reveal's pause, as a lost one does, so that
-    // the solve is seen and heard before the result screen takes the focus.
-    showAnswer();
+    // The result screen comes at once and takes the focus, which would cut the board's news
+    // short: the solve is said there, before the score.
+    services().navigator.tellOnArrival(QStringLiteral("Løst: %1").arg(my_str.toUpper()));
+    leaveFor(ScreenName::twoPlayerResult);
 }
 
 void MultiplayerView::onRoundLost()
