@@ -55,37 +55,44 @@ class Screen:
     via: str = ""                                # the home button that opens it (LATER_SCREENS)
     focus: str = ""                              # the control that has the focus as it comes
     back: str = "Tilbake"                        # the control that returns home (LATER_SCREENS)
+    window: str = ""                             # the window's title, which "read title" says
+    page: str = ""                               # the page the look is, named by its title
 
 
 HOME = Screen("quibbet_esHomeView", buttons=["Spill", "To spillere", "Besøk oss"], focus="Spill",
-              later=["Statistikk", "Egne kategorier", "Innstillinger"])
+              later=["Statistikk", "Egne kategorier", "Innstillinger"], window="Quibbet",
+              page="Startsiden")
 CHOOSER = Screen("chooseGame", buttons=["Tilbake"], rows=CATEGORY_TITLES, lists=["Kategorier"], focus="Land",
-                 texts=["Selecteer een categorie"])
+                 texts=["Selecteer een categorie"], window="Selecteer een categorie – Quibbet",
+                 page="Selecteer een categorie")
 GAME = Screen("gameView", buttons=["Tilbake"] + LETTERS, focus="A",
               texts=["Dyr", "Rund: 0", text_re(r"Record: \d+"), "0 av 10 feil",
-                     text_re(r"strek( strek)+")])
+                     text_re(r"strek( strek)+")], window="Dyr – Quibbet")
 LOST = Screen("VerlorenView", buttons=["Ny runde", "Meny"], focus="Ny runde",
               texts=[text_re(r"Tiden som kreves: \d+ sekunder"), text_re(r"Spill vunnet: \d+"),
-                     text_re(r"Record: \d+")])
+                     text_re(r"Record: \d+")], window="Ergebnis – Quibbet", page="Ergebnis")
 WORD_ENTRY = Screen("zweispielerView", buttons=["Tilbake", "Vis ordet", "Spill ordet"],
                     inputs=["Ord"], focus="Ord",
-                    texts=["Ordet skrive", "Spiller 1", "maksimalt 10 tegn", "0 av 10 tegn"])
+                    texts=["Ordet skrive", "Spiller 1", "maksimalt 10 tegn", "0 av 10 tegn"],
+                    window="Ordet skrive – Quibbet", page="Ordet skrive, Spiller 1")
 TWO_PLAYER_ROUND = Screen("MultiplayerView", buttons=["Tilbake"] + LETTERS,
-                          texts=["Spiller 2", "Rund: 1", "0 av 10 feil"])
+                          texts=["Spiller 2", "Rund: 1", "0 av 10 feil"],
+                          window="To spillere – Quibbet")
 TWO_PLAYER_RESULT = Screen("ErgebnisMultiplayerView", buttons=["Ny runde", "Meny"], focus="Ny runde",
                            texts=["Poeng Spiller 1: 0", "Poeng Spiller 2: 1",
-                                  "Totalt runder: 1"])
+                                  "Totalt runder: 1"], window="Resultat – Quibbet", page="Resultat")
 
 # Screens opened by a home button that may not be there yet; each returns home by `back`.
 LATER_SCREENS = [
     Screen("StatistikView", via="Statistikk", buttons=["Tilbake"], focus="Tilbake",
            texts=["Statistikk", text_re(r"Totalt runder\b.*"), text_re(r"Spill vunnet\b.*"),
-                  text_re(r"Rapte runder\b.*")]),
+                  text_re(r"Rapte runder\b.*")], window="Statistikk – Quibbet", page="Statistikk"),
     Screen("editKategorien", via="Egne kategorier", buttons=["Tilbake"], focus="Land",
            rows=CATEGORY_TITLES + ["Din egen kategori"], lists=["Kategoriliste"],
-           texts=["Kategorier"]),
+           texts=["Kategorier"], window="Kategorier – Quibbet", page="Kategorier"),
     Screen("Einstellungen", via="Innstillinger", buttons=["Tilbake"], focus="Lyd",
-           switches=["Lyd"], texts=["Innstillinger"]),
+           switches=["Lyd"], texts=["Innstillinger"], window="Innstillinger – Quibbet",
+           page="Innstillinger"),
 ]
 
 
@@ -215,6 +222,13 @@ def check_screen(game, screen, when, limit=SCREEN_LIMIT):
     def probe():
         nodes = game.nodes(with_actions=True)
         problems = screen_problems(screen, nodes)
+        # "Read title" says the window's title, and the look is a page named by the screen.
+        frames = [n.name for n in nodes if n.role == "frame"]
+        if screen.window and screen.window not in frames:
+            problems.append("the window is called %s, not %r" % (frames, screen.window))
+        pages = [n.name for n in nodes if n.role == "page tab"]
+        if screen.page and screen.page not in pages:
+            problems.append("the showing pages are %s, not %r" % (pages, screen.page))
         # A screen reader speaks what takes the focus: the screen's first control, as it comes.
         if screen.focus:
             focused = [n for n in nodes if "focused" in n.states()]
@@ -413,7 +427,7 @@ def walk(game):
     game.press_to(TWO_PLAYER_RESULT, "Ny runde",
                   Screen(**{**WORD_ENTRY.__dict__,
                             "texts": [t for t in WORD_ENTRY.texts if t != "Spiller 1"]
-                            + ["Spiller 2"]}))
+                            + ["Spiller 2"], "page": "Ordet skrive, Spiller 2"}))
     game.type_text(WORD_ENTRY, "Ord", "ab")
     second_round = Screen(**{**TWO_PLAYER_ROUND.__dict__,
                              "texts": ["Spiller 1", "Rund: 2", "0 av 10 feil", dashed("_ _")]})
