@@ -686,6 +686,26 @@ def read_title(walk, title):
                hear=[heard_text(title)])
 
 
+def flat_review(walk, lines, focused):
+    """Orca's flat review (Insert+KP_Home, then KP_Page_Up line by line) reads each of the
+    lines a screen shows; it finds only what it takes for showing."""
+    mark = walk.orca.mark()
+    time.sleep(ORCA_DOUBLE_CLICK)
+    walk.press("Insert+KP_Home", "start flat review at the top", name=focused, hear_focus=False)
+    for _ in range(len(lines) + 3):
+        heard = " | ".join(walk.orca.since(mark))
+        if all(heard_text(line).search(heard) for line in lines):
+            break
+        walk.press("KP_Page_Up", "review the next line", name=focused, hear_focus=False)
+    heard = " | ".join(walk.orca.since(mark))
+    missing = [line for line in lines if not heard_text(line).search(heard)]
+    if missing:
+        raise Failure("%s: flat review never read %s; it read %s"
+                      % (walk.where, ", ".join(map(repr, missing)), heard or "nothing"))
+    walk.press("KP_Subtract", "leave flat review", name=focused, hear_focus=False,
+               hear=["Leaving flat review"])
+
+
 def twoplayer_entry_part(walk):
     """The two-player word entry: who types as it comes, the hidden letters echoed as hidden,
     a word too short refused aloud, the counter on request, and "Vis ordet" with its state."""
@@ -748,6 +768,7 @@ def word_change_part(walk):
     walk.open("Return", "save the word", name=changed, roles=ROW,
               hear=["Lagret: %s" % changed])
     walk.where = "the word list"
+    flat_review(walk, ["Tilbake", "Legg ord", "Eksempel", changed], changed)
     go_home(walk)
 
 
