@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the game needs (only those missing) and builds it.
+# Installs the Debian packages the game needs (only those missing) and builds it. The
+# packages are those of deps/debian-packages.txt (Debian 12), on Debian 13 those of
+# deps/debian13-packages.txt.
 # Usage: scripts/setup.sh [build-dir [target...]]   — idempotent; a second run installs
 # and builds nothing. Without targets it builds everything, the tests included.
 # QUIBBET_WERROR=ON or OFF in the environment sets the build's warnings-as-errors
@@ -10,7 +12,12 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$root/build}
 targets=("${@:2}")
 
-mapfile -t wanted < <(grep -v -E '^\s*(#|$)' "$root/deps/debian-packages.txt")
+# One list per Debian release, since some packages are named otherwise in each: Debian 13's
+# (trixie) on Debian 13, Debian 12's everywhere else.
+packages=$root/deps/debian-packages.txt
+# shellcheck disable=SC1091 # the machine's own
+[[ $( (. /etc/os-release 2>/dev/null && echo "${VERSION_ID:-}")) == 13 ]] && packages=$root/deps/debian13-packages.txt
+mapfile -t wanted < <(grep -v -E '^\s*(#|$)' "$packages")
 missing=()
 for p in "${wanted[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

@@ -8,6 +8,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimeZone>
 
 #include <sys/stat.h>
 
@@ -20,7 +21,9 @@ class RatingPromptTest : public QObject
 
     QTemporaryDir dir;
     RecordingBrowser browser;
-    QDateTime now = QDateTime(QDate(2026, 12, 1), QTime(12, 0), Qt::UTC);
+    // A time zone rather than a Qt::TimeSpec, which Qt 6.8 deprecates in this constructor.
+    static QDateTime start() { return QDateTime(QDate(2026, 12, 1), QTime(12, 0), QTimeZone::utc()); }
+    QDateTime now = start();
     const QUrl page = QUrl(QStringLiteral("https://example.org/quibbet"));
 
     std::unique_ptr<RatingPrompt> make(const QUrl &storePage)
@@ -45,7 +48,7 @@ private slots:
     {
         QFile::remove(dir.filePath(QStringLiteral("rating.json")));
         browser.opened.clear();
-        now = QDateTime(QDate(2026, 12, 1), QTime(12, 0), Qt::UTC);
+        now = start();
     }
 
     void promptsByItselfAtTheSeventhSignificantEvent()
