@@ -101,7 +101,19 @@ if ! grep -q '"WoerterLaender"' "$store" 2>/dev/null; then
   shown
   exit 1
 fi
-unexpected=$(grep -v -E '^qt\.scenegraph\.time\.renderloop: |^PulseAudioService: pa_context_connect\(\) failed$|^No audio device detected$' "$said" || true)
+# What Qt says besides, and only that: the render-loop log asked for above; Qt Multimedia's lines of
+# a machine without sound (6.4's PulseAudio backend; 6.8's FFmpeg backend), and the FFmpeg
+# backend's three lines as it loads, which 6.8 says at every start with sound (its info category is
+# on by default).
+expected=(
+  '^qt\.scenegraph\.time\.renderloop: '
+  '^PulseAudioService: pa_context_connect\(\) failed$'
+  '^No audio device detected$'
+  '^qt\.multimedia\.soundeffect: Failed to update audio output\. No audio devices available\.$'
+  '^qt\.multimedia\.ffmpeg: Using Qt multimedia with FFmpeg version [^ ]+ [LG]+PL version [0-9.]+ or later$'
+  '^qt\.multimedia\.ffmpeg: Available HW (de|en)coding frameworks:( [[:alnum:]_]+)*$'
+)
+unexpected=$(grep -v -E "$(IFS='|'; echo "${expected[*]}")" "$said" || true)
 if [[ -n $unexpected ]]; then
   echo "first-frame: $program drew its first frame but said more than it should:"
   echo "$unexpected"

@@ -22,6 +22,14 @@ if [[ -z $format ]]; then
 fi
 # Another version lays some lines out otherwise, and the check would fail on them.
 if ! "$format" --version | grep -q 'version 14\.'; then
+  # Debian 13 has no clang-format 14 (its 19 breaks a call with a lambda argument otherwise); the
+  # sources are the same on both releases, and the Debian 12 run checks them.
+  # shellcheck source=lib/release.sh
+  source "$root/scripts/lib/release.sh"
+  if [[ $mode == check && $(debian_release) == 13 ]]; then
+    echo "format: not checked on Debian 13, which has no clang-format 14 (found: $("$format" --version)); the Debian 12 run checks the same sources"
+    exit 0
+  fi
   echo "format: needs clang-format 14, found: $("$format" --version)" >&2
   exit 1
 fi

@@ -30,6 +30,13 @@ fi
 export QUIBBET_BENCHMARKS=ON
 "$root/scripts/setup.sh" "$build"
 
+# The plain locale's pass. Qt 6.8 (Debian 13) takes no locale but a UTF-8 one: under C it switches
+# to C.UTF-8 and says so on every start, so there the pass runs under C.UTF-8, as Qt would.
+# shellcheck source=lib/release.sh
+source "$root/scripts/lib/release.sh"
+plain=C
+[[ $(debian_release) == 13 ]] && plain=C.UTF-8
+
 status=0
 jobs=$(nproc 2>/dev/null || echo 2)
 run_ctest() { # locale
@@ -38,7 +45,7 @@ run_ctest() { # locale
 }
 
 if [[ $quick == true ]]; then
-  run_ctest C
+  run_ctest "$plain"
   exit $status
 fi
 
@@ -55,7 +62,7 @@ echo "== second build"
 echo "== formatting"
 "$root/scripts/format.sh" --check || status=1
 
-for loc in C nb_NO.UTF-8; do
+for loc in "$plain" nb_NO.UTF-8; do
   run_ctest "$loc"
 done
 

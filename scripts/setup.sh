@@ -14,9 +14,12 @@ targets=("${@:2}")
 
 # One list per Debian release, since some packages are named otherwise in each: Debian 13's
 # (trixie) on Debian 13, Debian 12's everywhere else.
+# shellcheck source=lib/release.sh
+source "$root/scripts/lib/release.sh"
 packages=$root/deps/debian-packages.txt
-# shellcheck disable=SC1091 # the machine's own
-[[ $( (. /etc/os-release 2>/dev/null && echo "${VERSION_ID:-}")) == 13 ]] && packages=$root/deps/debian13-packages.txt
+if [[ $(debian_release) == 13 ]]; then
+  packages=$root/deps/debian13-packages.txt
+fi
 mapfile -t wanted < <(grep -v -E '^\s*(#|$)' "$packages")
 missing=()
 for p in "${wanted[@]}"; do

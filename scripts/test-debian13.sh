@@ -125,7 +125,7 @@ status=0
 # private /dev/shm), a private /tmp and /run, the checkout at its own path and the build dirs
 # over the checkout's. All of it ends with the run.
 # shellcheck disable=SC2016 # the inner shell expands them
-"${as_root[@]}" unshare --mount --pid --fork --uts --ipc --propagation private -- bash -c '
+"${as_root[@]}" unshare --mount --pid --fork --kill-child --uts --ipc --propagation private -- bash -c '
   set -euo pipefail
   system=$1 src=$2 builds=$3 count=$4
   shift 4
