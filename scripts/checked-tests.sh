@@ -26,7 +26,10 @@ cmake --build "$build" --parallel "$jobs"
 
 status=0
 echo "== tests under the sanitizers"
-(cd "$build" && LC_ALL=C LANG=C ctest --output-on-failure --parallel "$jobs") || status=1
+# shellcheck source=lib/release.sh
+source "$root/scripts/lib/release.sh"
+plain=$(plain_locale)
+(cd "$build" && LC_ALL=$plain LANG=$plain ctest --output-on-failure --parallel "$jobs") || status=1
 
 if ((fuzz_seconds > 0)); then
   echo "== fuzzing, ${fuzz_seconds} s a target"

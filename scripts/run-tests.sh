@@ -30,12 +30,10 @@ fi
 export QUIBBET_BENCHMARKS=ON
 "$root/scripts/setup.sh" "$build"
 
-# The plain locale's pass. Qt 6.8 (Debian 13) takes no locale but a UTF-8 one: under C it switches
-# to C.UTF-8 and says so on every start, so there the pass runs under C.UTF-8, as Qt would.
+# The plain pass's locale: C, or C.UTF-8 where Qt takes no other (scripts/lib/release.sh).
 # shellcheck source=lib/release.sh
 source "$root/scripts/lib/release.sh"
-plain=C
-[[ $(debian_release) == 13 ]] && plain=C.UTF-8
+plain=$(plain_locale)
 
 status=0
 jobs=$(nproc 2>/dev/null || echo 2)
