@@ -1,3 +1,5 @@
+#include "CheckedBuild.h"
+
 #include <QImage>
 #include <QProcess>
 #include <QStandardPaths>
@@ -66,6 +68,10 @@ class ShotsTest : public QObject
 private slots:
     void initTestCase()
     {
+#ifdef QUIBBET_CHECKED_BUILD
+        // Every case here draws with OpenGL.
+        QSKIP("Mesa's software OpenGL deadlocks under the sanitizers");
+#endif
         if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty())
             QSKIP("no Xvfb");
         // Xvfb picks a free display and writes its number to standard output.

@@ -1,3 +1,4 @@
+#include "CheckedBuild.h"
 #include "EditorStore.h"
 #include "Fakes.h"
 #include "ManualScheduler.h"
@@ -31,13 +32,6 @@ using namespace std::chrono_literals;
 
 // The checked build (sanitizers) runs the game many times slower: a tenth of the
 // visits there keeps the soak inside the test's time limit on a small machine.
-#if defined(__SANITIZE_ADDRESS__)
-#define QUIBBET_CHECKED_BUILD 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define QUIBBET_CHECKED_BUILD 1
-#endif
-#endif
 #ifdef QUIBBET_CHECKED_BUILD
 constexpr int soakVisits = 300;
 #else
