@@ -54,6 +54,16 @@ class KeyboardUiTest : public QObject
                               : name;
     }
     void key(Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier) { QTest::keyClick(window(), k, modifiers); }
+    // Presses the keys one by one: what has the focus after each.
+    QStringList moves(const QList<Qt::Key> &keys)
+    {
+        QStringList passed;
+        for (Qt::Key k : keys) {
+            key(k);
+            passed.append(focused());
+        }
+        return passed;
+    }
     // Tab (or Shift+Tab) count times, collecting the names the focus passes.
     QStringList tabs(int count, Qt::Key k = Qt::Key_Tab)
     {
@@ -184,14 +194,6 @@ private slots:
     {
         QVERIFY(walk({u"Spill"_s, u"Dyr"_s}));
         QCOMPARE(focused(), QStringLiteral("A"));
-        const auto moves = [this](const QList<Qt::Key> &keys) {
-            QStringList passed;
-            for (Qt::Key k : keys) {
-                key(k);
-                passed.append(focused());
-            }
-            return passed;
-        };
         QCOMPARE(moves({Qt::Key_Right, Qt::Key_Down, Qt::Key_Down, Qt::Key_Left, Qt::Key_Up, Qt::Key_Up}),
                  QStringList({u"B"_s, u"H"_s, u"N"_s, u"M"_s, u"G"_s, u"A"_s}));
         // Past the end of a row into the next; at the keyboard's left corner the focus stays,
@@ -708,14 +710,6 @@ private slots:
         QVERIFY(game->settle());
         QVERIFY(game->navigator().currentScreen()->property("layout").value<QVariant>().isValid());
         QCOMPARE(focused(), QStringLiteral("Spill"));
-        const auto moves = [this](const QList<Qt::Key> &keys) {
-            QStringList passed;
-            for (Qt::Key k : keys) {
-                key(k);
-                passed.append(focused());
-            }
-            return passed;
-        };
         QCOMPARE(moves({Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right}),
                  QStringList({u"To spillere"_s, u"Statistikk"_s, u"Egne kategorier"_s, u"Innstillinger"_s,
                               u"Innstillinger"_s}));

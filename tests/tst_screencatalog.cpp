@@ -442,16 +442,8 @@ private slots:
         QStringList rows;
         for (const QString &size : {u"360x640"_s, u"360x780"_s, u"640x360"_s, u"1280x800"_s})
             rows.append(QStringLiteral("theBoardKeepsItsRulesOnScreen:%1 %2").arg(ScreenName::gameView, size));
-        QProcess child;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QStringLiteral("3"));
-        child.setProcessEnvironment(environment);
-        child.setProcessChannelMode(QProcess::MergedChannels);
-        child.start(QCoreApplication::applicationFilePath(), rows);
-        QVERIFY(child.waitForFinished(240000));
-        const QByteArray output = child.readAll();
-        QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, output.constData());
-        QCOMPARE(output.count("PASS   : ScreenCatalogTest::theBoardKeepsItsRulesOnScreen("), rows.size());
+        const QByteArray failures = failuresAtRatio3(rows);
+        QVERIFY2(failures.isEmpty(), failures.constData());
     }
 
     // On the screens beside the game, at every size a player holds them, no text is
@@ -594,16 +586,8 @@ private slots:
         for (const QString &name : {ScreenName::gameView, ScreenName::ownCategoryView, ScreenName::twoPlayerRound})
             for (const QString &size : {u"360x780"_s, u"640x360"_s})
                 rows.append(QStringLiteral("everyControlIsAFingertipAtEverySize:%1 %2").arg(name, size));
-        QProcess child;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QStringLiteral("3"));
-        child.setProcessEnvironment(environment);
-        child.setProcessChannelMode(QProcess::MergedChannels);
-        child.start(QCoreApplication::applicationFilePath(), rows);
-        QVERIFY(child.waitForFinished(240000));
-        const QByteArray output = child.readAll();
-        QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, output.constData());
-        QCOMPARE(output.count("PASS   : ScreenCatalogTest::everyControlIsAFingertipAtEverySize("), rows.size());
+        const QByteArray failures = failuresAtRatio3(rows);
+        QVERIFY2(failures.isEmpty(), failures.constData());
     }
 
     // The two result screens at every size of the table: their buttons of one size,
