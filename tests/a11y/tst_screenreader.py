@@ -689,14 +689,25 @@ def read_title(walk, title):
 def flat_review(walk, lines, focused):
     """Orca's flat review (Insert+KP_Home, then KP_Page_Up line by line) reads each of the
     lines a screen shows; it finds only what it takes for showing."""
+    def review(key, what):
+        # Orca reads the whole window before it answers a review key; a key that comes while
+        # it is still busy can miss Orca's grab and reach the game (a list's Page Up), so the
+        # next waits until Orca has said something, or a while.
+        before = walk.orca.mark()
+        walk.press(key, what, name=focused, hear_focus=False)
+        end = time.monotonic() + KEY_LIMIT
+        while not walk.orca.since(before) and time.monotonic() < end:
+            walk.game.check_running()
+            time.sleep(0.05)
+
     mark = walk.orca.mark()
     time.sleep(ORCA_DOUBLE_CLICK)
-    walk.press("Insert+KP_Home", "start flat review at the top", name=focused, hear_focus=False)
+    review("Insert+KP_Home", "start flat review at the top")
     for _ in range(len(lines) + 3):
         heard = " | ".join(walk.orca.since(mark))
         if all(heard_text(line).search(heard) for line in lines):
             break
-        walk.press("KP_Page_Up", "review the next line", name=focused, hear_focus=False)
+        review("KP_Page_Up", "review the next line")
     heard = " | ".join(walk.orca.since(mark))
     missing = [line for line in lines if not heard_text(line).search(heard)]
     if missing:
