@@ -5,8 +5,6 @@
 
 #include <QQmlEngine>
 
-#include <utility>
-
 ScreenNavigator::ScreenNavigator(QObject *parent) : QObject(parent) {}
 
 ScreenNavigator::~ScreenNavigator() = default;
@@ -115,7 +113,6 @@ void ScreenNavigator::showTop(Slide slide)
         }
     }
     const Entry &top = m_stack.back();
-    m_arrivalNews = std::exchange(m_newsForNext, QString());
     m_current = m_screens.value(top.name).factory(*m_services, top.data);
     QQmlEngine::setObjectOwnership(m_current.get(), QQmlEngine::CppOwnership);
     m_slidingBack = slide == Slide::Back;

@@ -72,18 +72,13 @@ public:
     bool dialogOpen() const { return m_dialogOpen; }
     QStringList stackNames() const;
     // A word for the next screen built, and for no other: what a save on the screen that
-    // leaves made ("Ugle"), so the list it shows again can point it out. Any screen built
-    // takes it away; one rebuilt later from the stack never sees it.
+    // leaves made ("Ugle"), so the list it shows again can point it out, or the outcome the
+    // two-player result says first ("Løst: HEST"). Any screen built takes it away; one
+    // rebuilt later from the stack never sees it.
     void handOver(const QString &note) { m_handOver = note; }
     QString takeHandOver() { return std::exchange(m_handOver, QString()); }
     // The screen the back key shows by default: the one beneath the top; empty on the last.
     QString nameBeneathTop() const;
-
-    // What a screen that leaves wants a screen reader to hear as the next one comes (the
-    // outcome that the next screen's own texts cannot know); only the next screen gets it.
-    void tellOnArrival(const QString &news) { m_newsForNext = news; }
-    // The news the screen that left before the current one came asked to be told.
-    const QString &arrivalNews() const { return m_arrivalNews; }
 
 signals:
     void currentScreenChanged();
@@ -124,6 +119,4 @@ private:
     bool m_slidingBack = false;
     QString m_handOver;
     bool m_dialogOpen = false;
-    QString m_newsForNext;
-    QString m_arrivalNews;
 };

@@ -29,7 +29,7 @@ void ErgebnisMultiplayerView::view1_initializeHandler()
     m_lbl2Text = scoreText(QStringLiteral("Poeng Spiller 1: "), store().read(StoreKey::twoPlayerWins1));
     m_lbl3Text = scoreText(QStringLiteral("Poeng Spiller 2: "), store().read(StoreKey::twoPlayerWins2));
     m_lbl4Text = scoreText(QStringLiteral("Totalt runder: "), store().read(StoreKey::twoPlayerRounds));
-    m_outcome = services().navigator.arrivalNews();
+    m_outcome = services().navigator.takeHandOver();
     emit textsChanged();
 }
 

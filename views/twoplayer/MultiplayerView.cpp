@@ -69,7 +69,7 @@ void MultiplayerView::onWordSolved()
         store().write(StoreKey::twoPlayerWins2, gewonneneSpieler2 + 1);
     // The result screen comes at once and takes the focus, which would cut the board's news
     // short: the solve is said there, before the score.
-    services().navigator.tellOnArrival(QStringLiteral("Løst: %1").arg(my_str.toUpper()));
+    services().navigator.handOver(QStringLiteral("Løst: %1").arg(my_str.toUpper()));
     leaveFor(ScreenName::twoPlayerResult);
 }
 
