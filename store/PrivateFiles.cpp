@@ -59,11 +59,12 @@ int copyInto(int from, const QByteArray &to)
 
 namespace PrivateFiles {
 
-ReadResult readRegular(const QString &path, Links links)
+ReadResult readRegular(const QString &path, Links links, qint64 largest)
 {
     ReadResult result;
-    const auto unusable = [&result](const QString &why) {
+    const auto unusable = [&result](const QString &why, ReadResult::Reason reason = ReadResult::Failed) {
         result.outcome = ReadResult::Unusable;
+        result.reason = reason;
         result.why = why;
         result.bytes.clear();
         return result;
@@ -74,7 +75,7 @@ ReadResult readRegular(const QString &path, Links links)
         if (errno == ENOENT || errno == ENOTDIR)
             return result; // Missing
         if (errno == ELOOP && links == Links::Refuse)
-            return unusable(QStringLiteral("a link, which the game does not follow"));
+            return unusable(QStringLiteral("a link, which the game does not follow"), ReadResult::Link);
         return unusable(QString::fromLocal8Bit(std::strerror(errno)));
     }
     struct Closer
@@ -86,19 +87,22 @@ ReadResult readRegular(const QString &path, Links links)
     if (::fstat(fd, &status) != 0)
         return unusable(QString::fromLocal8Bit(std::strerror(errno)));
     if (!S_ISREG(status.st_mode))
-        return unusable(S_ISDIR(status.st_mode) ? QStringLiteral("a folder, not a file")
-                                                : QStringLiteral("not a regular file"));
-    if (!fitsInFile(status.st_size))
-        return unusable(QStringLiteral("larger than %1 bytes").arg(largestFile));
+        return S_ISDIR(status.st_mode) ? unusable(QStringLiteral("a folder, not a file"), ReadResult::Folder)
+                                       : unusable(QStringLiteral("not a regular file"), ReadResult::NotRegular);
+    const auto tooLarge = [&] {
+        return unusable(QStringLiteral("larger than %1 bytes").arg(largest), ReadResult::TooLarge);
+    };
+    if (status.st_size > largest)
+        return tooLarge();
     // The size read, not the size told: a file that grows meanwhile is cut off at the limit
     // and then refused.
     result.bytes.resize(qsizetype(status.st_size) + 1);
     qsizetype have = 0;
     for (;;) {
         if (have == result.bytes.size()) {
-            if (!fitsInFile(have))
-                return unusable(QStringLiteral("larger than %1 bytes").arg(largestFile));
-            result.bytes.resize(qMin(have * 2 + 1, qsizetype(largestFile) + 1));
+            if (have > largest)
+                return tooLarge();
+            result.bytes.resize(qMin(have * 2 + 1, qsizetype(largest) + 1));
         }
         const ssize_t n = ::read(fd, result.bytes.data() + have, size_t(result.bytes.size() - have));
         if (n < 0 && errno == EINTR)

@@ -24,16 +24,19 @@ struct ReadResult
         Unusable, // something the game cannot read: a FIFO, a device, a folder, a file too large
                   // or one that cannot be opened; why says what
     };
+    // Which kind of Unusable.
+    enum Reason { None, Link, Folder, NotRegular, TooLarge, Failed };
     Outcome outcome = Missing;
+    Reason reason = None;
     QByteArray bytes;
     QString why;
 };
 
-// Reads a regular file of at most largestFile bytes, never waiting on what is there: the
+// Reads a regular file of at most `largest` bytes, never waiting on what is there: the
 // file is opened without blocking, and what was opened is checked, so nothing put there
 // meanwhile is read instead. A link is followed unless refused; a refused link is Unusable.
 enum class Links { Follow, Refuse };
-ReadResult readRegular(const QString &path, Links links = Links::Follow);
+ReadResult readRegular(const QString &path, Links links = Links::Follow, qint64 largest = largestFile);
 
 // The folder an XDG base-directory variable names (XDG_DATA_HOME, XDG_RUNTIME_DIR): its
 // value where that is an absolute path; empty where it is unset, empty or relative, which
