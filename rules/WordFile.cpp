@@ -1,6 +1,7 @@
 #include "rules/WordFile.h"
 
 #include "rules/WordRules.h"
+#include "store/Categories.h"
 #include "store/SharedFiles.h"
 
 #include <QRegularExpression>
@@ -122,18 +123,10 @@ Lines parse(const QByteArray &bytes)
         lines.refusal = Refusal::NotText;
         return lines;
     }
-    static const QRegularExpression lineBreak(QStringLiteral("\\r\\n|\\r|\\n"));
-    bool first = true;
-    for (const QString &raw : text.split(lineBreak)) {
-        const QString line = trimmed(raw);
-        if (line.isEmpty())
-            continue;
-        if (first && line.startsWith(u'#'))
-            lines.name = trimmed(line.sliced(1));
-        else
-            lines.words.append(line);
-        first = false;
-    }
+    // The lines as the built-in lists are read, blanks around them and empty ones left out.
+    lines.words = Categories::wordsFromText(text.toUtf8());
+    if (!lines.words.isEmpty() && lines.words.front().startsWith(u'#'))
+        lines.name = trimmed(lines.words.takeFirst().sliced(1));
     if (lines.words.isEmpty())
         lines.refusal = Refusal::Empty;
     return lines;
