@@ -1,4 +1,4 @@
-#include "Fakes.h"
+#include "ScriptedRandom.h"
 #include "StoreContents.h"
 #include "rules/WordDeck.h"
 #include "store/PropertyStore.h"

@@ -1,11 +1,8 @@
 #pragma once
 
-#include "framework/Platform.h"
 #include "rules/RandomSource.h"
 
-#include <QList>
 #include <QTest>
-#include <QUrl>
 
 #include <deque>
 #include <optional>
@@ -61,30 +58,4 @@ private:
     }
 
     int m_drawn = 0;
-};
-
-class RecordingSounds final : public SoundPlayer
-{
-public:
-    QList<GameSound> played;
-    void play(GameSound sound) override { played.append(sound); }
-};
-
-class RecordingBrowser final : public BrowserOpener
-{
-public:
-    QList<QUrl> opened;
-    void open(const QUrl &address) override { opened.append(address); }
-};
-
-class RecordingKeepAwake final : public KeepAwake
-{
-public:
-    bool on = false;
-    QList<bool> calls;
-    void setKeepAwake(bool value) override
-    {
-        on = value;
-        calls.append(value);
-    }
 };
