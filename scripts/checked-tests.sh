@@ -16,8 +16,10 @@ jobs=$(nproc 2>/dev/null || echo 2)
 cached() { sed -n "s/^$1:[A-Z]*=//p" "$build/CMakeCache.txt" 2>/dev/null; }
 options=(-DQUIBBET_SANITIZE=ON -DQUIBBET_FUZZ=ON)
 [[ -n ${QUIBBET_WERROR:-} ]] && options+=("-DQUIBBET_WERROR=$QUIBBET_WERROR")
+# A new build dir is configured as CMakePresets.json's "checked" says (clang, the sanitizers
+# and the fuzzers).
 if [[ ! -f $build/build.ninja ]]; then
-  CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${options[@]}"
+  cmake -S "$root" --preset checked -B "$build" "${options[@]}"
 elif [[ $(cached QUIBBET_SANITIZE) != ON || $(cached QUIBBET_FUZZ) != ON
         || (-n ${QUIBBET_WERROR:-} && $(cached QUIBBET_WERROR) != "$QUIBBET_WERROR") ]]; then
   cmake "${options[@]}" "$build" >/dev/null

@@ -65,8 +65,9 @@ for option in QUIBBET_WERROR QUIBBET_BENCHMARKS; do
   options+=("-D$option=$value")
   [[ $(cached "$option") == "$value" ]] || reconfigure=true
 done
+# A new build dir is configured as CMakePresets.json's "base" says (Ninja, RelWithDebInfo).
 if [[ ! -f $build/build.ninja ]]; then
-  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${options[@]}"
+  cmake -S "$root" --preset base -B "$build" "${options[@]}"
 elif [[ $reconfigure == true ]]; then
   cmake "${options[@]}" "$build"
 fi
