@@ -40,7 +40,7 @@ void press(GameBoard &board, const QString &word, const QString &letter)
     if (hit)
         return;
     board.showGallowsStage(board.gallowsStage() + 1);
-    if (board.gallowsStage() == BoardOperations::lastStage)
+    if (board.gallowsStage() == GameBoard::lastStage)
         board.reveal();
 }
 
@@ -501,21 +501,21 @@ private slots:
         const auto told = [&] { return announced.isEmpty() ? QString() : announced.takeFirst().at(0).toString(); };
 
         b.board.buildWordRow(lettersOf(u"katt"_s));
-        b.board.announce(BoardOperations::Heard::WithFocus);
+        b.board.announce(GameBoard::Heard::WithFocus);
         QCOMPARE(b.board.focusNews(), QStringLiteral("Dyr. Rund: 0. Record: 0. Nytt ord med 4 bokstaver"));
         QCOMPARE(told(), QString());
         b.board.forgetFocusNews();
         QCOMPARE(b.board.focusNews(), QString());
 
         press(b.board, u"katt"_s, u"T"_s);
-        b.board.announce(BoardOperations::Heard::ByAnnouncer);
+        b.board.announce(GameBoard::Heard::ByAnnouncer);
         QCOMPARE(told(), QStringLiteral("strek strek T T, 0 av 10 feil"));
         QCOMPARE(b.board.focusNews(), QString());
         press(b.board, u"katt"_s, u"B"_s);
-        b.board.announce(BoardOperations::Heard::WithFocus);
+        b.board.announce(GameBoard::Heard::WithFocus);
         QCOMPARE(b.board.focusNews(), QStringLiteral("strek strek T T, 1 av 10 feil"));
         QCOMPARE(told(), QString());
-        b.board.announce(BoardOperations::Heard::ByAnnouncer); // told again when asked, by the other way
+        b.board.announce(GameBoard::Heard::ByAnnouncer); // told again when asked, by the other way
         QCOMPARE(told(), QStringLiteral("strek strek T T, 1 av 10 feil"));
         QCOMPARE(b.board.focusNews(), QString());
 
@@ -546,7 +546,7 @@ private slots:
         Board b;
         b.board.setCategoryText(u"Dyr"_s);
         b.board.buildWordRow(lettersOf(u"ku"_s));
-        b.board.announce(BoardOperations::Heard::WithFocus);
+        b.board.announce(GameBoard::Heard::WithFocus);
         QSignalSpy announced(&b.board, &GameBoard::announced);
         playOn(b.board, u"ku"_s, u"BKU"_s, false);
         for (const QString &step : std::as_const(steps)) {
@@ -557,7 +557,7 @@ private slots:
             else if (step == u"reveal")
                 b.board.reveal();
             else if (step == u"tell")
-                b.board.announce(BoardOperations::Heard::ByAnnouncer);
+                b.board.announce(GameBoard::Heard::ByAnnouncer);
             else
                 press(b.board, u"hund"_s, step);
         }
@@ -571,9 +571,9 @@ private slots:
     {
         Board b;
         b.board.buildWordRow(lettersOf(u"hund"_s));
-        b.board.announce(BoardOperations::Heard::WithFocus);
+        b.board.announce(GameBoard::Heard::WithFocus);
         playOn(b.board, u"hund"_s, u"UBCEFGIJKLM"_s, false);
-        b.board.announce(BoardOperations::Heard::WithFocus);
+        b.board.announce(GameBoard::Heard::WithFocus);
         QCOMPARE(b.board.focusNews(), QStringLiteral("Ordet var HUND, 10 av 10 feil"));
     }
 

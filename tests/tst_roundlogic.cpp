@@ -1,5 +1,5 @@
+#include "BoardWatch.h"
 #include "ProbeScreen.h"
-#include "RecordingBoard.h"
 #include "StoreContents.h"
 #include "TestServices.h"
 #include "framework/ScreenNames.h"
@@ -21,11 +21,12 @@ namespace {
 
 const QString category = QStringLiteral("Tiere");
 
-// The game screen of a built-in category, over a board that counts the word rows it was
-// given, with its neighbours as probes, a store in a temporary folder and the clock in hand.
+// The game screen of a built-in category, its board watched from the moment it is built,
+// with its neighbours as probes, a store in a temporary folder and the clock in hand.
 struct Rig : TestServices
 {
-    RecordingBoard *board = nullptr;
+    GameBoard *board = nullptr;
+    std::unique_ptr<BoardWatch> watch;
     gameView *screen = nullptr;
 
     Rig() : TestServices(false)
@@ -33,9 +34,10 @@ struct Rig : TestServices
         for (const QString &name : {ScreenName::home, ScreenName::chooseGame, ScreenName::lost})
             navigator.registerScreen<ProbeScreen>(name, QUrl());
         navigator.registerScreen(ScreenName::gameView, QUrl(), [this](Services &s, const QVariant &data) {
-            auto recording = std::make_unique<RecordingBoard>(s.scheduler);
-            board = recording.get();
-            return std::make_unique<gameView>(s, data, std::move(recording));
+            auto game = std::make_unique<gameView>(s, data);
+            board = &game->gameBoard();
+            watch = std::make_unique<BoardWatch>(*board);
+            return game;
         });
         store.write(StoreKey::soundOn, StoreKey::soundOnValue);
         navigator.push(ScreenName::home);
@@ -133,7 +135,7 @@ private slots:
             rig->screen->pressKey(letter);
         QLocale::setDefault(before);
 
-        QCOMPARE(rig->board->shownWord(), shown);
+        QCOMPARE(rig->watch->shownWord(), shown);
         QCOMPARE(rig->board->gallowsStage(), mistakes);
         QCOMPARE(rig->board->wrongCountText(), QStringLiteral("%1 av 10 feil").arg(mistakes));
         // Each key pressed on the board is gone from it; what is no key changes no key.
@@ -141,20 +143,20 @@ private slots:
         for (const QString &letter : presses)
             if (GameBoard::letters().contains(letter) && !pressedKeys.contains(letter))
                 pressedKeys.append(letter);
-        QCOMPARE(rig->board->shownKeyCount(), GameBoard::keyCount - int(pressedKeys.size()));
-        QCOMPARE(rig->board->rowsBuilt, 1);
+        QCOMPARE(rig->watch->shownKeyCount(), GameBoard::keyCount - int(pressedKeys.size()));
+        QCOMPARE(rig->watch->rowsBuilt, 1);
         QVERIFY(rig->sounds.played.isEmpty());
     }
 
     void solvedWordPlaysTheWinSoundAndDealsTheNextAtOnce()
     {
         rig->open({u"Katt"_s, u"Hund"_s}, {0.0, 0.99});
-        QCOMPARE(rig->board->dealtWord(), QStringLiteral("katt"));
+        QCOMPARE(rig->watch->dealtWord(), QStringLiteral("katt"));
         QCOMPARE(rig->board->categoryText(), QStringLiteral("Dyr"));
         QCOMPARE(rig->board->roundText(), QStringLiteral("Rund: 0"));
         QCOMPARE(rig->board->recordText(), QStringLiteral("Record: 0"));
         rig->press(u"KA"_s);
-        QCOMPARE(rig->board->shownWord(), QStringLiteral("Ka__"));
+        QCOMPARE(rig->watch->shownWord(), QStringLiteral("Ka__"));
         QVERIFY(!rig->board->isKeyShown(u"A"_s));
         QVERIFY(rig->sounds.played.isEmpty());
         rig->press(u"T"_s);
@@ -162,16 +164,16 @@ private slots:
         QCOMPARE(rig->sounds.played, QList<GameSound>({GameSound::Win}));
         QCOMPARE(rig->board->roundText(), QStringLiteral("Rund: 1"));
         // The next word is on the board at once, hidden, with every key back.
-        QCOMPARE(rig->board->rowsBuilt, 2);
-        QCOMPARE(rig->board->dealtWord(), QStringLiteral("hund"));
-        QCOMPARE(rig->board->shownWord(), QStringLiteral("____"));
-        QCOMPARE(rig->board->shownKeyCount(), GameBoard::keyCount);
+        QCOMPARE(rig->watch->rowsBuilt, 2);
+        QCOMPARE(rig->watch->dealtWord(), QStringLiteral("hund"));
+        QCOMPARE(rig->watch->shownWord(), QStringLiteral("____"));
+        QCOMPARE(rig->watch->shownKeyCount(), GameBoard::keyCount);
         QCOMPARE(rig->board->gallowsStage(), 0);
         QCOMPARE(rig->usedWordsOnDisk(), QStringList({u"nix"_s, u"katt"_s, u"hund"_s}));
         QCOMPARE(rig->onDisk(StoreKey::roundsWon), 1);
         QCOMPARE(rig->onDisk(StoreKey::record(category)), 1);
         rig->press(u"H"_s); // the next word is in play at once
-        QCOMPARE(rig->board->shownWord(), QStringLiteral("H___"));
+        QCOMPARE(rig->watch->shownWord(), QStringLiteral("H___"));
     }
 
     void tenthWrongLetterRevealsTheWordAndHandsOverAfter2500ms_data()
@@ -198,13 +200,13 @@ private slots:
         QCOMPARE(rig->sounds.played, QList<GameSound>({GameSound::Lose}));
         QCOMPARE(rig->onDisk(StoreKey::roundsLost), 1);
         // The keyboard goes and the whole word shows, the letters not found marked.
-        QCOMPARE(rig->board->shownKeyCount(), 0);
-        QCOMPARE(rig->board->shownWord(), revealed);
+        QCOMPARE(rig->watch->shownKeyCount(), 0);
+        QCOMPARE(rig->watch->shownWord(), revealed);
         QCOMPARE(rig->board->slotMissed().mid(0, 4).count(true), 4 - found.size());
 
-        const QString seen = rig->board->seen();
+        const QString seen = rig->watch->seen();
         rig->press(u"MN"_s); // the keyboard is gone: nothing more counts
-        QCOMPARE(rig->board->seen(), seen);
+        QCOMPARE(rig->watch->seen(), seen);
 
         rig->advance(2499ms);
         QCOMPARE(rig->navigator.stackNames(), QStringList({ScreenName::home, ScreenName::gameView}));
@@ -236,7 +238,7 @@ private slots:
         rig->store.write(StoreKey::soundOn, soundAn); // read at the moment of each sound
         rig->press(u"KU"_s);
         rig->advance(WordDeck::retryPause);
-        QCOMPARE(rig->board->rowsBuilt, 2);
+        QCOMPARE(rig->watch->rowsBuilt, 2);
         rig->press(u"BCDEFGHIJL"_s);
         QCOMPARE(rig->onDisk(StoreKey::roundsLost), 1);
         const QList<GameSound> expected = heard ? QList<GameSound>{GameSound::Win, GameSound::Lose}
@@ -269,7 +271,7 @@ private slots:
         QFETCH(double, r);
         QFETCH(QString, dealt);
         rig->open({u"Ape"_s, u"Bie"_s, u"Elg"_s, u"Rev"_s}, {r});
-        QCOMPARE(rig->board->dealtWord(), dealt);
+        QCOMPARE(rig->watch->dealtWord(), dealt);
         QCOMPARE(rig->usedWordsOnDisk(), QStringList({u"nix"_s, dealt}));
     }
 
@@ -291,7 +293,7 @@ private slots:
         QFETCH(QStringList, saved);
         rig->store.write(StoreKey::usedWords(category), stored);
         rig->open({u"Katt"_s, u"Hund"_s}, {0.0});
-        QCOMPARE(rig->board->dealtWord(), QStringLiteral("katt"));
+        QCOMPARE(rig->watch->dealtWord(), QStringLiteral("katt"));
         QCOMPARE(rig->usedWordsOnDisk(), saved);
     }
 
@@ -316,39 +318,39 @@ private slots:
         rig->press(u"KAT"_s); // katt solved; the next draw lands on the used "hund"
 
         if (!resets) {
-            QCOMPARE(rig->board->dealtWord(), QStringLiteral("hest"));
+            QCOMPARE(rig->watch->dealtWord(), QStringLiteral("hest"));
             QCOMPARE(rig->usedWordsOnDisk(), QStringList({u"nix"_s, u"hund"_s, u"katt"_s, u"hest"_s}));
             QCOMPARE(rig->scheduler.activeCount(), 1); // the stopwatch alone
             return;
         }
         QCOMPARE(rig->usedWordsOnDisk(), QStringList({u"nix"_s}));
         // In the pause the board keeps the old row, hidden, and keys are not taken.
-        QCOMPARE(rig->board->rowsBuilt, 1);
-        QCOMPARE(rig->board->shownWord(), QStringLiteral("____"));
-        const QString seen = rig->board->seen();
+        QCOMPARE(rig->watch->rowsBuilt, 1);
+        QCOMPARE(rig->watch->shownWord(), QStringLiteral("____"));
+        const QString seen = rig->watch->seen();
         rig->press(u"E"_s);
-        QCOMPARE(rig->board->seen(), seen);
+        QCOMPARE(rig->watch->seen(), seen);
 
         rig->advance(WordDeck::retryPause - 1ms);
-        QCOMPARE(rig->board->rowsBuilt, 1);
+        QCOMPARE(rig->watch->rowsBuilt, 1);
         rig->advance(1ms);
-        QCOMPARE(rig->board->rowsBuilt, 2);
-        QCOMPARE(rig->board->dealtWord(), QStringLiteral("hest"));
+        QCOMPARE(rig->watch->rowsBuilt, 2);
+        QCOMPARE(rig->watch->dealtWord(), QStringLiteral("hest"));
         QCOMPARE(rig->usedWordsOnDisk(), QStringList({u"nix"_s, u"hest"_s}));
         rig->press(u"E"_s);
-        QCOMPARE(rig->board->shownWord(), QStringLiteral("_e__"));
+        QCOMPARE(rig->watch->shownWord(), QStringLiteral("_e__"));
     }
 
     void wordsReadingNixAreNeverDealt()
     {
         // "Nix" and "NIX" are the marker: each hit counts as a used word (here: the reset point).
         rig->open({u"Nix"_s, u"Katt"_s, u"NIX"_s}, {0.0, 0.99, 0.4});
-        QCOMPARE(rig->board->rowsBuilt, 0);
+        QCOMPARE(rig->watch->rowsBuilt, 0);
         rig->advance(WordDeck::retryPause);
-        QCOMPARE(rig->board->rowsBuilt, 0);
+        QCOMPARE(rig->watch->rowsBuilt, 0);
         rig->advance(WordDeck::retryPause);
-        QCOMPARE(rig->board->rowsBuilt, 1);
-        QCOMPARE(rig->board->dealtWord(), QStringLiteral("katt"));
+        QCOMPARE(rig->watch->rowsBuilt, 1);
+        QCOMPARE(rig->watch->dealtWord(), QStringLiteral("katt"));
         QCOMPARE(rig->usedWordsOnDisk(), QStringList({u"nix"_s, u"katt"_s}));
     }
 
@@ -366,16 +368,16 @@ private slots:
         QFETCH(QStringList, words);
         rig->open(words, {}); // nothing to deal: nothing is drawn
         QVERIFY(rig->screen->noWordToDeal());
-        QCOMPARE(rig->board->rowsBuilt, 0);
+        QCOMPARE(rig->watch->rowsBuilt, 0);
         QCOMPARE(rig->scheduler.activeCount(), 0); // no retry pending, no stopwatch: the visit never began
         QCOMPARE(rig->usedWordsOnDisk(), QStringList({u"(no list)"_s}));
         QCOMPARE(rig->onDisk(StoreKey::roundsPlayed), -1);
 
-        const QString seen = rig->board->seen();
+        const QString seen = rig->watch->seen();
         rig->press(u"AEIKNX"_s);
         rig->advance(10s);
-        QCOMPARE(rig->board->seen(), seen);
-        QCOMPARE(rig->board->rowsBuilt, 0);
+        QCOMPARE(rig->watch->seen(), seen);
+        QCOMPARE(rig->watch->rowsBuilt, 0);
         rig->screen->backHanlder(); // the way out stays open
         rig->navigator.processPending();
         QCOMPARE(rig->navigator.stackNames(), QStringList({ScreenName::home, ScreenName::chooseGame}));
@@ -390,16 +392,16 @@ private slots:
         words[20] = QStringLiteral("Katt");
         // A deal draws at most twice: a word it cannot deal, then one among those it can.
         rig->open(words, {drawFor(3, 40), drawFor(7, 40), drawFor(20, 40), drawFor(5, 40), drawFor(20, 40)});
-        QCOMPARE(rig->board->rowsBuilt, 1);
-        QCOMPARE(rig->board->dealtWord(), QStringLiteral("katt"));
+        QCOMPARE(rig->watch->rowsBuilt, 1);
+        QCOMPARE(rig->watch->dealtWord(), QStringLiteral("katt"));
         QCOMPARE(rig->usedWordsOnDisk(), QStringList({u"nix"_s, u"katt"_s})); // long words are never added
 
         rig->press(u"KAT"_s);
         QCOMPARE(rig->usedWordsOnDisk(), QStringList({u"nix"_s}));
-        QCOMPARE(rig->board->rowsBuilt, 1);
+        QCOMPARE(rig->watch->rowsBuilt, 1);
         rig->advance(WordDeck::retryPause);
-        QCOMPARE(rig->board->rowsBuilt, 2);
-        QCOMPARE(rig->board->dealtWord(), QStringLiteral("katt"));
+        QCOMPARE(rig->watch->rowsBuilt, 2);
+        QCOMPARE(rig->watch->dealtWord(), QStringLiteral("katt"));
         QCOMPARE(rig->usedWordsOnDisk(), QStringList({u"nix"_s, u"katt"_s}));
     }
 
@@ -409,8 +411,8 @@ private slots:
         rig->store.write(StoreKey::usedWords(category), makeTextList({u"nix"_s, u"elg"_s}));
         rig->random.fallback = drawFor(7, int(animals.size()));
         rig->open(animals, {});
-        QCOMPARE(rig->board->rowsBuilt, 1);
-        QCOMPARE(rig->board->dealtWord(), QStringLiteral("rev"));
+        QCOMPARE(rig->watch->rowsBuilt, 1);
+        QCOMPARE(rig->watch->dealtWord(), QStringLiteral("rev"));
         QCOMPARE(rig->usedWordsOnDisk(), QStringList({u"nix"_s, u"elg"_s, u"rev"_s}));
     }
 
@@ -442,9 +444,9 @@ private slots:
             else
                 rig->scheduler.advance(GameScreenBase::revealPause);
         }
-        const QString seen = rig->board->seen();
+        const QString seen = rig->watch->seen();
         rig->press(u"KAT"_s);
-        QCOMPARE(rig->board->seen(), seen);
+        QCOMPARE(rig->watch->seen(), seen);
         rig->navigator.processPending();
         QCOMPARE(rig->navigator.stackNames(), QStringList({ScreenName::home, next}));
         // The word is counted lost once: by the tenth letter or by the first way out, never twice.
@@ -473,10 +475,10 @@ private slots:
         rig->navigator.processPending();
         QCOMPARE(rig->scheduler.activeCount(), 0);
 
-        const QString seen = rig->board->seen();
+        const QString seen = rig->watch->seen();
         const auto stored = storeContents(rig->store);
         rig->advance(10s);
-        QCOMPARE(rig->board->seen(), seen);
+        QCOMPARE(rig->watch->seen(), seen);
         QVERIFY(storeContents(rig->store) == stored);
         QCOMPARE(rig->navigator.stackNames(), QStringList({ScreenName::home, ScreenName::chooseGame}));
     }

@@ -60,6 +60,7 @@ void GameBoard::buildWordRow(const QStringList &letters)
     m_rowInPlay = true;
     m_rowDealt = true;
     emit slotsChanged();
+    emit wordRowBuilt();
 }
 
 void GameBoard::showSlot(int n)

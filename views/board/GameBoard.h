@@ -1,7 +1,6 @@
 #pragma once
 
 #include "views/board/BoardLayout.h"
-#include "views/board/BoardOperations.h"
 #include "views/board/GallowsClip.h"
 
 #include <QList>
@@ -12,10 +11,10 @@
 class Scheduler;
 
 // What the board of a game screen shows: the word row, the keyboard, the gallows
-// and the three labels. The round logic drives it through BoardOperations; the
-// look (GameBoard.qml) only draws it, where the screen's BoardLayout says, and
-// reports taps.
-class GameBoard : public QObject, public BoardOperations
+// and the three labels. The round (GameScreenBase) drives it; the look
+// (GameBoard.qml) only draws it, where the screen's BoardLayout says, and reports
+// taps. It needs no window, so tests play whole rounds on it and read what it shows.
+class GameBoard : public QObject
 {
     Q_OBJECT
     // The look is the QML type GameBoard; this is what it draws.
@@ -53,6 +52,14 @@ class GameBoard : public QObject, public BoardOperations
     Q_PROPERTY(QString focusNews READ focusNews NOTIFY focusNewsChanged)
 public:
     static constexpr int keyCount = BoardLayout::keyCount;
+    static constexpr int slotCount = 11; // one more than the longest word ever dealt
+    static constexpr int lastStage = 10; // the tenth wrong letter loses the word
+
+    // How the news of a press or a deal reaches a screen reader: with the control that has the
+    // focus as the screen comes, said once after that control's name; or by the announcer,
+    // wherever the focus is. A board whose look hands the focus on during the change (a
+    // pressed key that had it goes, the reveal takes the last key) tells it with the focus.
+    enum class Heard { WithFocus, ByAnnouncer };
 
     // The letters of the keyboard in its order (A … Z, Å, Æ, Ø) and their pictures.
     static const QStringList &letters();
@@ -64,17 +71,29 @@ public:
 
     GallowsClip *gallows() { return &m_gallows; }
 
-    // BoardOperations
-    void buildWordRow(const QStringList &letters) override;
-    void showSlot(int n) override;
-    void upperCaseFirstSlot() override;
-    void showGallowsStage(int stage) override;
-    void hideKey(const QString &letter) override;
-    void resetForNextWord() override;
-    void reveal() override;
-    void stopAnimations() override;
-    void announce(Heard heard) override;
-    void tellAlreadyTried(const QString &letter) override;
+    // --- What the round changes ---------------------------------------------------
+    // One dash per letter and the slots wort1…wort11 filled with the letters (as dealt,
+    // lower case) and all hidden. Keys and gallows are not touched.
+    void buildWordRow(const QStringList &letters);
+    // Shows slot n, from 1 to 11.
+    void showSlot(int n);
+    // Replaces the text of wort1 by its upper-case form.
+    void upperCaseFirstSlot();
+    // Stage 0 holds the empty gallows of a fresh word; stage k > 0 plays the part added by
+    // the k-th wrong letter and holds it.
+    void showGallowsStage(int stage);
+    // Hides the key of the letter ("A" … "Z", "Å", "Æ", "Ø").
+    void hideKey(const QString &letter);
+    // All slots hidden, all 29 keys shown, gallows stage 0.
+    void resetForNextWord();
+    // All 29 keys hidden and all 11 slots shown.
+    void reveal();
+    // The screen was left: whatever still moves on the board holds where it is.
+    void stopAnimations();
+    // A press or a deal has made all its changes: what the board now says is told at once.
+    void announce(Heard heard);
+    // A key pressed again for the same word: told, since nothing on the board changes.
+    void tellAlreadyTried(const QString &letter);
 
     QStringList slotTexts() const { return m_slotTexts; }
     QList<bool> slotShown() const { return m_slotShown; }
@@ -126,6 +145,8 @@ public:
     Q_INVOKABLE QString letterForKeyText(const QString &text, int modifiers = 0) const;
 
 signals:
+    // A word was dealt onto the board (the same word dealt again too).
+    void wordRowBuilt();
     void slotsChanged();
     void keysChanged();
     void gallowsStageChanged();

@@ -16,13 +16,21 @@ bool isKeyLetter(const QString &letter)
     return letter.size() == 1 && letter.at(0).isUpper() && WordRules::isKeyboardLetter(letter.at(0).toLower());
 }
 
+QStringList lettersOf(const QString &word)
+{
+    QStringList letters;
+    letters.reserve(word.size());
+    for (const QChar c : word)
+        letters.append(QString(c));
+    return letters;
+}
+
 } // namespace
 
-GameScreenBase::GameScreenBase(Services &services, QVariant dataValue, std::unique_ptr<BoardOperations> board)
+GameScreenBase::GameScreenBase(Services &services, QVariant dataValue)
     : Screen(services, std::move(dataValue)),
       uebersetzungDataPrevView(Screen::dataValue().toString()),
-      boardOperations(std::move(board)),
-      m_deck(services.store, services.random)
+      m_board(std::make_unique<GameBoard>(services.scheduler))
 {
 }
 
@@ -32,56 +40,34 @@ void GameScreenBase::createZufallsZahl()
 {
     if (!acceptsInput() || changingScreens())
         return;
-    if (retry) {
-        retry->stop(); // a deal started another way makes a pending retry pointless
-        retry = nullptr;
-    }
     wordRowShown = false;
-    if (drawsIndex())
-        zufall = m_deck.drawIndex();
     my_str.clear();
-    selectWord(zufall);
-    if (my_array.size() <= maxWordLength && !gefunden) {
+    my_array.clear();
+    const Deal deal = selectWord();
+    switch (deal.kind) {
+    case Deal::Kind::None:
+        reportNoWordToDeal();
+        break;
+    case Deal::Kind::Later:
+        break;
+    case Deal::Kind::Word:
+        my_str = deal.word;
+        my_array = lettersOf(my_str);
+        if (my_array.size() > maxWordLength)
+            break; // never reaches the board: the pick keeps such words out
         pressedLetters.clear();
-        board().buildWordRow(my_array);
+        m_board->buildWordRow(my_array);
         wordRowShown = true;
         if (nothingToDeal) {
             nothingToDeal = false;
             emit noWordToDealChanged();
         }
+        break;
     }
     if (checkingPress)
         return;
-    board().announce(dealHeard);
-    dealHeard = BoardOperations::Heard::ByAnnouncer;
-}
-
-void GameScreenBase::selectWordFromList(int index)
-{
-    my_array.clear();
-    my_str.clear();
-    const WordDeck::Pick pick = m_deck.pick(index);
-    zufall = pick.index;
-    switch (pick.outcome) {
-    case WordDeck::Outcome::NoWord:
-        reportNoWordToDeal();
-        return;
-    case WordDeck::Outcome::Dealt:
-        takeWord(pick.word);
-        gefunden = false;
-        return;
-    case WordDeck::Outcome::DealAfterPause:
-        takeWord(pick.word);
-        gefunden = true;
-        retry = startSingleShot(WordDeck::retryPause, [this] { preventErrore(); });
-        return;
-    }
-}
-
-void GameScreenBase::preventErrore()
-{
-    retry = nullptr;
-    createZufallsZahl();
+    m_board->announce(dealHeard);
+    dealHeard = GameBoard::Heard::ByAnnouncer;
 }
 
 QString GameScreenBase::noWordNotice() const
@@ -89,25 +75,14 @@ QString GameScreenBase::noWordNotice() const
     return QStringLiteral("Det er ingen ord å spille her.");
 }
 
-void GameScreenBase::takeWord(const QString &word)
-{
-    my_str = foldCase(word);
-    my_array.clear();
-    my_array.reserve(my_str.size());
-    for (const QChar c : std::as_const(my_str))
-        my_array.append(QString(c));
-}
-
 void GameScreenBase::reportNoWordToDeal()
 {
     my_str.clear();
     my_array.clear();
-    gefunden = true;
     if (nothingToDeal)
         return;
     nothingToDeal = true;
     emit noWordToDealChanged();
-    onNoWordToDeal();
 }
 
 bool GameScreenBase::wordInPlay() const
@@ -123,7 +98,7 @@ void GameScreenBase::pressKey(const QString &letter)
     if (!wordInPlay() || !isKeyLetter(letter))
         return;
     if (pressedLetters.contains(letter)) {
-        board().tellAlreadyTried(letter);
+        m_board->tellAlreadyTried(letter);
         return;
     }
     pressedLetters.insert(letter);
@@ -133,12 +108,12 @@ void GameScreenBase::pressKey(const QString &letter)
     checkingPress = false;
     // A press that ends the screen (a two-player solve) is told by the screen that comes.
     if (!changingScreens())
-        board().announce(BoardOperations::Heard::ByAnnouncer);
+        m_board->announce(GameBoard::Heard::ByAnnouncer);
 }
 
 void GameScreenBase::makeunvisible(const QString &letter)
 {
-    board().hideKey(letter);
+    m_board->hideKey(letter);
 }
 
 void GameScreenBase::check(const QString &letter)
@@ -148,21 +123,26 @@ void GameScreenBase::check(const QString &letter)
     for (int i = 0; i < my_array.size(); ++i) {
         if (my_array.at(i) != folded)
             continue;
-        board().showSlot(i + 1);
+        m_board->showSlot(i + 1);
         if (i == 0)
-            board().upperCaseFirstSlot();
+            m_board->upperCaseFirstSlot();
         ++hits;
         ++checkAllNumber;
     }
     if (hits == 0) {
         ++countMistakes;
-        board().showGallowsStage(countMistakes);
+        m_board->showGallowsStage(countMistakes);
     }
+    // A press that completes the word is a hit: it never also loses it.
     if (checkAllNumber == my_array.size()) {
         playSound(GameSound::Win);
-        onWordSolved();
-    }
-    if (countMistakes == mistakesToLose) {
+        if (const std::optional<Exit> exit = onWordSolved()) {
+            leaveFor(*exit);
+            return;
+        }
+        resetForNextWord();
+        createZufallsZahl();
+    } else if (countMistakes == mistakesToLose) {
         onRoundLost();
         playSound(GameSound::Lose);
         showAnswer();
@@ -171,10 +151,10 @@ void GameScreenBase::check(const QString &letter)
 
 void GameScreenBase::showAnswer()
 {
-    board().reveal();
+    m_board->reveal();
     startSingleShot(revealPause, [this] {
         if (!changingScreens())
-            loadVerlorenView();
+            leaveFor(loadVerlorenView());
     });
 }
 
@@ -184,27 +164,6 @@ void GameScreenBase::playSound(GameSound sound)
         services().sounds.play(sound);
 }
 
-void GameScreenBase::startStopwatch()
-{
-    if (!stoppuhr)
-        stoppuhr = startRepeating(stopwatchTick, [this] { stoppuhrfunction(); });
-}
-
-void GameScreenBase::stoppuhrfunction()
-{
-    ++zeit;
-    setResultElement(0, zeit);
-}
-
-void GameScreenBase::setResultElement(int index, const QVariant &value)
-{
-    if (index < 0)
-        return;
-    while (arr3.size() <= index)
-        arr3.append(0);
-    arr3[index] = value;
-}
-
 void GameScreenBase::resetForNextWord()
 {
     countMistakes = 0;
@@ -212,12 +171,12 @@ void GameScreenBase::resetForNextWord()
     my_str.clear();
     my_array.clear();
     wordRowShown = false;
-    board().resetForNextWord();
+    m_board->resetForNextWord();
 }
 
 void GameScreenBase::onLeft()
 {
-    board().stopAnimations();
+    m_board->stopAnimations();
 }
 
 void GameScreenBase::layOut()
@@ -248,10 +207,10 @@ void GameScreenBase::leaveGame(Slide slide)
     // the screen change, or after the hand-over began, changes nothing.
     if (!acceptsInput() || changingScreens())
         return;
-    leaveFor(onLeaveGame(), {}, slide);
+    leaveFor({onLeaveGame()}, slide);
 }
 
-void GameScreenBase::leaveFor(const QString &screen, const QVariant &data, Slide slide)
+void GameScreenBase::leaveFor(const Exit &exit, Slide slide)
 {
-    replaceWith(screen, data, slide);
+    replaceWith(exit.screen, exit.data, slide);
 }

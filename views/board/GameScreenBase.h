@@ -2,28 +2,29 @@
 
 #include "framework/Platform.h"
 #include "framework/Screen.h"
-#include "rules/WordDeck.h"
 #include "rules/WordRules.h"
 #include "views/board/BoardLayout.h"
-#include "views/board/BoardOperations.h"
 #include "views/board/GameBoard.h"
 
 #include <QSet>
+#include <QString>
 #include <QStringList>
-#include <QVariantList>
+#include <QVariant>
 
 #include <chrono>
 #include <memory>
+#include <optional>
 
 // The hangman round that the three game screens share: dealing a word, checking
-// the pressed letters against it, revealing a lost word, the stopwatch, the sounds
-// and the ways out. It draws nothing itself and drives the board only through
-// BoardOperations, so a whole round plays in a test without a window.
+// the pressed letters against it, revealing a lost word, the sounds and the ways out.
+// It draws nothing itself: it drives its GameBoard, the model the look draws, so a
+// whole round plays in a test without a window.
 //
-// Where the screens differ it calls its variation points: selectWord (where the
-// word comes from), onWordSolved, onRoundLost with loadVerlorenView (the hand-over
-// after a lost word) and onLeaveGame. The category screens fill selectWord with
-// selectWordFromList, the random pick that avoids repeats.
+// Where the screens differ it calls its variation points, each of which answers what
+// the round does next: selectWord (the deal: where the word comes from), onWordSolved
+// (the next word, or the screen to go to), onRoundLost with loadVerlorenView (the
+// hand-over after a lost word) and onLeaveGame. The round carries out the answer
+// itself, so every path runs from here down into the screen and back up once.
 class GameScreenBase : public Screen
 {
     Q_OBJECT
@@ -33,22 +34,20 @@ class GameScreenBase : public Screen
     Q_PROPERTY(bool noWordToDeal READ noWordToDeal NOTIFY noWordToDealChanged)
     // What the look then says: each screen knows where its words come from.
     Q_PROPERTY(QString noWordNotice READ noWordNotice CONSTANT)
-    // The board as the look draws it; none when the round drives a board that is not drawn.
-    Q_PROPERTY(GameBoard *board READ drawnBoard CONSTANT)
+    Q_PROPERTY(GameBoard *board READ board CONSTANT)
     Q_PROPERTY(BoardLayout layout READ layout NOTIFY layoutChanged)
 public:
     static constexpr int maxWordLength = int(WordRules::maxLetters);
-    static_assert(maxWordLength == BoardOperations::slotCount - 1, "the board has one slot more than a word's letters");
-    static constexpr int mistakesToLose = BoardOperations::lastStage;
+    static_assert(maxWordLength == GameBoard::slotCount - 1, "the board has one slot more than a word's letters");
+    static constexpr int mistakesToLose = GameBoard::lastStage;
 
-    static constexpr std::chrono::milliseconds stopwatchTick{1000};
     static constexpr std::chrono::milliseconds revealPause{2500};
 
-    GameScreenBase(Services &services, QVariant dataValue, std::unique_ptr<BoardOperations> board);
+    GameScreenBase(Services &services, QVariant dataValue);
     ~GameScreenBase() override;
 
-    BoardOperations &board() const { return *boardOperations; }
-    GameBoard *drawnBoard() const { return dynamic_cast<GameBoard *>(boardOperations.get()); }
+    GameBoard *board() const { return m_board.get(); }
+    GameBoard &gameBoard() const { return *m_board; }
     BoardLayout layout() const { return m_layout; }
 
     // A key of the keyboard ("A" … "Z", "Å", "Æ", "Ø"): it hides itself and is checked; one
@@ -68,89 +67,75 @@ signals:
     void noWordToDealChanged();
 
 protected:
+    // What selectWord gives the deal.
+    struct Deal
+    {
+        enum class Kind {
+            Word,  // a word to play now
+            Later, // no word row now: the screen deals again itself (after the deck's pause)
+            None,  // the words hold nothing the board can show: nothing is built, keys are ignored
+        };
+        Kind kind;
+        QString word; // folded to lower case, for a Word
+
+        static Deal of(const QString &word) { return {Kind::Word, WordRules::foldCase(word)}; }
+        static Deal later() { return {Kind::Later, {}}; }
+        static Deal none() { return {Kind::None, {}}; }
+    };
+    // Where the round hands over to: a screen and its data value.
+    struct Exit
+    {
+        QString screen;
+        QVariant data = {};
+    };
+
     void onLeft() override;
     void layOut() override;
 
     // --- Variation points ---------------------------------------------------
-    // Sets my_str (lower case), my_array (its letters) and gefunden (true when the
-    // deal is to build no word row now). index is the drawn index when drawsIndex().
-    virtual void selectWord(int index) = 0;
-    // Called after the win sound, when every letter of the word is revealed.
-    virtual void onWordSolved() = 0;
+    // Where the word comes from: called by every deal.
+    virtual Deal selectWord() = 0;
+    // The screen's bookkeeping once every letter of the word is revealed, after the win
+    // sound. No exit: the round sets the board aside and deals the next word at once.
+    virtual std::optional<Exit> onWordSolved() = 0;
     // The screen's bookkeeping at the tenth wrong letter, before the lose sound and the reveal.
     virtual void onRoundLost() = 0;
-    // The hand-over when the reveal pause ends; it leaves with leaveFor().
-    virtual void loadVerlorenView() = 0;
+    // Where the round hands over to when the reveal pause ends.
+    virtual Exit loadVerlorenView() = 0;
     // The screen's bookkeeping when the player leaves; answers the screen to go to.
     virtual QString onLeaveGame() = 0;
-    // Whether a deal draws an index for selectWord (the list-based screens do).
-    virtual bool drawsIndex() const { return true; }
-    // Told once when the pick finds no word it can deal.
-    virtual void onNoWordToDeal() {}
 
     // --- Operations -----------------------------------------------------------
-    // Deals a word: draws an index, lets selectWord choose, builds the word row.
+    // Deals a word: lets selectWord choose and builds the word row for it.
     void createZufallsZahl();
-    // The list-based selectWord: the deck's pick from the words it was given.
-    void selectWordFromList(int index);
-    // The deal again after the deck emptied its used-word list.
-    void preventErrore();
-    static int _isInArray(const QString &text, const QStringList &list) { return WordDeck::_isInArray(text, list); }
     void check(const QString &letter);
     void showAnswer();
     void makeunvisible(const QString &letter);
-    void stoppuhrfunction();
-    // The list-based screens start the stopwatch in their set-up; the two-player screen never does.
-    void startStopwatch();
 
-    // --- Helpers for the screens ----------------------------------------------
-    // my_str and my_array for a word, as dealt.
-    void takeWord(const QString &word);
     // No word can be dealt: nothing is built, keys are ignored, the screen is told.
     void reportNoWordToDeal();
-    // Word counters back to 0, no word, and the board ready for the next one.
-    void resetForNextWord();
-    // Sets one element of arr3, filling any element before it with 0.
-    void setResultElement(int index, const QVariant &value);
-    // Replaces this screen by the next one, once: later ways out do nothing.
-    void leaveFor(const QString &screen, const QVariant &data = {}, Slide slide = Slide::Forward);
-    // The list-based screens' words and used-word list.
-    WordDeck &deck() { return m_deck; }
-
-    // --- State of the round -----------------------------------------------------
-    QString my_str;
-    QStringList my_array;
-    int zufall = 0; // the index drawn for the deal
-    int countMistakes = 0;
-    int checkAllNumber = 0; // letters of the word revealed so far
-    int gewonneneRunden = 0;
-    qint64 aktuellerRekord = 0;
-    qint64 gewonneneRundenInsgesamt = 0;
-    qint64 gespielteRundenInsgesamt = 0;
-    qint64 verloreneRundenInsgesamt = 0;
-    // Not "found": true when this deal builds no word row now (nothing to deal, or the deck's pause).
-    bool gefunden = false;
-    QVariantList arr3; // the lost screen's data value: [seconds, words solved, record key]
-    int zeit = 0;
-    ScheduledTask *stoppuhr = nullptr;
-    // No translations: the data value the previous screen handed over (a category key, an
-    // own name, the two-player word), then the store keys of the word list, the record
-    // and the used-word list.
-    QString uebersetzungDataPrevView;
-    QString uebersetzungGlobals1;
-    QString uebersetzungGlobals2;
-    QString uebersetzungGlobals3;
-    QString uebersetzungRunde;
-    QString uebersetzungRekord;
-    QString uebersetzungCategory;
+    // The word just solved or in play, in lower case as dealt; empty between words.
+    const QString &word() const { return my_str; }
+    // The word on the board was lost at its tenth wrong letter.
+    bool wordLost() const { return countMistakes >= mistakesToLose; }
+    // The data value the previous screen handed over, as a text: a category key, an own
+    // name, or the two-player word. (No translation, whatever the name says.)
+    const QString uebersetzungDataPrevView;
 
 private:
     bool wordInPlay() const;
     void playSound(GameSound sound);
+    // Word counters back to 0, no word, and the board ready for the next one.
+    void resetForNextWord();
     void leaveGame(Slide slide);
+    void leaveFor(const Exit &exit, Slide slide = Slide::Forward);
 
-    std::unique_ptr<BoardOperations> boardOperations;
-    WordDeck m_deck;
+    std::unique_ptr<GameBoard> m_board;
+    // The word in play, folded, and its letters one by one.
+    QString my_str;
+    QStringList my_array;
+    int countMistakes = 0;
+    int checkAllNumber = 0; // letters of the word revealed so far
     // Keys pressed since the word row was built; each counts once per word.
     QSet<QString> pressedLetters;
     bool wordRowShown = false;
@@ -159,7 +144,6 @@ private:
     bool checkingPress = false;
     // The first deal is heard with the key that has the focus as the screen comes; later
     // ones, after the pause before a fresh word, by the announcer.
-    BoardOperations::Heard dealHeard = BoardOperations::Heard::WithFocus;
-    ScheduledTask *retry = nullptr;
+    GameBoard::Heard dealHeard = GameBoard::Heard::WithFocus;
     BoardLayout m_layout;
 };

@@ -5,15 +5,9 @@
 #include "rules/WordRules.h"
 #include "store/PropertyStore.h"
 #include "store/StoreKeys.h"
-#include "views/board/GameBoard.h"
 
 ListGameScreen::ListGameScreen(Services &services, const QVariant &dataValue)
-    : ListGameScreen(services, dataValue, std::make_unique<GameBoard>(services.scheduler))
-{
-}
-
-ListGameScreen::ListGameScreen(Services &services, const QVariant &dataValue, std::unique_ptr<GameBoard> ownBoard)
-    : GameScreenBase(services, dataValue, std::move(ownBoard)), m_board(static_cast<GameBoard *>(&board()))
+    : GameScreenBase(services, dataValue), m_deck(services.store, services.random)
 {
 }
 
@@ -25,18 +19,18 @@ void ListGameScreen::setUp()
     uebersetzungRunde = QStringLiteral("Rund:");
     uebersetzungRekord = QStringLiteral("Record:");
     uebersetzungCategory = heading();
-    m_board->setCategoryText(uebersetzungCategory);
+    gameBoard().setCategoryText(uebersetzungCategory);
 
-    deck().useWords(loadWordList(), uebersetzungGlobals3);
+    m_deck.useWords(loadWordList(), uebersetzungGlobals3);
     aktuellerRekord = store().read(uebersetzungGlobals2).positiveOrZero();
     showRound();
-    m_board->setRecordText(uebersetzungRekord + u' ' + QString::number(aktuellerRekord));
+    gameBoard().setRecordText(uebersetzungRekord + u' ' + QString::number(aktuellerRekord));
     // A category with nothing to play is a visit that never began: nothing is counted.
-    if (!deck().hasWordToDeal()) {
+    if (!m_deck.hasWordToDeal()) {
         reportNoWordToDeal();
         return;
     }
-    startStopwatch();
+    startRepeating(stopwatchTick, [this] { stoppuhrfunction(); });
     gespielteRundenInsgesamt = store().raiseCounter(StoreKey::roundsPlayed);
     createZufallsZahl();
 }
@@ -63,15 +57,55 @@ QStringList ListGameScreen::loadWordList()
 
 void ListGameScreen::showRound()
 {
-    m_board->setRoundText(uebersetzungRunde + u' ' + QString::number(gewonneneRunden));
+    gameBoard().setRoundText(uebersetzungRunde + u' ' + QString::number(gewonneneRunden));
 }
 
-void ListGameScreen::selectWord(int index)
+GameScreenBase::Deal ListGameScreen::selectWord()
 {
-    selectWordFromList(index);
+    if (retry) {
+        retry->stop(); // a deal started another way makes a pending retry pointless
+        retry = nullptr;
+    }
+    return selectWordFromList(m_deck.drawIndex());
 }
 
-void ListGameScreen::onWordSolved()
+GameScreenBase::Deal ListGameScreen::selectWordFromList(int index)
+{
+    const WordDeck::Pick pick = m_deck.pick(index);
+    switch (pick.outcome) {
+    case WordDeck::Outcome::NoWord:
+        return Deal::none();
+    case WordDeck::Outcome::Dealt:
+        return Deal::of(pick.word);
+    case WordDeck::Outcome::DealAfterPause:
+        retry = startSingleShot(WordDeck::retryPause, [this] { preventErrore(); });
+        return Deal::later();
+    }
+    return Deal::none();
+}
+
+void ListGameScreen::preventErrore()
+{
+    retry = nullptr;
+    createZufallsZahl();
+}
+
+void ListGameScreen::stoppuhrfunction()
+{
+    ++zeit;
+    setResultElement(0, zeit);
+}
+
+void ListGameScreen::setResultElement(int index, const QVariant &value)
+{
+    if (index < 0)
+        return;
+    while (arr3.size() <= index)
+        arr3.append(0);
+    arr3[index] = value;
+}
+
+std::optional<GameScreenBase::Exit> ListGameScreen::onWordSolved()
 {
     ++gewonneneRunden;
     gewonneneRundenInsgesamt = store().read(StoreKey::roundsWon).positiveOrZero() + 1;
@@ -79,13 +113,12 @@ void ListGameScreen::onWordSolved()
     showRound();
     store().write(StoreKey::roundsWon, gewonneneRundenInsgesamt);
     store().requestSave();
-    resetForNextWord();
     // The record is stored the moment it is passed; the label keeps the old one this visit.
     if (gewonneneRunden > aktuellerRekord) {
         store().write(uebersetzungGlobals2, qint64(gewonneneRunden));
         store().requestSave();
     }
-    createZufallsZahl();
+    return std::nullopt; // the next word, at once
 }
 
 void ListGameScreen::onRoundLost()
@@ -94,10 +127,10 @@ void ListGameScreen::onRoundLost()
     verloreneRundenInsgesamt = store().raiseCounter(StoreKey::roundsLost);
 }
 
-void ListGameScreen::loadVerlorenView()
+GameScreenBase::Exit ListGameScreen::loadVerlorenView()
 {
     setResultElement(2, uebersetzungGlobals2);
-    leaveFor(ScreenName::lost, arr3);
+    return {ScreenName::lost, arr3};
 }
 
 QString ListGameScreen::onLeaveGame()
@@ -105,7 +138,7 @@ QString ListGameScreen::onLeaveGame()
     // The word in play counts as lost. A word already lost, whose reveal the player
     // cuts short, was counted at its tenth wrong letter; a visit that never began
     // has no word to count.
-    if (!noWordToDeal() && countMistakes < mistakesToLose)
+    if (!noWordToDeal() && !wordLost())
         verloreneRundenInsgesamt = store().raiseCounter(StoreKey::roundsLost);
     return ScreenName::chooseGame;
 }

@@ -8,11 +8,7 @@
 #include "store/StoreKeys.h"
 #include "views/board/GameBoard.h"
 
-MultiplayerView::MultiplayerView(Services &services, const QVariant &dataValue)
-    : GameScreenBase(services, dataValue, std::make_unique<GameBoard>(services.scheduler)),
-      m_board(static_cast<GameBoard *>(&board()))
-{
-}
+MultiplayerView::MultiplayerView(Services &services, const QVariant &dataValue) : GameScreenBase(services, dataValue) {}
 
 void MultiplayerView::setUp()
 {
@@ -27,9 +23,9 @@ void MultiplayerView::setUp()
     // as player 2 having typed, as it does on the word entry, so player 1 guesses.
     SpielerAnDerReihe = store().read(StoreKey::twoPlayerTypist).toWholeNumber().value_or(0) == 1 ? 2 : 1;
 
-    m_board->setRoundText(QStringLiteral("Spiller ") + QString::number(SpielerAnDerReihe));
-    m_board->setRecordText(QStringLiteral("Rund: ") + QString::number(RundenMultiplayer));
-    m_board->setCategoryText(QString());
+    gameBoard().setRoundText(QStringLiteral("Spiller ") + QString::number(SpielerAnDerReihe));
+    gameBoard().setRecordText(QStringLiteral("Rund: ") + QString::number(RundenMultiplayer));
+    gameBoard().setCategoryText(QString());
     createZufallsZahl();
 }
 
@@ -41,16 +37,13 @@ bool MultiplayerView::isPlayableWord(const QVariant &dataValue)
     return folded.size() >= minimumLength && WordRules::fitsTheBoard(folded);
 }
 
-void MultiplayerView::selectWord(int)
+GameScreenBase::Deal MultiplayerView::selectWord()
 {
     // The typed word is the only word; one the board cannot show is reported, not
     // played. There is no used-word list here, so its marker "nix" is a word like any.
-    if (!isPlayableWord(dataValue())) {
-        reportNoWordToDeal();
-        return;
-    }
-    takeWord(uebersetzungDataPrevView);
-    gefunden = false;
+    if (!isPlayableWord(dataValue()))
+        return Deal::none();
+    return Deal::of(uebersetzungDataPrevView);
 }
 
 QString MultiplayerView::noWordNotice() const
@@ -61,7 +54,7 @@ QString MultiplayerView::noWordNotice() const
         .arg(WordRules::maxLetters);
 }
 
-void MultiplayerView::onWordSolved()
+std::optional<GameScreenBase::Exit> MultiplayerView::onWordSolved()
 {
     if (SpielerAnDerReihe == 1)
         store().write(StoreKey::twoPlayerWins1, gewonneneSpieler1 + 1);
@@ -69,8 +62,8 @@ void MultiplayerView::onWordSolved()
         store().write(StoreKey::twoPlayerWins2, gewonneneSpieler2 + 1);
     // The result screen comes at once and takes the focus, which would cut the board's news
     // short: the solve is said there, before the score.
-    services().navigator.handOver(QStringLiteral("Løst: %1").arg(my_str.toUpper()));
-    leaveFor(ScreenName::twoPlayerResult);
+    services().navigator.handOver(QStringLiteral("Løst: %1").arg(word().toUpper()));
+    return Exit{ScreenName::twoPlayerResult};
 }
 
 void MultiplayerView::onRoundLost()
@@ -78,9 +71,9 @@ void MultiplayerView::onRoundLost()
     // A lost word scores for nobody.
 }
 
-void MultiplayerView::loadVerlorenView()
+GameScreenBase::Exit MultiplayerView::loadVerlorenView()
 {
-    leaveFor(ScreenName::twoPlayerResult);
+    return {ScreenName::twoPlayerResult};
 }
 
 QString MultiplayerView::onLeaveGame()

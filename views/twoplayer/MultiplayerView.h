@@ -3,8 +3,6 @@
 #include "rules/WordRules.h"
 #include "views/board/GameScreenBase.h"
 
-class GameBoard;
-
 // The two-player round: the guesser plays the word the other player typed, on
 // the same board and round logic as the single-player game. One word, then the
 // result screen.
@@ -27,20 +25,17 @@ public:
     QString backTarget() const override;
     QString noWordNotice() const override;
 
-    GameBoard &gameBoard() const { return *m_board; }
     int guesser() const { return SpielerAnDerReihe; }
     qint64 round() const { return RundenMultiplayer; }
 
 protected:
-    bool drawsIndex() const override { return false; }
-    void selectWord(int index) override;
-    void onWordSolved() override;
+    Deal selectWord() override;
+    std::optional<Exit> onWordSolved() override;
     void onRoundLost() override;
-    void loadVerlorenView() override;
+    Exit loadVerlorenView() override;
     QString onLeaveGame() override;
 
 private:
-    GameBoard *m_board;
     int SpielerAnDerReihe = 1; // the guesser: the player who did not type the word
     qint64 RundenMultiplayer = 1;
     qint64 gewonneneSpieler1 = 0;
