@@ -105,13 +105,10 @@ protected:
     // The screen's bookkeeping when the player leaves; answers the screen to go to.
     virtual QString onLeaveGame() = 0;
 
-    // --- Operations -----------------------------------------------------------
-    // Deals a word: lets selectWord choose and builds the word row for it.
+    // --- What the screens start ------------------------------------------------
+    // Deals a word: lets selectWord choose and builds the word row for it (the first word
+    // as the screen is set up, another once a pause the screen waited out is over).
     void createZufallsZahl();
-    void check(const QString &letter);
-    void showAnswer();
-    void makeunvisible(const QString &letter);
-
     // No word can be dealt: nothing is built, keys are ignored, the screen is told.
     void reportNoWordToDeal();
     // The word just solved or in play, in lower case as dealt; empty between words.
@@ -123,6 +120,9 @@ protected:
     const QString uebersetzungDataPrevView;
 
 private:
+    void makeunvisible(const QString &letter);
+    void check(const QString &letter);
+    void showAnswer();
     bool wordInPlay() const;
     void playSound(GameSound sound);
     // Word counters back to 0, no word, and the board ready for the next one.
@@ -130,7 +130,7 @@ private:
     void leaveGame(Slide slide);
     void leaveFor(const Exit &exit, Slide slide = Slide::Forward);
 
-    std::unique_ptr<GameBoard> m_board;
+    const std::unique_ptr<GameBoard> m_board;
     // The word in play, folded, and its letters one by one.
     QString my_str;
     QStringList my_array;
