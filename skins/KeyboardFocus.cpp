@@ -16,7 +16,7 @@ KeyboardFocus::KeyboardFocus(QObject *parent) : QObject(parent)
 bool KeyboardFocus::presses(int key, int modifiers, bool autoRepeat)
 {
     // The keypad's Enter comes with its keypad flag; that is no modifier the player holds.
-    const int held = modifiers & ~Qt::KeypadModifier;
+    const int held = modifiers & ~int(Qt::KeypadModifier);
     return !autoRepeat && held == Qt::NoModifier
            && (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space);
 }

@@ -112,7 +112,7 @@ std::optional<LabelText> readLabel(const QString &id)
         bool good = false;
         const qint64 n = part.toLongLong(&good);
         ok = ok && good && n >= 0 && n <= 10'000'000;
-        return n / 100.0;
+        return double(n) / 100.0;
     };
     const qreal size = number(parts.at(1)), least = number(parts.at(2)), widest = number(parts.at(3));
     LabelText label;

@@ -35,7 +35,7 @@ std::optional<StoreValue> fromJson(const QJsonValue &json, bool *partly = nullpt
         QStringList words;
         const QJsonArray array = json.toArray();
         words.reserve(array.size());
-        for (const QJsonValue &entry : array)
+        for (const auto &entry : array)
             if (entry.isString())
                 words.append(entry.toString());
         if (words.isEmpty() && !array.isEmpty())

@@ -125,7 +125,7 @@ private slots:
         const QHash<int, QByteArray> roles = list.roleNames();
         for (int row = 10; row < list.count(); ++row) {
             const QModelIndex index = list.index(row);
-            const QString name = own.at(row - 10);
+            const QString &name = own.at(row - 10);
             QCOMPARE(list.data(index, roles.key("picture")).toString(), QStringLiteral("eigene"));
             QCOMPARE(list.data(index, roles.key("highscoreName")).toString(), name);
             QCOMPARE(list.data(index, roles.key("highscoreNameDesc")).toString(), u"Din egen kategori: "_s + name);

@@ -77,7 +77,7 @@ private slots:
         QFETCH(QSize, size);
         const ScreenMetrics metrics(size.width(), size.height(), 160);
         const qreal bar = metrics.actionBarHeight();
-        const QRectF upperHalf(0, 0, size.width(), size.height() / 2 - bar);
+        const QRectF upperHalf(0, 0, size.width(), size.height() / 2.0 - bar);
         const QRectF screen(0, 0, size.width(), size.height() - bar);
         for (const bool withLimit : {false, true}) {
             const InputLayout l = InputLayout::forScreen(metrics, withLimit);

@@ -38,7 +38,7 @@ private slots:
         QTest::addColumn<QString>("seconds");
         QTest::addColumn<QString>("words");
         QTest::addColumn<QString>("record");
-        const auto record = [](QVariant seconds, QVariant words, QVariant key = recordKey) {
+        const auto record = [](const QVariant &seconds, const QVariant &words, const QVariant &key = recordKey) {
             return QVariant(QVariantList{seconds, words, key});
         };
         QTest::newRow("no record stored") << record(12, 3) << StoreValue() << "12"

@@ -63,7 +63,7 @@ private slots:
     // The keys, the deal and the word inputs take their letters from one alphabet.
     void theKeysTheDealAndTheInputsShareOneAlphabet()
     {
-        const QStringList keys = WordRules::keyboardLetters();
+        const QStringList &keys = WordRules::keyboardLetters();
         QCOMPARE(keys.join(QString()), QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZÅÆØ"));
         for (const QString &key : keys)
             QVERIFY2(WordRules::isDealable(key), qPrintable(key));
