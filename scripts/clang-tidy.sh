@@ -13,19 +13,19 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=$(realpath "${1:-$root/build}")
 
 tidy=$(command -v clang-tidy-14 || command -v clang-tidy || true)
-if [[ -z $tidy ]]; then
-  echo "clang-tidy: clang-tidy is missing; scripts/setup.sh installs it" >&2
-  exit 1
-fi
 # Another version runs other checks under the same names and finds other things.
-if ! "$tidy" --version | grep -q 'version 14\.'; then
+if [[ -z $tidy ]] || ! "$tidy" --version | grep -q 'version 14\.'; then
   # shellcheck source=lib/release.sh
   source "$root/scripts/lib/release.sh"
   if [[ $(debian_release) == 13 ]]; then
     echo "clang-tidy: not run on Debian 13, which has no clang-tidy 14; the Debian 12 run checks the same sources"
     exit 0
   fi
-  echo "clang-tidy: needs clang-tidy 14, found: $("$tidy" --version | grep -i version)" >&2
+  if [[ -z $tidy ]]; then
+    echo "clang-tidy: clang-tidy is missing; scripts/setup.sh installs it" >&2
+  else
+    echo "clang-tidy: needs clang-tidy 14, found: $("$tidy" --version | grep -i version)" >&2
+  fi
   exit 1
 fi
 if [[ ! -f $build/compile_commands.json ]]; then
@@ -125,6 +125,7 @@ export -f check
 export tidy build marks
 if ((${#pending[@]})); then
   # xargs puts each source and its key after the log folder.
+  # shellcheck disable=SC2016 # expanded by the shell that xargs starts
   printf '%s\n' "${pending[@]}" | xargs -P "$jobs" -n 2 bash -c 'check "$2" "$3" "$1"' _ "$logs" || true
 fi
 

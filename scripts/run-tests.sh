@@ -6,7 +6,9 @@
 # nothing changed does nothing. In CI (CI=true) compiler warnings are errors. In CI, or
 # when asked with QUIBBET_PACKAGE_TEST=1, it also builds the Debian package, installs it,
 # starts the installed game and removes the package again (scripts/test-package.sh).
-# Then it runs the tests once more in a checked build (scripts/checked-tests.sh).
+# Then it runs the tests once more in a checked build (scripts/checked-tests.sh). Before the
+# tests it runs clang-tidy over our sources (scripts/clang-tidy.sh). It says first what it
+# changes on the machine outside the checkout.
 #
 # Usage: scripts/run-tests.sh           everything above
 #        scripts/run-tests.sh --quick   the build and one pass of the tests (C locale): no
@@ -26,13 +28,37 @@ esac
 if [[ ${CI:-} == true ]]; then
   export QUIBBET_WERROR=ON
 fi
+
+# What this changes on the machine, said before anything is done.
+# shellcheck source=lib/release.sh
+source "$root/scripts/lib/release.sh"
+has_norwegian() { locale -a 2>/dev/null | grep -qi '^nb_NO\.utf-\?8$'; }
+mapfile -t missing < <(missing_packages "$(debian_packages "$root")")
+echo "== what this changes on the machine"
+if ((${#missing[@]})); then
+  echo "run-tests: installs the missing Debian packages (apt-get, as root or with sudo): ${missing[*]}"
+else
+  echo "run-tests: installs no package (every one of $(debian_packages "$root" | sed "s|^$root/||") is installed)"
+fi
+if [[ $quick == false ]] && ! has_norwegian; then
+  echo "run-tests: makes the nb_NO.UTF-8 locale (localedef, as root or with sudo), which the second pass of the tests runs under"
+fi
+if [[ $quick == false && (${CI:-} == true || ${QUIBBET_PACKAGE_TEST:-} == 1) ]]; then
+  echo "run-tests: installs the game's own Debian package and purges it again (scripts/test-package.sh)"
+fi
+if [[ $quick == false && (${CI:-} == true || ${QUIBBET_ARM64_TEST:-} == 1) ]]; then
+  echo "run-tests: adds arm64 to dpkg's architectures and installs what deps/debian-packages-arm64.txt lists, if missing (scripts/test-arm64.sh)"
+fi
+if [[ $quick == true ]]; then
+  echo "run-tests: builds in build/ in the checkout"
+else
+  echo "run-tests: builds in build/ and build-asan/ in the checkout; fuzzing saves an input that breaks a target in tests/fuzz/<target>/crashes/"
+fi
 # The benchmarks are built with the tests, so that they cannot fall behind the code.
 export QUIBBET_BENCHMARKS=ON
 "$root/scripts/setup.sh" "$build"
 
 # The plain pass's locale: C, or C.UTF-8 where Qt takes no other (scripts/lib/release.sh).
-# shellcheck source=lib/release.sh
-source "$root/scripts/lib/release.sh"
 plain=$(plain_locale)
 
 status=0
@@ -47,18 +73,21 @@ if [[ $quick == true ]]; then
   exit $status
 fi
 
-if ! locale -a 2>/dev/null | grep -qi '^nb_NO\.utf-\?8$'; then
+if ! has_norwegian; then
+  echo "run-tests: making the nb_NO.UTF-8 locale"
   sudo=""
   [[ $(id -u) -eq 0 ]] || sudo="sudo"
   $sudo localedef -i nb_NO -f UTF-8 nb_NO.UTF-8
 fi
 # Without it the second pass would quietly run under the C locale again.
-locale -a 2>/dev/null | grep -qi '^nb_NO\.utf-\?8$' || { echo "run-tests: the nb_NO.UTF-8 locale is missing" >&2; exit 1; }
+has_norwegian || { echo "run-tests: the nb_NO.UTF-8 locale is missing" >&2; exit 1; }
 
 echo "== second build"
 "$root/scripts/check-noop-build.sh" "$build" || status=1
 echo "== formatting"
 "$root/scripts/format.sh" --check || status=1
+echo "== clang-tidy"
+"$root/scripts/clang-tidy.sh" "$build" || status=1
 
 for loc in "$plain" nb_NO.UTF-8; do
   run_ctest "$loc"

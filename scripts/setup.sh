@@ -12,19 +12,10 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$root/build}
 targets=("${@:2}")
 
-# One list per Debian release, since some packages are named otherwise in each: Debian 13's
-# (trixie) on Debian 13, Debian 12's everywhere else.
+# One list per Debian release, since some packages are named otherwise in each.
 # shellcheck source=lib/release.sh
 source "$root/scripts/lib/release.sh"
-packages=$root/deps/debian-packages.txt
-if [[ $(debian_release) == 13 ]]; then
-  packages=$root/deps/debian13-packages.txt
-fi
-mapfile -t wanted < <(grep -v -E '^\s*(#|$)' "$packages")
-missing=()
-for p in "${wanted[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
-done
+mapfile -t missing < <(missing_packages "$(debian_packages "$root")")
 if ((${#missing[@]})); then
   echo "setup: installing ${missing[*]}"
   sudo=""

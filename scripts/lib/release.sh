@@ -12,3 +12,17 @@ debian_release() {
 plain_locale() {
   if [[ $(debian_release) == 13 ]]; then echo C.UTF-8; else echo C; fi
 }
+
+# debian_packages: the file listing the Debian packages the game needs on this release: Debian
+# 13's on Debian 13 (some packages are named otherwise there), Debian 12's everywhere else.
+debian_packages() { # checkout
+  if [[ $(debian_release) == 13 ]]; then echo "$1/deps/debian13-packages.txt"; else echo "$1/deps/debian-packages.txt"; fi
+}
+
+# missing_packages: prints, one a line, the packages of the list that are not installed.
+missing_packages() { # list-file
+  local p
+  grep -v -E '^\s*(#|$)' "$1" | while read -r p; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || echo "$p"
+  done
+}
