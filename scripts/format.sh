@@ -2,8 +2,10 @@
 # Formats our C++ sources with .clang-format (clang-format 14, as Debian 12 has it).
 # Run it before committing. QML is not formatted: Qt 6.4's qmlformat spreads every
 # one-line object over many lines and moves inline components.
-# Usage: scripts/format.sh           formats every source in place
-#        scripts/format.sh --check   changes nothing; fails, naming each line, where one is not formatted
+# Usage: scripts/format.sh            formats every source in place
+#        scripts/format.sh --check    changes nothing; fails, naming each line, where one is not formatted
+#        scripts/format.sh --staged   the same check of the sources staged for commit, as staged
+#                                     (what the pre-commit hook of scripts/install-hooks.sh runs)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
@@ -12,7 +14,8 @@ mode=format
 case ${1:-} in
   '') ;;
   --check) mode=check ;;
-  *) echo "usage: scripts/format.sh [--check]" >&2; exit 2 ;;
+  --staged) mode=staged ;;
+  *) echo "usage: scripts/format.sh [--check | --staged]" >&2; exit 2 ;;
 esac
 
 format=$(command -v clang-format-14 || command -v clang-format || true)
@@ -26,7 +29,7 @@ if ! "$format" --version | grep -q 'version 14\.'; then
   # sources are the same on both releases, and the Debian 12 run checks them.
   # shellcheck source=lib/release.sh
   source "$root/scripts/lib/release.sh"
-  if [[ $mode == check && $(debian_release) == 13 ]]; then
+  if [[ $mode != format && $(debian_release) == 13 ]]; then
     echo "format: not checked on Debian 13, which has no clang-format 14 (found: $("$format" --version)); the Debian 12 run checks the same sources"
     exit 0
   fi
@@ -34,7 +37,22 @@ if ! "$format" --version | grep -q 'version 14\.'; then
   exit 1
 fi
 
-mapfile -t sources < <(find app framework rules store views skins tests tools bench -type f \( -name '*.h' -o -name '*.cpp' \) | sort)
+folders=(app framework rules store views skins tests tools bench)
+if [[ $mode == staged ]]; then
+  # Each staged source as the commit will hold it, whatever the working tree has since.
+  mapfile -t staged < <(git diff --cached --name-only --diff-filter=ACMR -- "${folders[@]/%//*.h}" "${folders[@]/%//*.cpp}")
+  unformatted=0
+  for source in "${staged[@]}"; do
+    git show ":$source" | "$format" --dry-run --Werror --style=file --assume-filename="$source" || unformatted=1
+  done
+  if ((unformatted)); then
+    echo "format: the staged lines above are not formatted; run scripts/format.sh, stage the result and commit again" >&2
+    exit 1
+  fi
+  echo "format: the ${#staged[@]} staged C++ sources are formatted"
+  exit 0
+fi
+mapfile -t sources < <(find "${folders[@]}" -type f \( -name '*.h' -o -name '*.cpp' \) | sort)
 if [[ $mode == format ]]; then
   "$format" -i --style=file "${sources[@]}"
 elif ! "$format" --dry-run --Werror --style=file "${sources[@]}"; then
