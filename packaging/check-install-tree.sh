@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs the build into a scratch folder as a package would (prefix /usr) and checks what
-# lands there: the program and its sound plugin, the desktop entry, the AppStream metainfo,
-# the icon in every size with the size its folder names, the copyright file and the fonts'
-# licences, and nothing else; then lets appstreamcli check the tree as a software centre reads it
+# lands there: the program and its sound plugin, the manual page, the desktop entry, the
+# AppStream metainfo, the icon in every size with the size its folder names, the copyright file
+# and the fonts' licences, and nothing else (the Debian package moves the program to /usr/games
+# and adds its changelog; scripts/test-package.sh checks that); then lets appstreamcli check the tree as a software centre reads it
 # (metainfo, desktop entry and icon together).
 #   packaging/check-install-tree.sh BUILD-DIR APP-ID ICON-SIZE...
 set -euo pipefail
@@ -19,7 +20,8 @@ expect() {
 }
 expect usr/bin/quibbet
 [[ -x $tree/usr/bin/quibbet ]] || { echo "check-install-tree: /usr/bin/quibbet is not executable"; status=1; }
-expect usr/lib/quibbet/libquibbet_sounds.so
+expect usr/lib/quibbet/plugins/libquibbet_sounds.so
+expect usr/share/man/man6/quibbet.6
 expect "usr/share/applications/$id.desktop"
 expect "usr/share/metainfo/$id.metainfo.xml"
 expect "usr/share/icons/hicolor/scalable/apps/$id.svg"
@@ -36,7 +38,7 @@ for size in "${sizes[@]}"; do
 done
 # Nothing else: the tests and tools of the build stay out of the installed game.
 unexpected=$(find "$tree" -type f -printf '%P\n' | grep -v -E \
-  "^usr/bin/quibbet$|^usr/lib/quibbet/libquibbet_sounds\.so$|^usr/share/(applications/$id\.desktop|metainfo/$id\.metainfo\.xml|icons/hicolor/[^/]+/apps/$id\.(png|svg)|doc/quibbet/(copyright|[A-Za-z]+-LICENSE\.txt))$" || true)
+  "^usr/bin/quibbet$|^usr/lib/quibbet/plugins/libquibbet_sounds\.so$|^usr/share/(man/man6/quibbet\.6|applications/$id\.desktop|metainfo/$id\.metainfo\.xml|icons/hicolor/[^/]+/apps/$id\.(png|svg)|doc/quibbet/(copyright|[A-Za-z]+-LICENSE\.txt))$" || true)
 if [[ -n $unexpected ]]; then
   echo "check-install-tree: installs files that are not the game's:"
   echo "$unexpected"

@@ -2,10 +2,13 @@
 # Starts the game as a program, offscreen, and waits for its first frame; then ends it as the
 # system would (SIGTERM) and checks that it quit cleanly and saved its store.
 #
-#   packaging/first-frame.sh [--loaded FILE] [--emulator QEMU] [--wayland SOCKET] PROGRAM
+#   packaging/first-frame.sh [--loaded FILE] [--plugin NAME] [--emulator QEMU] [--wayland SOCKET] PROGRAM
 #
 # --loaded FILE writes the shared objects the game has loaded at its first frame to FILE,
 # one a line, for a caller that checks where they come from.
+# --plugin NAME waits after the first frame, FRAME_LIMIT seconds at most, until the game has
+# loaded its plugin of that file name (the sounds, which come after the frame), and fails if it
+# does not; --loaded then lists what the game had loaded by then.
 # --emulator QEMU runs a program built for another architecture under qemu's user-mode
 # emulator (qemu-aarch64-static, say), with that architecture's libraries from this machine's
 # multiarch folders (QEMU_LD_PREFIX, / unless set), and allows it FRAME_LIMIT seconds (60).
@@ -18,13 +21,15 @@
 # below is Qt's switch, not one of the game's). Anything the game says on stderr besides that
 # log, and besides the lines of a machine without sound, fails the run, and is shown.
 set -euo pipefail
-usage="usage: first-frame.sh [--loaded FILE] [--emulator QEMU] [--wayland SOCKET] PROGRAM"
+usage="usage: first-frame.sh [--loaded FILE] [--plugin NAME] [--emulator QEMU] [--wayland SOCKET] PROGRAM"
 loaded=
+plugin=
 platform=(QT_QPA_PLATFORM=offscreen)
 run_with=()
 while [[ ${1:-} == --* ]]; do
   case $1 in
     --loaded) loaded=${2:?$usage} ;;
+    --plugin) plugin=${2:?$usage} ;;
     --emulator)
       emulator=$(command -v "${2:?$usage}") || { echo "first-frame: there is no $2 here" >&2; exit 1; }
       run_with=("$emulator")
@@ -82,6 +87,16 @@ until grep -s -q -E "^qt.scenegraph.time.renderloop: (.* syncAndRender: )?[Ff]ra
   sleep 0.05
 done
 frame_ms=$((($(date +%s%N) - started) / 1000000))
+if [[ -n $plugin ]]; then
+  until awk -v name="$plugin" '$6 ~ ("/" name "$") { found = 1 } END { exit !found }' "/proc/$pid/maps" 2>/dev/null; do
+    if ! kill -0 "$pid" 2>/dev/null || (($(date +%s%N) - started > frame_limit * 1000000000)); then
+      echo "first-frame: $program loaded no $plugin within $frame_limit s"
+      shown
+      exit 1
+    fi
+    sleep 0.05
+  done
+fi
 if [[ -n $loaded ]]; then
   awk '$6 ~ /\.so(\.[0-9.]+)?$/ { print $6 }' "/proc/$pid/maps" | sort -u >"$loaded"
 fi

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The arm64 package, built and started as far as this machine can: cross-builds it
-# (scripts/build-arm64-package.sh), starts the packaged game under qemu's user-mode emulator
+# (scripts/build-arm64-package.sh), has lintian accept it and checks its hardening, starts the packaged game under qemu's user-mode emulator
 # offscreen to its first frame from a fresh data folder (packaging/first-frame.sh: the seeded
 # store, a clean exit on SIGTERM), checks that everything it loaded is arm64 and comes from its
 # dependencies, and checks its file list and dependencies against the x86-64 package made from
@@ -14,6 +14,8 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 # shellcheck source=lib/loaded-objects.sh
 source "$root/scripts/lib/loaded-objects.sh"
+# shellcheck source=lib/package-checks.sh
+source "$root/scripts/lib/package-checks.sh"
 build=$(realpath -m "${1:-$root/build}")
 arm64_build=$(realpath -m "${2:-$root/build-arm64}")
 if [[ ${CI:-} != true && ${QUIBBET_ARM64_TEST:-} != 1 ]]; then
@@ -34,12 +36,14 @@ deb=${debs[0]}
 
 echo "== arm64: the packaged game under qemu"
 dpkg-deb -x "$deb" "$scratch/root"
-program=$scratch/root/usr/bin/quibbet
+program=$scratch/root/usr/games/quibbet
 [[ $(dpkg-deb --field "$deb" Architecture) == arm64 ]] || problem "the package's architecture is $(dpkg-deb --field "$deb" Architecture)"
-file -b "$program" | grep -q 'ELF 64-bit LSB .*ARM aarch64.*, stripped' || problem "/usr/bin/quibbet is no stripped arm64 program: $(file -b "$program")"
+file -b "$program" | grep -q 'ELF 64-bit LSB .*ARM aarch64.*, stripped' || problem "/usr/games/quibbet is no stripped arm64 program: $(file -b "$program")"
 if readelf --dynamic "$program" | grep -qE 'RPATH|RUNPATH'; then
-  problem "/usr/bin/quibbet searches libraries where Debian keeps none"
+  problem "/usr/games/quibbet searches libraries where Debian keeps none"
 fi
+lintian_clean "arm64:" "$deb" || status=1
+hardened "arm64:" "$program" "$scratch"/root/usr/lib/quibbet/plugins/*.so || status=1
 # A data folder of its own, and a slow emulated start allowed for.
 FRAME_LIMIT=180 "$root/packaging/first-frame.sh" --loaded "$scratch/loaded" --emulator qemu-aarch64-static "$program" \
   | tee "$scratch/frame" || status=1

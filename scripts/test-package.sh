@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# The Debian package as a player meets it: builds it from the build dir (cpack), installs it
-# with apt so that apt resolves its dependencies, checks the installed desktop entry and
-# metainfo, starts the installed game offscreen to its first frame with the checkout and the
-# build hidden from it, and purges the package again, checking that the machine's packages
-# and their marks are as they were and that none of the package's files is left.
+# The Debian package as a player meets it: builds it from the build dir (cpack), has Debian's
+# package checker (lintian) accept it with no error, warning or note, installs it with apt so
+# that apt resolves its dependencies, checks the program's hardening and the installed desktop
+# entry and metainfo, starts the installed game offscreen to its first frame with the checkout
+# and the build hidden from it, and purges the package again, checking that the machine's
+# packages and their marks are as they were and that none of the package's files is left.
 #
 #   scripts/test-package.sh [build-dir]
 #
@@ -15,6 +16,8 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 # shellcheck source=lib/loaded-objects.sh
 source "$root/scripts/lib/loaded-objects.sh"
+# shellcheck source=lib/package-checks.sh
+source "$root/scripts/lib/package-checks.sh"
 build=$(realpath -m "${1:-$root/build}")
 started=$SECONDS
 
@@ -81,6 +84,9 @@ echo "package: $(basename "$deb"), $(du -k "$deb" | cut -f1) KiB"
 echo "package: Depends: $(dpkg-deb --field "$deb" Depends)"
 echo "package: Recommends: $(dpkg-deb --field "$deb" Recommends)"
 built=$SECONDS
+status=0
+lintian_clean "package:" "$deb" || status=1
+checked=$SECONDS
 
 snapshot >"$scratch/before"
 echo "== package: installing with apt"
@@ -99,20 +105,23 @@ if ((${#brought[@]})); then
 fi
 installed=$SECONDS
 
-status=0
 echo "== package: the installed files"
-for file in /usr/bin/quibbet /usr/share/applications/no.quibbet.game.desktop /usr/share/metainfo/no.quibbet.game.metainfo.xml \
-  /usr/share/icons/hicolor/scalable/apps/no.quibbet.game.svg /usr/share/icons/hicolor/48x48/apps/no.quibbet.game.png; do
+program=/usr/games/quibbet
+for file in $program /usr/share/man/man6/quibbet.6.gz /usr/share/applications/no.quibbet.game.desktop \
+  /usr/share/metainfo/no.quibbet.game.metainfo.xml /usr/share/icons/hicolor/scalable/apps/no.quibbet.game.svg \
+  /usr/share/icons/hicolor/48x48/apps/no.quibbet.game.png; do
   grep -qxF "$file" "$scratch/files" || { echo "package: $file is not in the package"; status=1; }
 done
-if readelf --dynamic /usr/bin/quibbet | grep -qE 'RPATH|RUNPATH'; then
-  echo "package: /usr/bin/quibbet searches libraries where Debian keeps none:$(readelf --dynamic /usr/bin/quibbet | grep -E 'RPATH|RUNPATH')"
+if readelf --dynamic $program | grep -qE 'RPATH|RUNPATH'; then
+  echo "package: $program searches libraries where Debian keeps none:$(readelf --dynamic $program | grep -E 'RPATH|RUNPATH')"
   status=1
 fi
+mapfile -t plugins < <(grep -E '^/usr/lib/quibbet/.*\.so$' "$scratch/files")
+hardened "package:" $program "${plugins[@]}" || status=1
 "$root/packaging/check-desktop-entry.sh" /usr/share/applications/no.quibbet.game.desktop || status=1
 appstreamcli validate --no-net --pedantic --strict /usr/share/metainfo/no.quibbet.game.metainfo.xml || status=1
 
-echo "== package: the installed game, with the checkout and the build out of its sight"
+echo "== package: the installed game, with the checkout and the build out of its sight, to its sounds"
 cp "$root/packaging/first-frame.sh" "$scratch/first-frame.sh"
 hide=("$root")
 [[ $build/ == "$root"/* ]] || hide+=("$build")
@@ -122,13 +131,13 @@ if "${as_root[@]}" unshare --mount -- true 2>/dev/null; then
   "${as_root[@]}" unshare --mount -- bash -c 'count=$1; shift
     for dir in "${@:1:count}"; do mount -t tmpfs -o ro tmpfs "$dir" || exit 1; done
     shift "$count"; exec "$@"' _ "${#hide[@]}" "${hide[@]}" "$scratch/first-frame.sh" --loaded "$scratch/loaded" \
-    /usr/bin/quibbet || status=1
+    --plugin libquibbet_sounds.so $program || status=1
 elif [[ ${CI:-} == true ]]; then
   echo "package: cannot hide the checkout from the game here (no mount namespace)"
   status=1
 else
   echo "package: no mount namespace here: the game runs with the checkout in sight"
-  "$scratch/first-frame.sh" --loaded "$scratch/loaded" /usr/bin/quibbet || status=1
+  "$scratch/first-frame.sh" --loaded "$scratch/loaded" --plugin libquibbet_sounds.so $program || status=1
 fi
 
 # Every library and plugin the running game had loaded comes from a package that the game's
@@ -136,7 +145,7 @@ fi
 # brings them all.
 apt-cache depends --recurse --installed --no-recommends --no-suggests --no-conflicts --no-breaks \
   --no-replaces --no-enhances quibbet | grep -v '^ ' | sort -u >"$scratch/closure"
-mapfile -t objects < <(grep -vxF /usr/bin/quibbet "$scratch/loaded")
+mapfile -t objects < <(grep -vxF $program "$scratch/loaded")
 mapfile -t unowned < <(objects_outside_closure "$scratch/closure" strip "${objects[@]}")
 if ((${#unowned[@]})); then
   echo "package: the game loaded what its dependencies do not bring: ${unowned[*]}"
@@ -168,8 +177,9 @@ if ((${#left[@]})); then
   status=1
 fi
 
-echo "package: built in $((built - started)) s, installed in $((installed - built)) s, game checked in $((ran - installed)) s, purged in $((SECONDS - ran)) s"
+echo "package: built in $((built - started)) s, checked by lintian in $((checked - built)) s, installed in $((installed - checked)) s," \
+  "game checked in $((ran - installed)) s, purged in $((SECONDS - ran)) s"
 if ((status == 0)); then
-  echo "package: built, installed, started to its first frame and purged; the machine is as it was"
+  echo "package: built, accepted by lintian, installed, started to its first frame and purged; the machine is as it was"
 fi
 exit $status
