@@ -131,6 +131,9 @@ status=0
   shift 4
   build_dirs=("${@:1:count}")
   shift "$count"
+  # The system a mount of its own, so that its / is one: unshare --mount inside (the package
+  # check hides the checkout from the game so) sets / private and fails on a plain folder.
+  mount --bind "$system" "$system"
   mount -t proc proc "$system/proc"
   mount --rbind /sys "$system/sys"
   mount --rbind /dev "$system/dev"
