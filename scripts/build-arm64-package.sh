@@ -1,15 +1,16 @@
 #!/usr/bin/env bash
-# Cross-builds the game for 64-bit ARM Linux (the Debian 12 of Linux phones such as the
-# PinePhone and the Librem 5) and makes its Debian package, quibbet_<version>_arm64.deb, with
-# the same CPack package as the x86-64 one and its dependencies worked out for arm64.
+# Cross-builds the game for 64-bit ARM Linux (the Debian 12 or 13 of Linux phones such as the
+# PinePhone and the Librem 5, the release of this machine) and makes its Debian package,
+# quibbet_<version>_arm64.deb (quibbet_1.0-1~deb13_arm64.deb on Debian 13), with the same CPack
+# package as the x86-64 one and its dependencies worked out for arm64.
 #
 #   scripts/build-arm64-package.sh [build-dir]        (default: build-arm64 in the checkout)
 #
 # It adds arm64 to dpkg's architectures and installs what deps/debian-packages-arm64.txt lists
-# when something is missing (as root, or with sudo), builds the icon renderer for this machine
-# in BUILD-DIR/host, then the game alone (no tests) with cmake/toolchain-aarch64-linux-gnu.cmake
-# in BUILD-DIR, and leaves the package in BUILD-DIR/package. Run again, it installs and
-# builds only what is missing or changed.
+# (on Debian 13 deps/debian13-packages-arm64.txt) when something is missing (as root, or with
+# sudo), builds the icon renderer for this machine in BUILD-DIR/host, then the game alone (no
+# tests) with cmake/toolchain-aarch64-linux-gnu.cmake in BUILD-DIR, and leaves the package in
+# BUILD-DIR/package. Run again, it installs and builds only what is missing or changed.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$(realpath -m "${1:-$root/build-arm64}")
@@ -22,7 +23,11 @@ if [[ $(id -u) -ne 0 ]]; then
   if command -v sudo >/dev/null; then as_root=(sudo); else as_root=(false); fi
 fi
 
-mapfile -t wanted < <(grep -v -E '^\s*(#|$)' "$root/deps/debian-packages-arm64.txt")
+# shellcheck source=lib/release.sh
+source "$root/scripts/lib/release.sh"
+list=$root/deps/debian-packages-arm64.txt
+[[ $(debian_release) == 13 ]] && list=$root/deps/debian13-packages-arm64.txt
+mapfile -t wanted < <(grep -v -E '^\s*(#|$)' "$list")
 native=$(dpkg --print-architecture)
 # A name without an architecture is this machine's package (or one for all architectures): the
 # arm64 one of the same name does not count.

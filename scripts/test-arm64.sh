@@ -44,8 +44,11 @@ if readelf --dynamic "$program" | grep -qE 'RPATH|RUNPATH'; then
 fi
 lintian_clean "arm64:" "$deb" || status=1
 hardened "arm64:" "$program" "$scratch"/root/usr/lib/quibbet/plugins/*.so || status=1
-# A data folder of its own, and a slow emulated start allowed for.
-FRAME_LIMIT=180 "$root/packaging/first-frame.sh" --loaded "$scratch/loaded" --emulator qemu-aarch64-static "$program" \
+# A data folder of its own, and a slow emulated start allowed for. Debian 12's static emulator
+# is qemu-user-static's; Debian 13's qemu-user is static itself.
+emulator=qemu-aarch64-static
+command -v $emulator >/dev/null || emulator=qemu-aarch64
+FRAME_LIMIT=180 "$root/packaging/first-frame.sh" --loaded "$scratch/loaded" --emulator $emulator "$program" \
   | tee "$scratch/frame" || status=1
 started_game=$SECONDS
 
