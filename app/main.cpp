@@ -5,8 +5,8 @@
 #include "app/platform/WindowEnd.h"
 #include "app/quibbet_es.h"
 #include "framework/Scheduler.h"
+#include "models/Models.h"
 #include "store/PrivateFiles.h"
-#include "store/StoreKeys.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -183,7 +183,7 @@ int main(int argc, char *argv[])
                 instance.listen();
             game.initializeAfterFirstFrame();
             keepAwake.start();
-            if (game.store().read(StoreKey::soundOn).text() == StoreKey::soundOnValue)
+            if (game.models().settings.soundOn())
                 sounds.prepare();
             QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/appicon.svg")));
         };

@@ -45,10 +45,11 @@ QString besideStore(const PropertyStore &store, const QString &name)
 quibbet_es::quibbet_es(Devices devices, QObject *parent)
     : QObject(parent),
       m_devices(devices),
+      m_models(m_store),
       m_rating(besideStore(m_store, QStringLiteral("rating.json")), QUrl(QStringLiteral(QUIBBET_STORE_PAGE)),
                devices.browser),
-      m_services{m_store,        m_navigator,     devices.scheduler, devices.random,
-                 devices.sounds, devices.browser, m_rating,          m_metrics}
+      m_services{m_store,         m_navigator, devices.scheduler, devices.random, devices.sounds,
+                 devices.browser, m_rating,    m_metrics,         m_models}
 {
     // The data folder is the player's alone, however it came to be there.
     PrivateFiles::makeFolder(QFileInfo(m_store.filePath()).absolutePath());

@@ -5,6 +5,7 @@
 #include "framework/ScreenMetrics.h"
 #include "framework/ScreenNavigator.h"
 #include "framework/Services.h"
+#include "models/Models.h"
 #include "rules/RandomSource.h"
 #include "store/PropertyStore.h"
 
@@ -73,6 +74,7 @@ public:
     void bringToFront();
 
     PropertyStore &store() { return m_store; }
+    Models &models() { return m_models; }
     ScreenNavigator &navigator() { return m_navigator; }
     RatingPrompt &rating() { return m_rating; }
     ScreenMetrics &metrics() { return m_metrics; }
@@ -83,6 +85,7 @@ private:
 
     Devices m_devices;
     PropertyStore m_store;
+    Models m_models;
     ScreenMetrics m_metrics;
     ScreenNavigator m_navigator;
     RatingPrompt m_rating;

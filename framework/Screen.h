@@ -103,6 +103,7 @@ protected:
 
     Services &services() const { return m_services; }
     PropertyStore &store() const;
+    Models &models() const { return m_services.models; }
 
     // A screen changes screens once: further requests, such as a second quick tap, do nothing.
     // This screen pops itself and the next one is pushed: the stack keeps its depth.

@@ -1,6 +1,7 @@
 #pragma once
 
 class PropertyStore;
+struct Models;
 class ScreenNavigator;
 class Scheduler;
 class RandomSource;
@@ -20,4 +21,6 @@ struct Services
     BrowserOpener &browser;
     RatingPrompt &rating;
     ScreenMetrics &metrics;
+    // What screens read and set of the store: the typed models over it.
+    Models &models;
 };

@@ -37,7 +37,7 @@ if ! "$format" --version | grep -q 'version 14\.'; then
   exit 1
 fi
 
-folders=(app framework rules store views skins tests tools bench)
+folders=(app framework models rules store views skins tests tools bench)
 if [[ $mode == staged ]]; then
   # Each staged source as the commit will hold it, whatever the working tree has since.
   mapfile -t staged < <(git diff --cached --name-only --diff-filter=ACMR -- "${folders[@]/%//*.h}" "${folders[@]/%//*.cpp}")

@@ -1,13 +1,9 @@
 #include "store/Categories.h"
 
-#include "store/PropertyStore.h"
 #include "store/StoreKeys.h"
 
 #include <QFile>
 #include <QRegularExpression>
-#include <QSet>
-
-#include <algorithm>
 
 QString BuiltInCategory::wordListKey() const
 {
@@ -69,48 +65,6 @@ QString ownDescription(const QString &name)
     return QStringLiteral("Din egen kategori: ") + name;
 }
 
-QStringList ownNames(const PropertyStore &store)
-{
-    QStringList names;
-    const TextList stored = store.read(StoreKey::ownCategoryNames).list();
-    if (!stored)
-        return names;
-    // A set beside the list, so the names are read once each however many there are.
-    QSet<QString> seen;
-    seen.reserve(stored->size());
-    names.reserve(stored->size());
-    for (const QString &name : std::as_const(*stored))
-        if (!name.isEmpty() && !seen.contains(name)) {
-            seen.insert(name);
-            names.append(name);
-        }
-    return names;
-}
-
-bool isOwnName(const PropertyStore &store, const QString &name)
-{
-    const TextList stored = store.read(StoreKey::ownCategoryNames).list();
-    return !name.isEmpty() && stored && stored->contains(name);
-}
-
-bool isReservedName(const QString &name)
-{
-    if (StoreKey::isGameKey(name, Qt::CaseInsensitive))
-        return true;
-    return std::any_of(builtIn().begin(), builtIn().end(), [&name](const BuiltInCategory &category) {
-        return category.key.compare(name, Qt::CaseInsensitive) == 0;
-    });
-}
-
-bool isWordListKey(const QString &key)
-{
-    if (key.isEmpty())
-        return false;
-    if (!StoreKey::isGameKey(key))
-        return true;
-    return key.startsWith(StoreKey::wordListPrefix) && byKey(key.mid(StoreKey::wordListPrefix.size()));
-}
-
 QStringList seedWords(const QString &categoryKey)
 {
     QFile file(QStringLiteral(":/store/words/%1.txt").arg(StoreKey::wordList(categoryKey)));
@@ -137,25 +91,6 @@ QStringList wordsFromText(const QByteArray &utf8)
             words.append(line.sliced(begin, end - begin));
     }
     return words;
-}
-
-void seed(PropertyStore &store)
-{
-    if (!store.read(StoreKey::soundOn).isSet())
-        store.write(StoreKey::soundOn, StoreKey::soundOnValue);
-    // The order in which the lists are seeded; the chooser keeps the table's order.
-    static const QStringList seedOrder{QStringLiteral("Chemie"),  QStringLiteral("Sportler"), QStringLiteral("Comics"),
-                                       QStringLiteral("Musiker"), QStringLiteral("Laender"),  QStringLiteral("Tiere"),
-                                       QStringLiteral("Promis"),  QStringLiteral("Marken"),   QStringLiteral("Nahrung"),
-                                       QStringLiteral("Staedte")};
-    for (const QString &key : seedOrder) {
-        // A value that is not a list reads as no list, so it is seeded like a missing one.
-        const QString listKey = StoreKey::wordList(key);
-        if (!store.read(listKey).isList())
-            store.write(listKey, makeTextList(seedWords(key)));
-    }
-    if (!store.read(StoreKey::ownCategoryNames).isList())
-        store.write(StoreKey::ownCategoryNames, makeTextList());
 }
 
 } // namespace Categories

@@ -4,8 +4,6 @@
 #include <QString>
 #include <QStringList>
 
-class PropertyStore;
-
 // One built-in category: its internal key, what the player sees, and its word list.
 struct BuiltInCategory
 {
@@ -27,18 +25,6 @@ QString displayNameForKey(const QString &key);
 // The icon of every own category.
 inline const QString ownIcon = QStringLiteral("eigene");
 QString ownDescription(const QString &name);
-// The own categories' names in the order they were made. A stored value that is
-// not a list reads as none; empty names and repeats of a name are left out.
-QStringList ownNames(const PropertyStore &store);
-// Whether the name is one of those, without building the list.
-bool isOwnName(const PropertyStore &store, const QString &name);
-// Whether a new own category must not take this name, in any case: its word list
-// would lie under one of the game's keys, or it would share a built-in category's
-// record and used words.
-bool isReservedName(const QString &name);
-// Whether a category's word list can lie under this key: a built-in list key, or
-// an own category's name that is none of the game's keys.
-bool isWordListKey(const QString &key);
 
 // The words a built-in category ships with, as read from the game's resources.
 QStringList seedWords(const QString &categoryKey);
@@ -46,7 +32,4 @@ QStringList seedWords(const QString &categoryKey);
 // around a word and empty lines left out.
 QStringList wordsFromText(const QByteArray &utf8);
 
-// First-run seeding: writes the defaults and the built-in lists under every key
-// that has no value yet; saves nothing.
-void seed(PropertyStore &store);
 } // namespace Categories

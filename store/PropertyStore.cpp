@@ -302,8 +302,6 @@ void PropertyStore::collectResults(bool announce)
         m_lastSaveError = result.succeeded ? QString() : result.why;
         const bool failedBefore = m_lastSaveFailed;
         m_lastSaveFailed = !result.succeeded;
-        if (result.succeeded)
-            m_toldOfSaveFailure = false; // a later failure is news again
         if (!announce)
             continue;
         if (result.madeFolder)

@@ -129,12 +129,6 @@ public:
     // again), and why; what a notice to the player needs.
     bool lastSaveFailed() const { return m_lastSaveFailed; }
     QString lastSaveError() const { return m_lastSaveError; }
-    // Whether the player has been told of the file kept aside (once a run) and of the failing
-    // saves (once, until a save succeeds again).
-    bool toldOfKeptFile() const { return m_toldOfKeptFile; }
-    void setToldOfKeptFile() { m_toldOfKeptFile = true; }
-    bool toldOfSaveFailure() const { return m_toldOfSaveFailure; }
-    void setToldOfSaveFailure() { m_toldOfSaveFailure = true; }
 
 signals:
     // After every write of the file, with its result.
@@ -162,8 +156,6 @@ private:
     bool m_keepAsideBeforeSave = false;
     bool m_lastSaveFailed = false;
     QString m_lastSaveError;
-    bool m_toldOfKeptFile = false;
-    bool m_toldOfSaveFailure = false;
     // Values changed and a save asked for, not yet handed to the writer.
     bool m_dirty = false;
     bool m_handOverPosted = false;

@@ -1,9 +1,9 @@
 #include "EditorStore.h"
+#include "GameKeyNames.h"
 #include "InputScreenFixture.h"
 #include "StoreContents.h"
 #include "framework/ScreenNames.h"
 #include "store/Categories.h"
-#include "store/StoreKeys.h"
 #include "views/editor/InputScreen.h"
 #include "views/editor/addNewCategory.h"
 #include "views/shared/CategoryList.h"
@@ -21,7 +21,7 @@ class AddNewCategoryTest : public QObject, public InputScreenFixture
     // A store as the home screen leaves it, with these own categories each holding the example word.
     addNewCategory *openScreen(const QStringList &ownNames = {})
     {
-        Categories::seed(h->store);
+        GameKeys::seed(h->store);
         h->store.write(StoreKey::ownCategoryNames, makeTextList(ownNames));
         for (const QString &name : ownNames)
             h->store.write(name, makeTextList({addNewCategory::exampleWord}));

@@ -1,9 +1,9 @@
 #include "EditorStore.h"
+#include "GameKeyNames.h"
 #include "InputScreenFixture.h"
 #include "StoreContents.h"
 #include "framework/ScreenNames.h"
 #include "store/Categories.h"
-#include "store/StoreKeys.h"
 #include "views/editor/addNewWord.h"
 
 #include <QQuickItem>
@@ -24,7 +24,7 @@ class AddNewWordTest : public QObject, public InputScreenFixture
     // A seeded store with the own category Biler, and this list selected in the editor.
     addNewWord *openFor(const QString &listKey)
     {
-        Categories::seed(h->store);
+        GameKeys::seed(h->store);
         h->store.write(StoreKey::ownCategoryNames, makeTextList({biler}));
         h->store.write(biler, makeTextList({QStringLiteral("Eksempel"), QStringLiteral("volvo")}));
         selectForEditing(h->store, listKey);
@@ -214,7 +214,7 @@ private slots:
     void categoryWithoutAListGetsOneWithTheWord()
     {
         // The word list screen shows its placeholder "Eksempel" for a key without a list.
-        Categories::seed(h->store);
+        GameKeys::seed(h->store);
         h->store.write(StoreKey::ownCategoryNames, makeTextList({biler}));
         selectForEditing(h->store, biler);
         QVERIFY(!h->store.read(biler).hasValue());
@@ -243,7 +243,7 @@ private slots:
     void noUsableSelectionWritesNothing()
     {
         QFETCH(StoreValue, selected);
-        Categories::seed(h->store);
+        GameKeys::seed(h->store);
         h->store.write(StoreKey::editSelectedListKey, selected);
         auto *screen = h->openAs<addNewWord>(ScreenName::addNewWord);
         QVERIFY(screen);

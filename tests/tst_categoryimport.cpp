@@ -1,8 +1,8 @@
+#include "GameKeyNames.h"
 #include "StoreContents.h"
-#include "rules/CategoryImport.h"
+#include "models/CategoryImport.h"
 #include "store/Categories.h"
 #include "store/PropertyStore.h"
-#include "store/StoreKeys.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -43,7 +43,7 @@ private slots:
         QVERIFY(m_dir.isValid());
         QFile::remove(m_dir.filePath(u"store.json"_s));
         m_store = std::make_unique<PropertyStore>(m_dir.filePath(u"store.json"_s));
-        Categories::seed(*m_store);
+        GameKeys::seed(*m_store);
         m_store->write(StoreKey::ownCategoryNames, makeTextList({u"Fugler"_s, u"Biler"_s}));
         m_store->write(u"Fugler"_s, makeTextList({u"Spurv"_s, u"Ugle"_s}));
         m_store->write(u"Biler"_s, makeTextList({u"Volvo"_s}));
@@ -90,7 +90,7 @@ private slots:
         QVERIFY(m_store->flush());
         QCOMPARE(saves, 1);
         PropertyStore &after = reopened();
-        QCOMPARE(Categories::ownNames(after), QStringList({u"Fugler"_s, u"Biler"_s, u"Blomster"_s}));
+        QCOMPARE(WordLists::ownNames(after), QStringList({u"Fugler"_s, u"Biler"_s, u"Blomster"_s}));
         QCOMPARE(*after.read(u"Blomster"_s).list(), QStringList({u"Rose"_s, u"Tulipan"_s}));
         // Everything else as it was.
         auto now = storeContents(after);
@@ -113,14 +113,14 @@ private slots:
         QCOMPARE(*m_store->read(StoreKey::editSelectedList).list(), expected);
         PropertyStore &after = reopened();
         QCOMPARE(*after.read(u"Fugler"_s).list(), expected);
-        QCOMPARE(Categories::ownNames(after), QStringList({u"Fugler"_s, u"Biler"_s}));
+        QCOMPARE(WordLists::ownNames(after), QStringList({u"Fugler"_s, u"Biler"_s}));
     }
 
     void aListWhoseNameWasLostKeepsItsWords()
     {
         QCOMPARE(fromText("Hest\nKu\n").store(*m_store, u"Glemt"_s), Stored::Done);
         QCOMPARE(*m_store->read(u"Glemt"_s).list(), QStringList({u"Ku"_s, u"Hest"_s}));
-        QVERIFY(Categories::isOwnName(*m_store, u"Glemt"_s));
+        QVERIFY(WordLists::isOwnName(*m_store, u"Glemt"_s));
     }
 
     void whatCannotBeStoredLeavesTheStoreAsItWas_data()

@@ -1,8 +1,8 @@
+#include "GameKeyNames.h"
 #include "ScreenHarness.h"
 #include "StoreContents.h"
 #include "framework/ScreenNames.h"
 #include "store/Categories.h"
-#include "store/StoreKeys.h"
 #include "views/play/chooseGame.h"
 
 #include <QAbstractItemModelTester>
@@ -17,7 +17,7 @@ const QStringList neighbours{ScreenName::home, ScreenName::gameView, ScreenName:
 // A store as the home screen leaves it, with own categories that each hold a word.
 void seedWithOwn(PropertyStore &store, const QStringList &ownNames)
 {
-    Categories::seed(store);
+    GameKeys::seed(store);
     store.write(StoreKey::ownCategoryNames, makeTextList(ownNames));
     for (const QString &name : ownNames)
         store.write(StoreKey::ownWordList(name), makeTextList({QStringLiteral("Eksempel")}));
@@ -106,7 +106,7 @@ private slots:
     {
         QFETCH(StoreValue, stored);
         QFETCH(QStringList, own);
-        Categories::seed(h->store);
+        GameKeys::seed(h->store);
         h->store.write(StoreKey::ownCategoryNames, stored);
         auto *chooser = h->openAs<chooseGame>(ScreenName::chooseGame);
         QVERIFY(chooser);
@@ -343,7 +343,7 @@ private slots:
     void theBackKeyClosesANoticeBeforeItLeaves()
     {
         h->open(ScreenName::home);
-        Categories::seed(h->store);
+        GameKeys::seed(h->store);
         h->store.write(StoreKey::wordList(QStringLiteral("Tiere")), makeTextList());
         auto *chooser = h->openAs<chooseGame>(ScreenName::chooseGame);
         chooser->myList_changeHandler(1);

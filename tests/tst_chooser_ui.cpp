@@ -1,6 +1,6 @@
+#include "GameKeyNames.h"
 #include "TestGame.h"
 #include "framework/ScreenNames.h"
-#include "store/StoreKeys.h"
 #include "views/play/chooseGame.h"
 
 #include <QAccessible>

@@ -1,8 +1,8 @@
+#include "GameKeyNames.h"
 #include "ScreenHarness.h"
 #include "StoreContents.h"
 #include "framework/ScreenNames.h"
 #include "store/Categories.h"
-#include "store/StoreKeys.h"
 #include "views/editor/editKategorien.h"
 
 #include <QAbstractItemModelTester>
@@ -23,7 +23,7 @@ const QString newCategoryTitle = QStringLiteral("Din egen kategori");
 // A store as the home screen leaves it, with own categories that each hold a word.
 void seedWithOwn(PropertyStore &store, const QStringList &ownNames)
 {
-    Categories::seed(store);
+    GameKeys::seed(store);
     store.write(StoreKey::ownCategoryNames, makeTextList(ownNames));
     for (const QString &name : ownNames)
         store.write(StoreKey::ownWordList(name), makeTextList({QStringLiteral("Eksempel"), name + u'x'}));
@@ -118,7 +118,7 @@ private slots:
     {
         QFETCH(StoreValue, stored);
         QFETCH(QStringList, own);
-        Categories::seed(h->store);
+        GameKeys::seed(h->store);
         h->store.write(StoreKey::ownCategoryNames, stored);
         const auto before = storeContents(h->store);
         auto *editor = h->openAs<editKategorien>(ScreenName::categoryEditor);
@@ -293,7 +293,7 @@ private slots:
     void anOwnCategoryNamedLikeOneOfTheGamesKeysHasNoListToEdit()
     {
         QFETCH(QString, name);
-        Categories::seed(h->store);
+        GameKeys::seed(h->store);
         h->store.write(StoreKey::ownCategoryNames, makeTextList({name, QStringLiteral("Biler")}));
         h->store.write(QStringLiteral("Biler"), makeTextList({QStringLiteral("Volvo")}));
         auto *editor = h->openAs<editKategorien>(ScreenName::categoryEditor);
@@ -321,7 +321,7 @@ private slots:
 
     void theBackKeyClosesANoticeBeforeItLeaves()
     {
-        Categories::seed(h->store);
+        GameKeys::seed(h->store);
         h->store.write(StoreKey::ownCategoryNames, makeTextList({QStringLiteral("soundAn")}));
         auto *editor = h->openAs<editKategorien>(ScreenName::categoryEditor);
         tap(editor, QStringLiteral("soundAn"), CategoryListEntry::Kind::Own);

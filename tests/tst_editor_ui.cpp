@@ -1,7 +1,7 @@
+#include "GameKeyNames.h"
 #include "ProbeScreen.h"
 #include "TestGame.h"
 #include "framework/ScreenNames.h"
-#include "store/StoreKeys.h"
 
 #include <QAccessible>
 #include <QQuickItem>

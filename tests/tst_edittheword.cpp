@@ -1,9 +1,9 @@
 #include "EditorStore.h"
+#include "GameKeyNames.h"
 #include "InputScreenFixture.h"
 #include "StoreContents.h"
 #include "framework/ScreenNames.h"
 #include "store/Categories.h"
-#include "store/StoreKeys.h"
 #include "views/editor/editTheWord.h"
 
 #include <QQuickItem>
@@ -44,7 +44,7 @@ class EditTheWordTest : public QObject, public InputScreenFixture
     // A seeded store in which the list key holds these words (none: no list), selected in the editor.
     editTheWord *openFor(const QString &listKey, const std::optional<QStringList> &words, const QVariant &entry)
     {
-        Categories::seed(h->store);
+        GameKeys::seed(h->store);
         h->store.write(StoreKey::ownCategoryNames, makeTextList({biler}));
         if (words)
             h->store.write(listKey, makeTextList(*words));
@@ -159,7 +159,7 @@ private slots:
 
     void wordChangedInABuiltInCategory()
     {
-        Categories::seed(h->store);
+        GameKeys::seed(h->store);
         QStringList animals = *h->store.read(tiere).list();
         const qsizetype index = animals.indexOf(QStringLiteral("ulv"));
         QVERIFY(index > 0);
@@ -366,7 +366,7 @@ private slots:
     void noUsableSelectionWritesNothing()
     {
         QFETCH(StoreValue, selected);
-        Categories::seed(h->store);
+        GameKeys::seed(h->store);
         h->store.write(StoreKey::editSelectedListKey, selected);
         auto *screen = h->openAs<editTheWord>(ScreenName::editTheWord, QStringLiteral("Eksempel"));
         QVERIFY(screen);

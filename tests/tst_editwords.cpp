@@ -1,8 +1,8 @@
+#include "GameKeyNames.h"
 #include "ScreenHarness.h"
 #include "StoreContents.h"
 #include "framework/ScreenNames.h"
 #include "store/Categories.h"
-#include "store/StoreKeys.h"
 #include "views/editor/addNewWord.h"
 #include "views/editor/editKategorien.h"
 #include "views/editor/editTheWord.h"
@@ -67,7 +67,7 @@ private slots:
         h->registerScreen<editWords>(ScreenName::editWords);
         h->registerScreen<editKategorien>(ScreenName::categoryEditor);
         h->registerProbes(neighbours);
-        Categories::seed(h->store);
+        GameKeys::seed(h->store);
         h->store.write(StoreKey::ownCategoryNames, makeTextList({QStringLiteral("Biler")}));
     }
     void cleanup()
@@ -231,7 +231,7 @@ private slots:
     {
         QFETCH(QString, key);
         QFETCH(bool, editable);
-        QCOMPARE(Categories::isWordListKey(key), editable);
+        QCOMPARE(GameKeys::isWordListKey(key), editable);
     }
 
     void theAddRowOpensTheNewWordScreenOnTop()
@@ -313,7 +313,7 @@ private slots:
         h = std::make_unique<ScreenHarness>();
         h->registerScreen<editWords>(ScreenName::editWords);
         h->registerScreen<editKategorien>(ScreenName::categoryEditor);
-        Categories::seed(h->store);
+        GameKeys::seed(h->store);
         select(QStringLiteral("WoerterTiere"));
         editWords *words = openWords();
         words->myList_changeHandler(0);

@@ -1,8 +1,8 @@
+#include "GameKeyNames.h"
 #include "ScreenHarness.h"
 #include "StoreContents.h"
 #include "TestGame.h"
 #include "framework/ScreenNames.h"
-#include "store/StoreKeys.h"
 #include "views/settings/Einstellungen.h"
 #include "views/settings/SoundSwitchClip.h"
 

@@ -1,8 +1,8 @@
+#include "GameKeyNames.h"
 #include "ProbeScreen.h"
 #include "StoreContents.h"
 #include "TestGame.h"
 #include "framework/ScreenNames.h"
-#include "store/StoreKeys.h"
 #include "views/twoplayer/ErgebnisMultiplayerView.h"
 #include "views/twoplayer/zweispielerView.h"
 

@@ -1,8 +1,8 @@
+#include "GameKeyNames.h"
 #include "ScreenHarness.h"
 #include "StoreContents.h"
 #include "framework/ScreenNames.h"
 #include "store/Categories.h"
-#include "store/StoreKeys.h"
 #include "views/board/GameBoard.h"
 #include "views/play/chooseGame.h"
 #include "views/play/gameView.h"
@@ -132,7 +132,7 @@ private slots:
         h->registerScreen<gameView>(ScreenName::gameView);
         h->registerScreen<ownCategoryView>(ScreenName::ownCategoryView);
         h->registerProbes({ScreenName::home, ScreenName::lost});
-        Categories::seed(h->store); // as the home screen leaves the store
+        GameKeys::seed(h->store); // as the home screen leaves the store
         h->store.save();
     }
     void cleanup() { h.reset(); }

@@ -1,8 +1,8 @@
+#include "GameKeyNames.h"
 #include "ScreenHarness.h"
 #include "TestGame.h"
 #include "framework/ScreenNames.h"
 #include "store/PropertyStore.h"
-#include "store/StoreKeys.h"
 #include "views/home/quibbet_esHomeView.h"
 
 #include <QColor>
@@ -381,7 +381,7 @@ private slots:
 
         auto *home = h.openAs<quibbet_esHomeView>(ScreenName::home);
         QVERIFY(home);
-        QCOMPARE(home->noticeText(), quibbet_esHomeView::freshStartNotice());
+        QCOMPARE(home->noticeText(), StoreNotices::freshStartNotice());
         QVERIFY(!home->noticeText().contains(QFileInfo(keptAt).fileName())); // the path is in the log
         QSignalSpy changed(home, &quibbet_esHomeView::noticeTextChanged);
         home->noticeAccepted();
@@ -398,7 +398,7 @@ private slots:
         QSignalSpy changedAgain(home, &quibbet_esHomeView::noticeTextChanged);
         QVERIFY(!h.store.save());
         QCOMPARE(changedAgain.count(), 1);
-        QCOMPARE(home->noticeText(), quibbet_esHomeView::saveFailureNotice());
+        QCOMPARE(home->noticeText(), StoreNotices::saveFailureNotice());
         home->noticeAccepted();
         QCOMPARE(home->noticeText(), QString());
         QVERIFY(!h.store.save());
@@ -411,7 +411,7 @@ private slots:
         QVERIFY(QFile::remove(h.store.filePath()));
         QVERIFY(QDir().mkpath(h.store.filePath()));
         QVERIFY(!h.store.save());
-        QCOMPARE(home->noticeText(), quibbet_esHomeView::saveFailureNotice());
+        QCOMPARE(home->noticeText(), StoreNotices::saveFailureNotice());
 
         // The back key closes the notice first, and only then closes the game.
         QSignalSpy quit(&h.navigator, &ScreenNavigator::quitRequested);
@@ -493,7 +493,7 @@ private slots:
         QVERIFY(game.start({360, 640}));
         const QString keptAt = game.store().damagedFileKeptAt();
         QVERIFY(!keptAt.isEmpty());
-        const QString text = quibbet_esHomeView::freshStartNotice();
+        const QString text = StoreNotices::freshStartNotice();
         QVERIFY(game.findAccessible(text));
         // Its answer is a fingertip high and drawn as the main one.
         QQuickItem *ok = game.findAccessible(QStringLiteral("OK"));

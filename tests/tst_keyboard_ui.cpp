@@ -1,8 +1,8 @@
+#include "GameKeyNames.h"
 #include "TestGame.h"
 #include "framework/RatingPrompt.h"
 #include "framework/ScreenNames.h"
 #include "store/PropertyStore.h"
-#include "store/StoreKeys.h"
 #include "views/board/GameBoard.h"
 
 #include <QAccessible>
@@ -636,7 +636,7 @@ private slots:
         QCOMPARE(focused(), QStringLiteral("OK"));
         key(Qt::Key_Escape);
         QVERIFY(game->settle());
-        QVERIFY(game->store().toldOfKeptFile());
+        QVERIFY(game->models().notices.toldOfKeptFile());
         QCOMPARE(game->navigator().stackNames(), QStringList({ScreenName::home}));
         QCOMPARE(focused(), QStringLiteral("Spill"));
     }

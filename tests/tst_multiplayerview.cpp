@@ -1,7 +1,7 @@
+#include "GameKeyNames.h"
 #include "ScreenHarness.h"
 #include "StoreContents.h"
 #include "framework/ScreenNames.h"
-#include "store/StoreKeys.h"
 #include "views/board/GameBoard.h"
 #include "views/home/quibbet_esHomeView.h"
 #include "views/twoplayer/ErgebnisMultiplayerView.h"

@@ -1,10 +1,10 @@
 #include "BoardWatch.h"
+#include "GameKeyNames.h"
 #include "ProbeScreen.h"
 #include "StoreContents.h"
 #include "TestServices.h"
 #include "framework/ScreenNames.h"
 #include "store/PropertyStore.h"
-#include "store/StoreKeys.h"
 #include "views/play/gameView.h"
 
 #include <QLocale>

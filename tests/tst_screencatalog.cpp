@@ -1,3 +1,4 @@
+#include "GameKeyNames.h"
 #include "TestGame.h"
 #include "WindowShapes.h"
 #include "app/ScreenCatalog.h"
@@ -5,7 +6,6 @@
 #include "framework/ScreenNavigator.h"
 #include "skins/Pictures.h"
 #include "store/PropertyStore.h"
-#include "store/StoreKeys.h"
 #include "views/board/GameBoard.h"
 #include "views/shared/ListScreenLayout.h"
 

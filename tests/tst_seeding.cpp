@@ -1,7 +1,7 @@
+#include "GameKeyNames.h"
 #include "StoreContents.h"
 #include "store/Categories.h"
 #include "store/PropertyStore.h"
-#include "store/StoreKeys.h"
 
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -128,7 +128,7 @@ private slots:
     {
         QTemporaryDir dir;
         PropertyStore store(dir.filePath(QStringLiteral("store.json")));
-        Categories::seed(store);
+        GameKeys::seed(store);
         QStringList expected{u"soundAn"_s, u"ownCategoryNames"_s};
         for (const BuiltInCategory &c : Categories::builtIn())
             expected.append(c.wordListKey());
@@ -153,7 +153,7 @@ private slots:
         const TextList edited = makeTextList({QStringLiteral("Elg")});
         store.write(QStringLiteral("WoerterLaender"), edited);
         store.write(StoreKey::ownCategoryNames, makeTextList({QStringLiteral("Biler")}));
-        Categories::seed(store);
+        GameKeys::seed(store);
         QCOMPARE(store.read(StoreKey::soundOn).text(), QStringLiteral("nein"));
         QVERIFY(store.read(QStringLiteral("WoerterTiere")).list()->isEmpty());
         QCOMPARE(store.read(QStringLiteral("WoerterLaender")).list(), edited);
@@ -187,7 +187,7 @@ private slots:
         }
         {
             PropertyStore store(path);
-            Categories::seed(store);
+            GameKeys::seed(store);
             QVERIFY(store.save());
             QFile aside(store.damagedFileKeptAt());
             QVERIFY(aside.open(QIODevice::ReadOnly));
@@ -196,7 +196,7 @@ private slots:
         PropertyStore again(path);
         QCOMPARE(*again.read(key).list(), kept);
         if (key == StoreKey::ownCategoryNames)
-            QCOMPARE(Categories::ownNames(again), kept);
+            QCOMPARE(WordLists::ownNames(again), kept);
         QCOMPARE(again.keys().size(), 12 + (key == StoreKey::ownCategoryNames ? 1 : 0));
     }
 
@@ -217,7 +217,7 @@ private slots:
         QTemporaryDir dir;
         PropertyStore store(dir.filePath(QStringLiteral("store.json")));
         store.write(key, stored);
-        Categories::seed(store);
+        GameKeys::seed(store);
         QVERIFY(store.read(key).isSet());
         QVERIFY(!(store.read(key) == stored));
     }

@@ -1,8 +1,8 @@
+#include "GameKeyNames.h"
 #include "PlayerSteps.h"
 #include "StoreContents.h"
 #include "TestGame.h"
 #include "framework/ScreenNames.h"
-#include "store/StoreKeys.h"
 #include "views/board/GameBoard.h"
 #include "views/play/ListGameScreen.h"
 

@@ -1,6 +1,6 @@
+#include "GameKeyNames.h"
 #include "StoreContents.h"
 #include "TestGame.h"
-#include "store/StoreKeys.h"
 
 #include <QRegularExpression>
 #include <QTemporaryDir>

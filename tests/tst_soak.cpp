@@ -1,6 +1,7 @@
 #include "CheckedBuild.h"
 #include "EditorStore.h"
 #include "Fakes.h"
+#include "GameKeyNames.h"
 #include "ManualScheduler.h"
 #include "ProbeScreen.h"
 #include "framework/RatingPrompt.h"
@@ -11,7 +12,6 @@
 #include "rules/WordRules.h"
 #include "store/Categories.h"
 #include "store/PropertyStore.h"
-#include "store/StoreKeys.h"
 #include "views/board/GameBoard.h"
 #include "views/editor/addNewCategory.h"
 #include "views/editor/addNewWord.h"
@@ -60,7 +60,8 @@ struct Session
         : random(chance),
           rating(ratingFile, QUrl(QStringLiteral("https://example.org/quibbet")), browser),
           metrics(1080, 1920, 160),
-          services{store, navigator, scheduler, random, sounds, browser, rating, metrics}
+          models(store),
+          services{store, navigator, scheduler, random, sounds, browser, rating, metrics, models}
     {
         navigator.setServices(&services);
         navigator.registerScreen<gameView>(ScreenName::gameView, QUrl());
@@ -86,6 +87,7 @@ struct Session
     RatingPrompt rating;
     ScreenMetrics metrics;
     ScreenNavigator navigator;
+    Models models;
     Services services;
 };
 
@@ -249,7 +251,7 @@ class SoakTest : public QObject
             screen->saveButton_clickHandler();
             session.navigator.processPending();
             if (session.navigator.stackNames().last() == ScreenName::categoryEditor) {
-                QVERIFY2(!Categories::isReservedName(name), qPrintable(name));
+                QVERIFY2(!GameKeys::isReservedName(name), qPrintable(name));
                 expected.ownNames.append(name);
                 expected.lists.insert(name, {addNewCategory::exampleWord});
             }
@@ -303,7 +305,7 @@ class SoakTest : public QObject
         const qint64 won = fresh.read(StoreKey::roundsWon).positiveOrZero();
         const qint64 lost = fresh.read(StoreKey::roundsLost).positiveOrZero();
         QCOMPARE(played, won + lost);
-        QCOMPARE(Categories::ownNames(fresh), expected.ownNames);
+        QCOMPARE(WordLists::ownNames(fresh), expected.ownNames);
         for (auto it = expected.lists.cbegin(); it != expected.lists.cend(); ++it) {
             const TextList list = fresh.read(it.key()).list();
             QVERIFY2(list, qPrintable(it.key()));
@@ -338,7 +340,7 @@ private slots:
         chance.seed(seed);
 
         restart();
-        Categories::seed(*store); // as the home screen leaves the store
+        GameKeys::seed(*store); // as the home screen leaves the store
         QVERIFY(store->save());
         for (const BuiltInCategory &category : Categories::builtIn())
             expected.lists.insert(category.wordListKey(), *store->read(category.wordListKey()).list());

@@ -1,8 +1,8 @@
+#include "GameKeyNames.h"
 #include "StoreContents.h"
 #include "TestGame.h"
 #include "app/platform/SingleInstance.h"
 #include "store/PrivateFiles.h"
-#include "store/StoreKeys.h"
 
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>

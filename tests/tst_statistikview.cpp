@@ -1,9 +1,9 @@
+#include "GameKeyNames.h"
 #include "ScreenHarness.h"
 #include "StoreContents.h"
 #include "TestGame.h"
 #include "WindowShapes.h"
 #include "framework/ScreenNames.h"
-#include "store/StoreKeys.h"
 #include "views/statistics/ColumnChart.h"
 #include "views/statistics/StatistikView.h"
 

@@ -1,7 +1,7 @@
+#include "GameKeyNames.h"
 #include "PlayerSteps.h"
 #include "TestGame.h"
 #include "framework/ScreenNames.h"
-#include "store/StoreKeys.h"
 #include "views/twoplayer/MultiplayerView.h"
 #include "views/twoplayer/zweispielerView.h"
 

@@ -1,9 +1,9 @@
+#include "GameKeyNames.h"
 #include "ProbeScreen.h"
 #include "StoreContents.h"
 #include "TestGame.h"
 #include "framework/ScreenNames.h"
 #include "rules/InputRestriction.h"
-#include "store/StoreKeys.h"
 #include "views/twoplayer/zweispielerView.h"
 
 #include <QClipboard>

@@ -1,3 +1,4 @@
+#include "GameKeyNames.h"
 #include "ScreenHarness.h"
 #include "framework/Platform.h"
 #include "framework/ScreenNames.h"
@@ -5,7 +6,6 @@
 #include "rules/WordDeck.h"
 #include "store/Categories.h"
 #include "store/PropertyStore.h"
-#include "store/StoreKeys.h"
 #include "views/board/GameBoard.h"
 #include "views/editor/editKategorien.h"
 #include "views/play/chooseGame.h"
@@ -52,7 +52,7 @@ QString seededStoreIn(const QTemporaryDir &dir)
 {
     const QString path = dir.filePath(QStringLiteral("store.json"));
     PropertyStore store(path);
-    Categories::seed(store);
+    GameKeys::seed(store);
     store.save();
     return path;
 }
@@ -64,7 +64,7 @@ void letterCheckSolvingAWord(benchmark::State &state)
     ScreenHarness h;
     h.registerScreen<gameView>(ScreenName::gameView);
     h.registerProbes({ScreenName::home, ScreenName::chooseGame, ScreenName::lost});
-    Categories::seed(h.store);
+    GameKeys::seed(h.store);
     h.store.save();
     SteadyRandom draws;
     const auto lineUpDraws = [&] {
@@ -106,7 +106,7 @@ void pickNearTheResetPoint(benchmark::State &state)
 {
     QTemporaryDir dir;
     PropertyStore store(dir.filePath(QStringLiteral("store.json")));
-    Categories::seed(store);
+    GameKeys::seed(store);
     const BuiltInCategory &category = largestBuiltInList();
     const QStringList words = *store.read(category.wordListKey()).list();
     const QString usedKey = StoreKey::usedWords(category.key);
@@ -210,7 +210,7 @@ void seedOwnCategories(ScreenHarness &h, int count)
     h.registerScreen<chooseGame>(ScreenName::chooseGame);
     h.registerScreen<editKategorien>(ScreenName::categoryEditor);
     h.registerProbes({ScreenName::home, ScreenName::ownCategoryView, ScreenName::editWords});
-    Categories::seed(h.store);
+    GameKeys::seed(h.store);
     QStringList names;
     names.reserve(count);
     for (int i = 0; i < count; ++i)
@@ -279,7 +279,7 @@ void roomForAWordOnALargeStore(benchmark::State &state)
 {
     QTemporaryDir dir;
     PropertyStore store(dir.filePath(QStringLiteral("store.json")));
-    Categories::seed(store);
+    GameKeys::seed(store);
     QStringList words;
     words.reserve(state.range(0));
     for (qint64 i = 0; i < state.range(0); ++i)
@@ -303,7 +303,7 @@ void seeding(benchmark::State &state)
         state.PauseTiming();
         auto store = std::make_unique<PropertyStore>(path);
         state.ResumeTiming();
-        Categories::seed(*store);
+        GameKeys::seed(*store);
         state.PauseTiming();
         store.reset(); // nothing was asked to be saved: the file stays absent
         state.ResumeTiming();

@@ -5,8 +5,8 @@
 //
 // Input: the name as UTF-8.
 #include "FuzzCheck.h"
+#include "models/GameKeys.h"
 #include "store/Categories.h"
-#include "store/StoreKeys.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -31,19 +31,19 @@ QString asciiCaseTurned(const QString &name)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     const QString name = QString::fromUtf8(reinterpret_cast<const char *>(data), qsizetype(size));
-    const bool reserved = Categories::isReservedName(name);
+    const bool reserved = GameKeys::isReservedName(name);
 
-    FUZZ_CHECK(reserved == Categories::isReservedName(asciiCaseTurned(name)));
-    FUZZ_CHECK(reserved == Categories::isReservedName(name.toLower()));
-    if (StoreKey::isGameKey(name, Qt::CaseInsensitive))
+    FUZZ_CHECK(reserved == GameKeys::isReservedName(asciiCaseTurned(name)));
+    FUZZ_CHECK(reserved == GameKeys::isReservedName(name.toLower()));
+    if (GameKeys::isGameKey(name, Qt::CaseInsensitive))
         FUZZ_CHECK(reserved);
     if (Categories::byKey(name))
         FUZZ_CHECK(reserved);
     if (!reserved) {
         // The list lies under the name itself, which is no key of the game's.
-        FUZZ_CHECK(StoreKey::ownWordList(name) == name);
-        FUZZ_CHECK(!StoreKey::isGameKey(name));
-        FUZZ_CHECK(name.isEmpty() || Categories::isWordListKey(name));
+        FUZZ_CHECK(GameKeys::ownWordList(name) == name);
+        FUZZ_CHECK(!GameKeys::isGameKey(name));
+        FUZZ_CHECK(name.isEmpty() || GameKeys::isWordListKey(name));
         for (const BuiltInCategory &category : Categories::builtIn())
             FUZZ_CHECK(category.key.compare(name, Qt::CaseInsensitive) != 0);
     }

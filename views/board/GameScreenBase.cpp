@@ -1,8 +1,8 @@
 #include "views/board/GameScreenBase.h"
 
 #include "framework/ScreenMetrics.h"
+#include "models/Models.h"
 #include "store/PropertyStore.h"
-#include "store/StoreKeys.h"
 
 #include <utility>
 
@@ -160,7 +160,7 @@ void GameScreenBase::showAnswer()
 
 void GameScreenBase::playSound(GameSound sound)
 {
-    if (store().read(StoreKey::soundOn).text() == StoreKey::soundOnValue)
+    if (models().settings.soundOn())
         services().sounds.play(sound);
 }
 

@@ -147,9 +147,9 @@ QString InputScreen::storeFullNotice()
     return QStringLiteral("Spillet har nådd grensen for hvor mye det kan lagre, så dette ble ikke lagret.");
 }
 
-bool InputScreen::hasRoomFor(const QList<std::pair<QString, StoreValue>> &changes)
+bool InputScreen::noticeUnlessRoom(bool room)
 {
-    if (store().hasRoomFor(changes))
+    if (room)
         return true;
     showNotice(Notice::StoreFull);
     return false;

@@ -151,9 +151,9 @@ protected:
     void showNotice(Notice notice);
     // Asks for the way back to the list after a save; true when this screen leaves.
     bool leaveAfterSave();
-    // Whether the store has room for the values the save would write; where it has not,
-    // the notice says so and the screen stays, so nothing is written.
-    bool hasRoomFor(const QList<std::pair<QString, StoreValue>> &changes);
+    // Whether the store has room for what the save would write (as its model says); where
+    // it has not, the notice says so and the screen stays, so nothing is written.
+    bool noticeUnlessRoom(bool room);
 
 private:
     InputRestriction m_restriction;

@@ -1,9 +1,9 @@
 #include "views/editor/WordInputScreen.h"
 
 #include "framework/ScreenNames.h"
+#include "models/GameKeys.h"
+#include "models/Models.h"
 #include "rules/WordRules.h"
-#include "store/Categories.h"
-#include "store/StoreKeys.h"
 
 WordInputScreen::WordInputScreen(Services &services, const QVariant &dataValue)
     : InputScreen(services, dataValue, allowedCharacters)
@@ -12,9 +12,9 @@ WordInputScreen::WordInputScreen(Services &services, const QVariant &dataValue)
 
 void WordInputScreen::setUp()
 {
-    m_selectedListKey = store().read(StoreKey::editSelectedListKey).text();
+    m_selectedListKey = models().editorSelection.storedKey();
     // Said at once, before anything is typed in vain.
-    if (!Categories::isWordListKey(m_selectedListKey))
+    if (!GameKeys::isWordListKey(m_selectedListKey))
         showNotice(Notice::NoWordList);
 }
 
@@ -67,7 +67,7 @@ bool WordInputScreen::acceptsWord(const QString &word)
     if (word.isEmpty())
         return false;
     // No key, or one that holds something other than a word list: nothing may be written.
-    if (!Categories::isWordListKey(m_selectedListKey)) {
+    if (!GameKeys::isWordListKey(m_selectedListKey)) {
         showNotice(Notice::NoWordList);
         return false;
     }
@@ -91,21 +91,16 @@ bool WordInputScreen::acceptsWord(const QString &word)
 TextList WordInputScreen::storedList() const
 {
     // Changed in place, so the selection that shares the list shows the change too.
-    const TextList stored = store().read(m_selectedListKey).list();
+    const TextList stored = models().wordLists.words(m_selectedListKey);
     return stored ? stored : makeTextList();
 }
 
 bool WordInputScreen::hasRoomForList(const TextList &changed)
 {
-    // Both keys, as storeList writes them: the file holds the list once.
-    return hasRoomFor({{m_selectedListKey, changed}, {StoreKey::editSelectedList, changed}});
+    return noticeUnlessRoom(models().editorSelection.hasRoomFor(changed));
 }
 
 void WordInputScreen::storeList(const TextList &list)
 {
-    store().write(m_selectedListKey, list);
-    // A list made here, or one the selection no longer shares: the pair holds one list again.
-    if (store().read(StoreKey::editSelectedList).list() != list)
-        store().write(StoreKey::editSelectedList, list);
-    store().requestSave();
+    models().editorSelection.storeWords(list);
 }

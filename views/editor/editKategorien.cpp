@@ -2,6 +2,7 @@
 
 #include "framework/ScreenNames.h"
 #include "framework/ScreenTitles.h"
+#include "models/Models.h"
 #include "store/Categories.h"
 #include "store/PropertyStore.h"
 #include "store/StoreKeys.h"
@@ -42,7 +43,7 @@ void editKategorien::myList_changeHandler(int row)
         pushOnTop(ScreenName::addNewCategory);
         return;
     case CategoryListEntry::Kind::Own:
-        if (!Categories::isOwnName(store(), entry->category))
+        if (!models().wordLists.isOwnName(entry->category))
             return;
         break;
     case CategoryListEntry::Kind::BuiltIn:
@@ -57,7 +58,7 @@ void editKategorien::myList_changeHandler(int row)
     }
     // The word list is built after this handler returns, so it reads the new selection.
     if (pushOnTop(ScreenName::editWords))
-        selectForEditing(listKey);
+        models().editorSelection.select(listKey);
 }
 
 void editKategorien::dismissNotice()
@@ -70,16 +71,6 @@ QString editKategorien::reservedNameNotice(const QString &category)
     return QStringLiteral("«%1» kan ikke redigeres, fordi spillet bruker dette navnet selv. "
                           "Lag en kategori med et annet navn.")
         .arg(category);
-}
-
-void editKategorien::selectForEditing(const QString &listKey)
-{
-    // The very list the key holds, so that a word added or changed later shows under
-    // both keys. Where the key holds no list, no list is selected either: a list kept
-    // from an earlier selection would otherwise be written under this key.
-    const StoreValue words = store().read(listKey);
-    store().write(StoreKey::editSelectedList, words.isList() ? words : StoreValue());
-    store().write(StoreKey::editSelectedListKey, listKey);
 }
 
 void editKategorien::setNotice(const QString &notice)

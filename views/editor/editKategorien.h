@@ -39,7 +39,6 @@ protected:
     int rowOfSaved(const QString &title) const override;
 
 private:
-    void selectForEditing(const QString &listKey);
     void setNotice(const QString &notice);
 
     CategoryListModel m_list;

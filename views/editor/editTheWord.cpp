@@ -2,6 +2,8 @@
 
 #include "framework/ScreenNames.h"
 #include "framework/ScreenTitles.h"
+#include "models/GameKeys.h"
+#include "models/Models.h"
 #include "store/Categories.h"
 
 #include <QMetaProperty>
@@ -27,9 +29,9 @@ bool editTheWord::isGoneFromTheList() const
 {
     // Without a stored list the word list shows its placeholder, which a save makes the
     // first word; a key that holds no category's words has its own notice.
-    if (!Categories::isWordListKey(selectedListKey()))
+    if (!GameKeys::isWordListKey(selectedListKey()))
         return false;
-    const TextList stored = store().read(selectedListKey()).list();
+    const TextList stored = models().wordLists.words(selectedListKey());
     return stored && !stored->contains(m_oldGermanWord);
 }
 

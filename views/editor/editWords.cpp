@@ -2,6 +2,7 @@
 
 #include "framework/ScreenNames.h"
 #include "framework/ScreenTitles.h"
+#include "models/Models.h"
 #include "store/Categories.h"
 #include "store/PropertyStore.h"
 #include "store/StoreKeys.h"
@@ -12,18 +13,12 @@ editWords::editWords(Services &services, const QVariant &dataValue)
     WordListEntry::registerConversions();
 }
 
-QString editWords::selectedListKey(const PropertyStore &store)
+void editWords::controllHomeButton_creationCompleteHandler()
 {
     // A key of another kind (a setting, a counter, the list of own names) is no
     // category's words: showing it would offer it for editing.
-    const QString key = store.read(StoreKey::editSelectedListKey).text();
-    return Categories::isWordListKey(key) ? key : QString();
-}
-
-void editWords::controllHomeButton_creationCompleteHandler()
-{
-    m_kategorieName = selectedListKey(store());
-    const TextList words = store().read(m_kategorieName).list();
+    m_kategorieName = models().editorSelection.wordListKey();
+    const TextList words = models().wordLists.words(m_kategorieName);
     m_list.setEntries(wordListEntries(words.get()));
 }
 
@@ -51,8 +46,8 @@ QString editWords::listName() const
     if (m_kategorieName.isEmpty())
         return QStringLiteral("Ordliste");
     // A built-in list is named by its category's display name, an own one by its name.
-    const BuiltInCategory *builtIn = m_kategorieName.startsWith(StoreKey::wordListPrefix)
-                                         ? Categories::byKey(m_kategorieName.mid(StoreKey::wordListPrefix.size()))
+    const BuiltInCategory *builtIn = WordLists::builtInListKey.covers(m_kategorieName)
+                                         ? Categories::byKey(m_kategorieName.mid(WordLists::builtInListKey.name.size()))
                                          : nullptr;
     return QStringLiteral("Ord i %1").arg(builtIn ? builtIn->displayName : m_kategorieName);
 }

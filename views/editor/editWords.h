@@ -27,9 +27,6 @@ public:
     QString listName() const;
     QString title() const override;
 
-    // The selected list's key as the store holds it, when it names a category's words.
-    static QString selectedListKey(const PropertyStore &store);
-
 protected:
     int rowOfSaved(const QString &title) const override;
 

@@ -5,10 +5,9 @@
 #include "framework/ScreenNames.h"
 #include "framework/ScreenNavigator.h"
 #include "framework/ScreenTitles.h"
+#include "models/GameKeys.h"
+#include "models/Models.h"
 #include "skins/Pictures.h"
-#include "store/Categories.h"
-#include "store/PropertyStore.h"
-#include "store/StoreKeys.h"
 
 #include <algorithm>
 
@@ -117,7 +116,7 @@ const QUrl quibbet_esHomeView::socialPage(QStringLiteral("https://www.facebook.c
 
 quibbet_esHomeView::quibbet_esHomeView(Services &services, const QVariant &dataValue) : Screen(services, dataValue)
 {
-    connect(&services.store, &PropertyStore::lastSaveFailedChanged, this, &quibbet_esHomeView::noticeTextChanged);
+    connect(&services.models.notices, &StoreNotices::textChanged, this, &quibbet_esHomeView::noticeTextChanged);
     connect(this, &quibbet_esHomeView::noticeTextChanged, this, &Screen::showsDialogChanged);
 }
 
@@ -128,7 +127,7 @@ void quibbet_esHomeView::setUp()
 
 void quibbet_esHomeView::setWords()
 {
-    Categories::seed(store());
+    GameKeys::seed(store());
 }
 
 void quibbet_esHomeView::button2_clickHandler()
@@ -142,11 +141,7 @@ void quibbet_esHomeView::button6_clickHandler()
     // The change is carried out after this handler, so the reset still comes first.
     if (!replaceWith(ScreenName::twoPlayerEntry))
         return;
-    // A new match: no rounds, no points, and player 1 types the first word.
-    store().write(StoreKey::twoPlayerRounds, 0);
-    store().write(StoreKey::twoPlayerWins1, 0);
-    store().write(StoreKey::twoPlayerWins2, 0);
-    store().write(StoreKey::twoPlayerTypist, 2);
+    models().match.startNew();
 }
 
 void quibbet_esHomeView::button5_clickHandler()
@@ -185,56 +180,14 @@ void quibbet_esHomeView::go(const QString &screen)
     replaceWith(screen);
 }
 
-QString quibbet_esHomeView::freshStartNotice()
-{
-    return QStringLiteral("Lagringsfilen var skadet. Den er lagt til side, og spillet startet på nytt.");
-}
-
-QString quibbet_esHomeView::copyKeptNotice()
-{
-    return QStringLiteral(
-        "Noe av det som var lagret, kunne ikke leses og er erstattet. En kopi av filen slik den var, er tatt vare på.");
-}
-
-QString quibbet_esHomeView::newerVersionNotice()
-{
-    return QStringLiteral("Lagringsfilen er laget av en nyere versjon av Quibbet. Du kan spille videre, men ingenting "
-                          "blir lagret før spillet er oppdatert.");
-}
-
-QString quibbet_esHomeView::saveFailureNotice()
-{
-    return QStringLiteral("Spillet får ikke lagret. Det du gjør nå, kan gå tapt når spillet lukkes.");
-}
-
-QString quibbet_esHomeView::anotherRunNotice()
-{
-    return QStringLiteral("Quibbet er åpnet i et annet vindu, som nå tar vare på lagringen. Det du gjør her, blir "
-                          "ikke lagret.");
-}
-
 QString quibbet_esHomeView::noticeText() const
 {
-    const PropertyStore &s = store();
-    if (!s.damagedFileKeptAt().isEmpty() && !s.toldOfKeptFile())
-        return s.keptFile() == PropertyStore::KeptFile::CopyKept ? copyKeptNotice() : freshStartNotice();
-    if ((s.lastSaveFailed() || s.keepsFileUntouched()) && !s.toldOfSaveFailure())
-        return s.madeByNewerVersion()        ? newerVersionNotice()
-               : s.folderTakenByAnotherRun() ? anotherRunNotice()
-                                             : saveFailureNotice();
-    return {};
+    return models().notices.text();
 }
 
 void quibbet_esHomeView::noticeAccepted()
 {
-    PropertyStore &s = store();
-    if (!s.damagedFileKeptAt().isEmpty() && !s.toldOfKeptFile())
-        s.setToldOfKeptFile();
-    else if (!noticeText().isEmpty())
-        s.setToldOfSaveFailure();
-    else
-        return;
-    emit noticeTextChanged();
+    models().notices.accept();
 }
 
 bool quibbet_esHomeView::backKeyPressed()

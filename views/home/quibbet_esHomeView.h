@@ -86,14 +86,6 @@ public:
     HomeLayout layout() const { return m_layout; }
     QString noticeText() const;
 
-    // The notices of the store, in plain words and without a path (the log has it).
-    static QString freshStartNotice();
-    static QString copyKeptNotice();
-    static QString newerVersionNotice();
-    static QString saveFailureNotice();
-    // Another run of the game took the data folder while this one ran.
-    static QString anotherRunNotice();
-
 signals:
     void noticeTextChanged();
 

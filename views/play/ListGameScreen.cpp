@@ -2,8 +2,8 @@
 
 #include "framework/ScreenNames.h"
 #include "framework/ScreenTitles.h"
+#include "models/Models.h"
 #include "rules/WordRules.h"
-#include "store/PropertyStore.h"
 #include "store/StoreKeys.h"
 
 ListGameScreen::ListGameScreen(Services &services, const QVariant &dataValue)
@@ -14,7 +14,7 @@ ListGameScreen::ListGameScreen(Services &services, const QVariant &dataValue)
 void ListGameScreen::setUp()
 {
     uebersetzungGlobals1 = wordListKey();
-    uebersetzungGlobals2 = StoreKey::record(keySuffix());
+    uebersetzungGlobals2 = LifetimeStats::recordKeyOf(keySuffix());
     uebersetzungGlobals3 = StoreKey::usedWords(keySuffix());
     uebersetzungRunde = QStringLiteral("Rund:");
     uebersetzungRekord = QStringLiteral("Record:");
@@ -22,7 +22,7 @@ void ListGameScreen::setUp()
     gameBoard().setCategoryText(uebersetzungCategory);
 
     m_deck.useWords(loadWordList(), uebersetzungGlobals3);
-    aktuellerRekord = store().read(uebersetzungGlobals2).positiveOrZero();
+    aktuellerRekord = models().stats.record(keySuffix());
     showRound();
     gameBoard().setRecordText(uebersetzungRekord + u' ' + QString::number(aktuellerRekord));
     // A category with nothing to play is a visit that never began: nothing is counted.
@@ -31,7 +31,7 @@ void ListGameScreen::setUp()
         return;
     }
     startRepeating(stopwatchTick, [this] { stoppuhrfunction(); });
-    gespielteRundenInsgesamt = store().raiseCounter(StoreKey::roundsPlayed);
+    gespielteRundenInsgesamt = models().stats.countRoundPlayed();
     createZufallsZahl();
 }
 
@@ -44,8 +44,7 @@ QString ListGameScreen::noWordNotice() const
 
 QStringList ListGameScreen::loadWordList()
 {
-    const StoreValue stored = store().read(uebersetzungGlobals1);
-    const TextList list = stored.list();
+    const TextList list = models().wordLists.words(uebersetzungGlobals1);
     if (!list)
         return {}; // not a list: nothing to play, and the value is left as it is
     // Words the board cannot hold are left out of the round, never out of the player's list:
@@ -108,23 +107,19 @@ void ListGameScreen::setResultElement(int index, const QVariant &value)
 std::optional<GameScreenBase::Exit> ListGameScreen::onWordSolved()
 {
     ++gewonneneRunden;
-    gewonneneRundenInsgesamt = store().read(StoreKey::roundsWon).positiveOrZero() + 1;
-    gespielteRundenInsgesamt = store().raiseCounter(StoreKey::roundsPlayed);
+    LifetimeStats &stats = models().stats;
+    gewonneneRundenInsgesamt = stats.countRoundWon();
+    gespielteRundenInsgesamt = stats.roundsPlayed();
     showRound();
-    store().write(StoreKey::roundsWon, gewonneneRundenInsgesamt);
-    store().requestSave();
     // The record is stored the moment it is passed; the label keeps the old one this visit.
-    if (gewonneneRunden > aktuellerRekord) {
-        store().write(uebersetzungGlobals2, qint64(gewonneneRunden));
-        store().requestSave();
-    }
+    stats.raiseRecord(keySuffix(), gewonneneRunden);
     return std::nullopt; // the next word, at once
 }
 
 void ListGameScreen::onRoundLost()
 {
     setResultElement(1, gewonneneRunden);
-    verloreneRundenInsgesamt = store().raiseCounter(StoreKey::roundsLost);
+    verloreneRundenInsgesamt = models().stats.countRoundLost();
 }
 
 GameScreenBase::Exit ListGameScreen::loadVerlorenView()
@@ -139,7 +134,7 @@ QString ListGameScreen::onLeaveGame()
     // cuts short, was counted at its tenth wrong letter; a visit that never began
     // has no word to count.
     if (!noWordToDeal() && !wordLost())
-        verloreneRundenInsgesamt = store().raiseCounter(StoreKey::roundsLost);
+        verloreneRundenInsgesamt = models().stats.countRoundLost();
     return ScreenName::chooseGame;
 }
 

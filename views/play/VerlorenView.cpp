@@ -2,7 +2,7 @@
 
 #include "framework/ScreenNames.h"
 #include "framework/ScreenTitles.h"
-#include "store/PropertyStore.h"
+#include "models/Models.h"
 
 #include <QVariantList>
 
@@ -67,7 +67,7 @@ void VerlorenView::setTexts()
     const qint64 seconds = wholeNumberAt(record, 0);
     const qint64 wordsSolved = wholeNumberAt(record, 1);
     const QString recordKey = textAt(record, 2);
-    const qint64 stored = recordKey.isEmpty() ? 0 : store().read(recordKey).positiveOrZero();
+    const qint64 stored = models().stats.recordAt(recordKey);
 
     m_lbl2 = QStringLiteral("Tiden som kreves: \n%1 sekunder").arg(seconds);
     m_lbl3 = QStringLiteral("Spill vunnet: \n%1").arg(wordsSolved);

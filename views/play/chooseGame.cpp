@@ -5,6 +5,8 @@
 #include "framework/ScreenNames.h"
 #include "framework/ScreenNavigator.h"
 #include "framework/ScreenTitles.h"
+#include "models/GameKeys.h"
+#include "models/Models.h"
 #include "rules/WordRules.h"
 #include "store/Categories.h"
 #include "store/PropertyStore.h"
@@ -48,14 +50,14 @@ void chooseGame::myList_changeHandler(int row)
     if (!entry)
         return;
     // The tapped row decides, not its title: an own category may be named like a built-in one.
-    if (entry->isOwn() && !Categories::isOwnName(store(), entry->category))
+    if (entry->isOwn() && !models().wordLists.isOwnName(entry->category))
         return;
     const QString &screen = entry->isOwn() ? ScreenName::ownCategoryView : ScreenName::gameView;
     if (!services().navigator.hasScreen(screen))
         return;
     if (!canBeDealt(*entry)) {
         // A game without a word to deal could never start; nothing is counted for it.
-        setNotice(entry->isOwn() && StoreKey::isGameKey(entry->category) ? reservedNameNotice(entry->highscoreName)
+        setNotice(entry->isOwn() && GameKeys::isGameKey(entry->category) ? reservedNameNotice(entry->highscoreName)
                                                                          : nothingToPlayNotice(entry->highscoreName));
         return;
     }
@@ -106,7 +108,7 @@ void chooseGame::setNotice(const QString &notice)
 
 bool chooseGame::canBeDealt(const CategoryListEntry &entry) const
 {
-    const TextList words = store().read(entry.wordListKey()).list();
+    const TextList words = models().wordLists.words(entry.wordListKey());
     return words && WordRules::hasDealableWord(*words);
 }
 

@@ -1,5 +1,6 @@
 #include "views/play/ownCategoryView.h"
 
+#include "models/GameKeys.h"
 #include "store/StoreKeys.h"
 
 #include <QHash>
@@ -16,7 +17,7 @@ QString ownCategoryView::headingFor(const QString &name)
 
 QString ownCategoryView::wordListKey() const
 {
-    return StoreKey::ownWordList(uebersetzungDataPrevView);
+    return GameKeys::ownWordList(uebersetzungDataPrevView);
 }
 
 QString ownCategoryView::keySuffix() const

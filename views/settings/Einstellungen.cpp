@@ -4,8 +4,7 @@
 #include "framework/ScreenNames.h"
 #include "framework/ScreenTitles.h"
 #include "framework/Services.h"
-#include "store/PropertyStore.h"
-#include "store/StoreKeys.h"
+#include "models/Models.h"
 
 #include <algorithm>
 
@@ -20,12 +19,6 @@ constexpr qreal switchHeight = 120;
 constexpr qreal switchTop = 90;
 constexpr qreal captionGap = 24;
 constexpr qreal captionHeight = 64;
-
-bool storedOn(const PropertyStore &store)
-{
-    // Only the exact text "ja" means on.
-    return store.read(StoreKey::soundOn).text() == StoreKey::soundOnValue;
-}
 } // namespace
 
 EinstellungenLayout EinstellungenLayout::forScreen(qreal width, qreal height)
@@ -43,6 +36,8 @@ EinstellungenLayout EinstellungenLayout::forScreen(qreal width, qreal height)
 Einstellungen::Einstellungen(Services &services, const QVariant &dataValue)
     : Screen(services, dataValue), m_soundAnAus(services.scheduler)
 {
+    // Whoever changes the setting, the switch and its caption follow.
+    connect(&services.models.settings, &Settings::soundOnChanged, this, &Einstellungen::soundOnChanged);
 }
 
 void Einstellungen::setUp()
@@ -52,9 +47,7 @@ void Einstellungen::setUp()
 
 void Einstellungen::setEinstellungen()
 {
-    const bool on = storedOn(store());
-    m_soundAnAus.jump(on ? SoundSwitchClip::onFrame : SoundSwitchClip::offFrame);
-    show(on);
+    m_soundAnAus.jump(soundOn() ? SoundSwitchClip::onFrame : SoundSwitchClip::offFrame);
 }
 
 void Einstellungen::soundAnAus_clickHandler()
@@ -62,15 +55,9 @@ void Einstellungen::soundAnAus_clickHandler()
     if (!acceptsInput())
         return;
     // Not saved here: the store's next save takes it along.
-    if (storedOn(store())) {
-        m_soundAnAus.playTo(SoundSwitchClip::offFrame);
-        store().write(StoreKey::soundOn, StoreKey::soundOffValue);
-        show(false);
-    } else {
-        store().write(StoreKey::soundOn, StoreKey::soundOnValue);
-        m_soundAnAus.playTo(SoundSwitchClip::onFrame);
-        show(true);
-    }
+    const bool on = !soundOn();
+    models().settings.setSoundOn(on);
+    m_soundAnAus.playTo(on ? SoundSwitchClip::onFrame : SoundSwitchClip::offFrame);
 }
 
 void Einstellungen::backButton_clickHandler()
@@ -85,7 +72,7 @@ QString Einstellungen::title() const
 
 QString Einstellungen::soundState() const
 {
-    return m_soundOn ? QStringLiteral("på") : QStringLiteral("av");
+    return soundOn() ? QStringLiteral("på") : QStringLiteral("av");
 }
 
 QString Einstellungen::caption() const
@@ -103,12 +90,9 @@ void Einstellungen::onLeft()
     m_soundAnAus.stop();
 }
 
-void Einstellungen::show(bool on)
+bool Einstellungen::soundOn() const
 {
-    if (on == m_soundOn)
-        return;
-    m_soundOn = on;
-    emit soundOnChanged();
+    return models().settings.soundOn();
 }
 
 QString Einstellungen::backTarget() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/Screen.h"
+#include "models/Models.h"
 #include "views/settings/SoundSwitchClip.h"
 
 #include <QRectF>
@@ -35,6 +36,8 @@ class Einstellungen : public Screen
     QML_NAMED_ELEMENT(EinstellungenScreen)
     QML_UNCREATABLE("Built by the navigator")
     Q_PROPERTY(bool soundOn READ soundOn NOTIFY soundOnChanged)
+    // The settings themselves, which the switch shows.
+    Q_PROPERTY(Settings *settings READ settings CONSTANT)
     // "på" or "av": the switch's state as a screen reader says it.
     Q_PROPERTY(QString soundState READ soundState NOTIFY soundOnChanged)
     // "Lyd på" or "Lyd av", under the switch.
@@ -55,7 +58,8 @@ public:
 
     QString title() const override;
     QString backTarget() const override;
-    bool soundOn() const { return m_soundOn; }
+    bool soundOn() const;
+    Settings *settings() const { return &models().settings; }
     QString soundState() const;
     QString caption() const;
     SoundSwitchClip *soundAnAus() { return &m_soundAnAus; }
@@ -69,9 +73,6 @@ protected:
     void onLeft() override;
 
 private:
-    void show(bool on);
-
     SoundSwitchClip m_soundAnAus;
-    bool m_soundOn = false;
     EinstellungenLayout m_layout;
 };

@@ -46,7 +46,7 @@ Page {
         // A switch: its checked state is the sound, as a screen reader says it. Only the
         // control's own state, not Accessible.checked as well: with both, Qt 6.4 tells the
         // change with the state not yet changed, and Orca says nothing.
-        checked: root.view.soundOn
+        checked: root.view.settings.soundOn
         // A tap leaves the state to the handler.
         nextCheckState: function() { return _btnSoundAnAus.checkState }
         indicator: null

@@ -1,5 +1,7 @@
 #include "views/shared/CategoryList.h"
 
+#include "models/GameKeys.h"
+#include "models/WordLists.h"
 #include "store/Categories.h"
 #include "store/StoreKeys.h"
 
@@ -25,7 +27,7 @@ QString CategoryListEntry::wordListKey() const
     case Kind::BuiltIn:
         return StoreKey::wordList(category);
     case Kind::Own:
-        return StoreKey::ownWordList(category);
+        return GameKeys::ownWordList(category);
     case Kind::NewCategory:
         break;
     }
@@ -34,7 +36,7 @@ QString CategoryListEntry::wordListKey() const
 
 QList<CategoryListEntry> categoryListEntries(const PropertyStore &store)
 {
-    const QStringList own = Categories::ownNames(store);
+    const QStringList own = WordLists::ownNames(store);
     QList<CategoryListEntry> entries;
     // Room for the editor's row too, which it adds last.
     entries.reserve(Categories::builtIn().size() + own.size() + 1);

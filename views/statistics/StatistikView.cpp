@@ -3,8 +3,7 @@
 #include "framework/ScreenMetrics.h"
 #include "framework/ScreenNames.h"
 #include "framework/ScreenTitles.h"
-#include "store/PropertyStore.h"
-#include "store/StoreKeys.h"
+#include "models/Models.h"
 
 #include <QVariantMap>
 
@@ -131,7 +130,6 @@ StatistikLayout StatistikLayout::forScreen(qreal width, qreal height, const Colu
 
 const QStringList StatistikView::columnNames{QStringLiteral("Totalt runder"), QStringLiteral("Spill vunnet"),
                                              QStringLiteral("Rapte runder")};
-const QStringList StatistikView::columnKeys{StoreKey::roundsPlayed, StoreKey::roundsWon, StoreKey::roundsLost};
 
 StatistikView::StatistikView(Services &services, const QVariant &dataValue) : Screen(services, dataValue) {}
 
@@ -142,10 +140,12 @@ void StatistikView::setUp()
 
 void StatistikView::view1_initializeHandler()
 {
-    // Each count as stored: its leading whole number when above 0, else 0.
+    // Each count as stored, never one derived from the others.
+    const LifetimeStats &stats = models().stats;
+    const QList<qint64> counts{stats.roundsPlayed(), stats.roundsWon(), stats.roundsLost()};
     QList<MedalRecord> records;
-    for (qsizetype i = 0; i < columnKeys.size(); ++i)
-        records.append({columnNames.at(i), store().read(columnKeys.at(i)).positiveOrZero()});
+    for (qsizetype i = 0; i < counts.size(); ++i)
+        records.append({columnNames.at(i), counts.at(i)});
     m_columnchart1 = ColumnChart(std::move(records));
     emit medalsACChanged();
     // The axis and the labels follow the numbers.

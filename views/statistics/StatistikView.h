@@ -77,9 +77,8 @@ class StatistikView : public Screen
     Q_PROPERTY(QString spokenSummary READ spokenSummary NOTIFY medalsACChanged)
     Q_PROPERTY(StatistikLayout layout READ layout NOTIFY layoutChanged)
 public:
-    // The columns in order, with the key each one's count is read from.
+    // The columns in order: rounds played, won and lost.
     static const QStringList columnNames;
-    static const QStringList columnKeys;
 
     StatistikView(Services &services, const QVariant &dataValue);
 

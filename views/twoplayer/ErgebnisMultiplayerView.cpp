@@ -3,13 +3,12 @@
 #include "framework/ScreenNames.h"
 #include "framework/ScreenNavigator.h"
 #include "framework/ScreenTitles.h"
-#include "store/PropertyStore.h"
-#include "store/StoreKeys.h"
+#include "models/Models.h"
 
 namespace {
-QString scoreText(const QString &caption, const StoreValue &stored)
+QString scoreText(const QString &caption, qint64 count)
 {
-    return caption + QLatin1Char('\n') + QString::number(stored.positiveOrZero());
+    return caption + QLatin1Char('\n') + QString::number(count);
 }
 } // namespace
 
@@ -26,9 +25,10 @@ void ErgebnisMultiplayerView::setUp()
 void ErgebnisMultiplayerView::view1_initializeHandler()
 {
     // Absent or malformed counts show as 0.
-    m_lbl2Text = scoreText(QStringLiteral("Poeng Spiller 1: "), store().read(StoreKey::twoPlayerWins1));
-    m_lbl3Text = scoreText(QStringLiteral("Poeng Spiller 2: "), store().read(StoreKey::twoPlayerWins2));
-    m_lbl4Text = scoreText(QStringLiteral("Totalt runder: "), store().read(StoreKey::twoPlayerRounds));
+    const TwoPlayerMatch &match = models().match;
+    m_lbl2Text = scoreText(QStringLiteral("Poeng Spiller 1: "), match.winsOfPlayer1());
+    m_lbl3Text = scoreText(QStringLiteral("Poeng Spiller 2: "), match.winsOfPlayer2());
+    m_lbl4Text = scoreText(QStringLiteral("Totalt runder: "), match.rounds());
     m_outcome = services().navigator.takeHandOver();
     emit textsChanged();
 }

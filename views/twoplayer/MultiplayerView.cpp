@@ -3,25 +3,20 @@
 #include "framework/ScreenNames.h"
 #include "framework/ScreenNavigator.h"
 #include "framework/ScreenTitles.h"
+#include "models/Models.h"
 #include "rules/WordRules.h"
-#include "store/PropertyStore.h"
-#include "store/StoreKeys.h"
 #include "views/board/GameBoard.h"
 
 MultiplayerView::MultiplayerView(Services &services, const QVariant &dataValue) : GameScreenBase(services, dataValue) {}
 
 void MultiplayerView::setUp()
 {
-    gewonneneSpieler1 = store().read(StoreKey::twoPlayerWins1).positiveOrZero();
-    gewonneneSpieler2 = store().read(StoreKey::twoPlayerWins2).positiveOrZero();
-
-    const qint64 rounds = store().read(StoreKey::twoPlayerRounds).positiveOrZero();
-    RundenMultiplayer = rounds == 0 ? 1 : rounds + 1;
-    store().write(StoreKey::twoPlayerRounds, RundenMultiplayer);
-
-    // The guesser is the player who did not type the word. Any value but 1 reads
-    // as player 2 having typed, as it does on the word entry, so player 1 guesses.
-    SpielerAnDerReihe = store().read(StoreKey::twoPlayerTypist).toWholeNumber().value_or(0) == 1 ? 2 : 1;
+    TwoPlayerMatch &match = models().match;
+    gewonneneSpieler1 = match.winsOfPlayer1();
+    gewonneneSpieler2 = match.winsOfPlayer2();
+    RundenMultiplayer = match.beginRound();
+    // The guesser is the player who did not type the word.
+    SpielerAnDerReihe = match.otherPlayer();
 
     gameBoard().setRoundText(QStringLiteral("Spiller ") + QString::number(SpielerAnDerReihe));
     gameBoard().setRecordText(QStringLiteral("Rund: ") + QString::number(RundenMultiplayer));
@@ -56,10 +51,7 @@ QString MultiplayerView::noWordNotice() const
 
 std::optional<GameScreenBase::Exit> MultiplayerView::onWordSolved()
 {
-    if (SpielerAnDerReihe == 1)
-        store().write(StoreKey::twoPlayerWins1, gewonneneSpieler1 + 1);
-    else
-        store().write(StoreKey::twoPlayerWins2, gewonneneSpieler2 + 1);
+    models().match.scoreFor(SpielerAnDerReihe);
     // The result screen comes at once and takes the focus, which would cut the board's news
     // short: the solve is said there, before the score.
     services().navigator.handOver(QStringLiteral("Løst: %1").arg(word().toUpper()));

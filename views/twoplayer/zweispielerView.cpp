@@ -4,8 +4,7 @@
 #include "framework/ScreenNames.h"
 #include "framework/ScreenNavigator.h"
 #include "framework/ScreenTitles.h"
-#include "store/PropertyStore.h"
-#include "store/StoreKeys.h"
+#include "models/Models.h"
 #include "views/shared/InputScale.h"
 #include "views/shared/LetterCount.h"
 
@@ -60,9 +59,7 @@ zweispielerView::zweispielerView(Services &services, const QVariant &dataValue)
 
 void zweispielerView::setUp()
 {
-    // The stored value names who typed last; a number and a text of its digits are alike.
-    const auto lastTypist = store().read(StoreKey::twoPlayerTypist).toWholeNumber();
-    m_typist = lastTypist == 1 ? 2 : 1;
+    m_typist = models().match.otherPlayer();
     const QString text = QStringLiteral("Spiller %1").arg(m_typist);
     if (text != m_lbl1Text) {
         m_lbl1Text = text;
@@ -107,7 +104,7 @@ void zweispielerView::button1_clickHandler()
     // The player asked to type is the typist of this round from now on. The
     // round screen is built after this handler returns, so it reads the new value.
     m_reiheSpieler = m_typist;
-    store().write(StoreKey::twoPlayerTypist, m_reiheSpieler);
+    models().match.setTypist(m_reiheSpieler);
 }
 
 void zweispielerView::backButton_clickHandler()

@@ -6,6 +6,7 @@
 #include "framework/ScreenMetrics.h"
 #include "framework/ScreenNavigator.h"
 #include "framework/Services.h"
+#include "models/Models.h"
 #include "store/PropertyStore.h"
 
 #include <QFile>
@@ -23,10 +24,11 @@ struct TestServices
     explicit TestServices(bool ratingSupported = true, QSizeF size = {1080, 1920},
                           const QByteArray *storeFile = nullptr)
         : store(storeFilePath(dir, storeFile)),
+          models(store),
           rating(dir.filePath(QStringLiteral("rating.json")),
                  ratingSupported ? QUrl(QStringLiteral("https://example.org/quibbet")) : QUrl(), browser),
           metrics(size.width(), size.height(), 160),
-          services{store, navigator, scheduler, random, sounds, browser, rating, metrics}
+          services{store, navigator, scheduler, random, sounds, browser, rating, metrics, models}
     {
         navigator.setServices(&services);
     }
@@ -47,6 +49,7 @@ struct TestServices
 
     QTemporaryDir dir;
     PropertyStore store;
+    Models models;
     ManualScheduler scheduler;
     ScriptedRandom random;
     RecordingSounds sounds;

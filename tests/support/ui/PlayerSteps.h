@@ -1,8 +1,8 @@
 #pragma once
 
+#include "GameKeyNames.h"
 #include "TestGame.h"
 #include "store/PropertyStore.h"
-#include "store/StoreKeys.h"
 
 #include <QQuickItem>
 #include <QStringList>

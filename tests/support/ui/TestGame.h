@@ -26,6 +26,7 @@ public:
 
     quibbet_es &app() { return *m_app; }
     PropertyStore &store() { return m_app->store(); }
+    Models &models() { return m_app->models(); }
     ScreenNavigator &navigator() { return m_app->navigator(); }
 
     // Starts up as the game does and shows the window; false if it did not come up. An

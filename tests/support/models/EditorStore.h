@@ -1,8 +1,8 @@
 #pragma once
 
+#include "GameKeyNames.h"
 #include "StoreContents.h"
 #include "store/PropertyStore.h"
-#include "store/StoreKeys.h"
 
 #include <QTest>
 #include <QVariant>

@@ -1,10 +1,12 @@
-#include "rules/CategoryImport.h"
+#include "models/CategoryImport.h"
+
+#include "models/GameKeys.h"
+#include "models/WordLists.h"
 
 #include "rules/InputRestriction.h"
 #include "rules/WordRules.h"
 #include "store/Categories.h"
 #include "store/SharedFiles.h"
-#include "store/StoreKeys.h"
 
 CategoryImport::CategoryImport(WordFile::Lines lines, const QString &fileName)
     : m_lines(std::move(lines)), m_fileName(fileName)
@@ -32,7 +34,7 @@ QString CategoryImport::ownNameLike(const PropertyStore &store, const QString &n
 {
     // Two own names differ in more than case (the new-category screen sees to it), so
     // the one found is the one the player means; an exact match wins where old data has both.
-    const QStringList own = Categories::ownNames(store);
+    const QStringList own = WordLists::ownNames(store);
     if (own.contains(name))
         return name;
     for (const QString &candidate : own)
@@ -46,11 +48,11 @@ QString CategoryImport::listKey(const PropertyStore &store, const QString &name)
     if (name.trimmed().isEmpty())
         return {};
     if (const QString own = ownNameLike(store, name); !own.isEmpty())
-        return StoreKey::ownWordList(own);
+        return GameKeys::ownWordList(own);
     for (const BuiltInCategory &category : Categories::builtIn())
         if (category.displayName.compare(name, Qt::CaseInsensitive) == 0)
             return category.wordListKey();
-    if (Categories::isReservedName(name))
+    if (GameKeys::isReservedName(name))
         return {};
     // A value of another kind under the name is not ours to replace.
     const StoreValue underName = store.read(name);
@@ -68,7 +70,7 @@ CategoryImport::Target CategoryImport::target(const PropertyStore &store, const 
         return Target::Reserved;
     // A list under the name that no category lists (its name lost from the names) comes
     // back as a new category, with its words kept.
-    return key == name && !Categories::isOwnName(store, name) ? Target::NewCategory : Target::Existing;
+    return key == name && !WordLists::isOwnName(store, name) ? Target::NewCategory : Target::Existing;
 }
 
 QString CategoryImport::targetName(const PropertyStore &store, const QString &name) const
@@ -98,12 +100,12 @@ CategoryImport::Stored CategoryImport::store(PropertyStore &store, const QString
         return Stored::NothingToAdd;
     const QString key = listKey(store, name);
     const TextList there = store.read(key).list();
-    const TextList names = store.read(StoreKey::ownCategoryNames).list();
+    const TextList names = store.read(WordLists::ownNamesKey.name).list();
 
     // Asked with copies: the stored lists change in place only once everything fits.
     QList<std::pair<QString, StoreValue>> changes{{key, makeTextList((there ? *there : QStringList()) + kept)}};
     if (where == Target::NewCategory)
-        changes.append({StoreKey::ownCategoryNames, makeTextList((names ? *names : QStringList()) << name)});
+        changes.append({WordLists::ownNamesKey.name, makeTextList((names ? *names : QStringList()) << name)});
     if (!store.hasRoomFor(changes))
         return Stored::NoRoom;
 
@@ -117,7 +119,7 @@ CategoryImport::Stored CategoryImport::store(PropertyStore &store, const QString
     if (where == Target::NewCategory) {
         const TextList list = names ? names : makeTextList();
         list->append(name);
-        store.write(StoreKey::ownCategoryNames, list);
+        store.write(WordLists::ownNamesKey.name, list);
     }
     store.requestSave();
     return Stored::Done;
