@@ -1,5 +1,7 @@
 #include "ScreenHarness.h"
 #include "framework/ScreenNames.h"
+#include "models/GameKeys.h"
+#include "models/WordLists.h"
 #include "store/PropertyStore.h"
 #include "views/editor/addNewCategory.h"
 #include "views/editor/addNewWord.h"
@@ -215,6 +217,13 @@ private slots:
             QVERIFY(copy.open(QIODevice::WriteOnly) && copy.write(written) == written.size());
         }
         QCOMPARE(QString::fromUtf8(written), QString::fromUtf8(writtenAfter));
+
+        // Nothing the game wrote lies beside the keys its models declare, but for the own
+        // categories' lists: a key a screen or a model wrote undeclared would be open to an own
+        // category of that name.
+        const QStringList own = WordLists::ownNames(h.store);
+        for (const QString &key : h.store.keys())
+            QVERIFY2(GameKeys::isGameKey(key) || own.contains(key), qPrintable(key));
     }
 };
 
