@@ -42,7 +42,7 @@ plan=$(python3 - "$build" "$root" "$marks" "$tidy" <<'EOF'
 import hashlib, json, os, re, shlex, subprocess, sys
 
 build, root, marks, tidy = sys.argv[1:]
-ours = ('app', 'bench', 'framework', 'rules', 'skins', 'store', 'tests', 'tools', 'views')
+ours = ('app', 'bench', 'framework', 'models', 'rules', 'skins', 'store', 'tests', 'tools', 'views')
 base = hashlib.sha256()
 base.update(subprocess.run([tidy, '--version'], capture_output=True, check=True).stdout)
 with open(os.path.join(root, '.clang-tidy'), 'rb') as config:
