@@ -51,14 +51,16 @@ bool TestGame::start(QSize size)
 
 namespace {
 // Until the window has drawn a frame asked for now, so that what the test reads next is drawn.
+// A render thread's frameSwapped comes queued, and one queued before the wait ends can arrive
+// after it: its receiver lives only as long as the wait, so such a call goes with it rather than
+// setting a flag in a frame that has returned (which broke the stack of a GPU screenshot).
 bool waitForFrame(QQuickWindow &window)
 {
     bool swapped = false;
-    const auto connection = QObject::connect(&window, &QQuickWindow::frameSwapped, &window, [&] { swapped = true; });
+    const QObject waiting;
+    QObject::connect(&window, &QQuickWindow::frameSwapped, &waiting, [&swapped] { swapped = true; });
     window.update();
-    const bool drawn = QTest::qWaitFor([&] { return swapped; }, 3000);
-    QObject::disconnect(connection);
-    return drawn;
+    return QTest::qWaitFor([&swapped] { return swapped; }, 3000);
 }
 } // namespace
 
