@@ -51,7 +51,7 @@ std::optional<StoreValue> fromJson(const QJsonValue &json, bool *partly = nullpt
 
 std::optional<QString> referenceIn(const QJsonValue &json)
 {
-    const QJsonValue target = json.toObject().value(QLatin1String(sharedListField));
+    const QJsonValue target = StoreFile::field(json.toObject(), QLatin1String(sharedListField));
     if (!json.isObject() || !target.isString())
         return std::nullopt;
     return target.toString();
@@ -97,6 +97,14 @@ qint64 textBound(const QString &text)
 
 namespace StoreFile {
 
+QJsonValue field(const QJsonObject &object, QLatin1StringView name)
+{
+    for (auto it = object.constBegin(); it != object.constEnd(); ++it)
+        if (it.key() == name)
+            return it.value();
+    return QJsonValue(QJsonValue::Undefined);
+}
+
 bool hasDuplicateKeys(const QByteArray &json)
 {
     // A walk over the text's structure alone: each open object's keys so far, and whether
@@ -141,13 +149,13 @@ std::optional<Contents> decode(const QByteArray &bytes)
     QJsonParseError error{};
     const QJsonDocument doc = QJsonDocument::fromJson(bytes, &error);
     const QJsonObject root = doc.object();
-    const QJsonValue values = root.value(QStringLiteral("values"));
+    const QJsonValue values = field(root, QLatin1String("values"));
     if (error.error != QJsonParseError::NoError || !doc.isObject() || !values.isObject()
-        || root.value(QStringLiteral("format")) != QJsonValue(QLatin1String(formatName)))
+        || field(root, QLatin1String("format")) != QJsonValue(QLatin1String(formatName)))
         return std::nullopt; // another file, or none the game wrote
 
     Contents contents;
-    contents.newerVersion = root.value(QStringLiteral("version")).toDouble() > formatVersion;
+    contents.newerVersion = field(root, QLatin1String("version")).toDouble() > formatVersion;
     contents.duplicateKeys = hasDuplicateKeys(bytes);
     const QJsonObject entries = values.toObject();
     QHash<QString, QString> references;

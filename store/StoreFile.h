@@ -34,6 +34,12 @@ struct Contents
 // they spell, escapes read). Meant for text that parses as JSON.
 bool hasDuplicateKeys(const QByteArray &json);
 
+// The value of the object's field of exactly that name; undefined when it has none. Qt 6.8's
+// QJsonObject::value() can take the name for a longer key that goes on with U+0000
+// characters (escaped in the file), and not the same way in every build, so a file's fields
+// are looked up here.
+QJsonValue field(const QJsonObject &object, QLatin1StringView name);
+
 // What a file holds; no value when the bytes are not a store file at all.
 std::optional<Contents> decode(const QByteArray &bytes);
 // The file for these values and the entries kept as found.

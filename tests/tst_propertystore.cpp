@@ -465,6 +465,12 @@ private slots:
             << QByteArray("\"\":{\"sameListAs\":\"c\"},\"c\":[\"hund\"]") << QStringList{u"c"_s} << QStringList{u""_s};
         QTest::newRow("the empty key") << QByteArray("\"\":[\"hund\"],\"a\":{\"sameListAs\":\"\"},\"c\":[\"hund\"]")
                                        << QStringList{u"c"_s} << QStringList{u""_s, u"a"_s};
+        // Only the field's own name refers to a list, not one that goes on with U+0000.
+        QTest::newRow("a longer field name") << QByteArray("\"a\":{\"sameListAs\\u0000\":\"c\"},\"c\":[\"hund\"]")
+                                             << QStringList{u"c"_s} << QStringList{u"a"_s};
+        QTest::newRow("the field and a longer name")
+            << QByteArray("\"a\":{\"sameListAs\\u0000\":\"x\",\"sameListAs\":\"c\"},\"c\":[\"hund\"]")
+            << QStringList{u"a"_s, u"c"_s} << QStringList{};
     }
     void sharedListsAreFollowedThroughOtherKeys()
     {

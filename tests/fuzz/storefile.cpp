@@ -46,7 +46,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (!found)
         return 0;
     // Only the game's own format is a store.
-    FUZZ_CHECK(document.object().value(QStringLiteral("format")).toString() == QLatin1String("quibbet-store"));
+    FUZZ_CHECK(StoreFile::field(document.object(), QLatin1String("format")).toString()
+               == QLatin1String("quibbet-store"));
 
     FUZZ_CHECK(!found->values.contains(QString()));
 
