@@ -1,5 +1,6 @@
 #include "GameKeyNames.h"
 #include "TestGame.h"
+#include "ToldTexts.h"
 #include "framework/RatingPrompt.h"
 #include "framework/ScreenNames.h"
 #include "store/PropertyStore.h"
@@ -420,17 +421,11 @@ private slots:
             QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(window()->activeFocusItem());
             return iface ? iface->text(QAccessible::Description) : QString();
         };
-        QQuickItem *announcer = game->findNamed(QStringLiteral("boardAnnouncer"));
-        QVERIFY(announcer);
-        QAccessibleInterface *notification = QAccessible::queryAccessibleInterface(announcer);
-        QVERIFY(notification);
-        QCOMPARE(notification->role(), QAccessible::Notification);
-        QSignalSpy shown(announcer, &QQuickItem::visibleChanged);
+        ToldTexts announced(window());
+        // The last telling since the last look.
         const auto told = [&] {
-            const QString text = announcer->isVisible() && !shown.isEmpty() ? notification->text(QAccessible::Name)
-                                                                            : QStringLiteral("(not told)");
-            shown.clear();
-            return text;
+            const QStringList texts = announced.take();
+            return texts.isEmpty() ? QStringLiteral("(not told)") : texts.constLast();
         };
 
         key(Qt::Key_Return); // A
@@ -469,22 +464,25 @@ private slots:
         QCOMPARE(told(), QStringLiteral("(not told)"));
     }
 
-    // A look taken apart as it goes never shows its notification again: each item left without
-    // a parent counts as shown, and a screen reader would say the notification once more, by
-    // then without its text, over the next screen.
+    // A look taken apart as it goes tells nothing more: on Qt 6.4 each item left without a
+    // parent counts as shown, and a screen reader would say a notification still shown once
+    // more, by then without its text, over the next screen.
     void aLeavingLookTellsNothingMore()
     {
-        QVERIFY(walk({u"Spill"_s, u"Dyr"_s, u"type:b"_s}));
+        QVERIFY(walk({u"Spill"_s, u"Dyr"_s}));
+        ToldTexts announced(window());
+        game->type(QStringLiteral("b"));
+        QCOMPARE(announced.take(), QStringList{u"strek strek strek strek, 1 av 10 feil"_s});
         QPointer<QQuickItem> announcer = game->findNamed(QStringLiteral("boardAnnouncer"));
-        QVERIFY(announcer && announcer->isVisible());
+        QVERIFY(announcer);
         QList<bool> seen;
         connect(announcer, &QQuickItem::visibleChanged, this,
                 [&seen, item = announcer.data()] { seen.append(item->isVisible()); });
         key(Qt::Key_Escape);
         QVERIFY(game->settle());
         QTRY_VERIFY(!announcer);
-        QVERIFY(!seen.isEmpty());
         QVERIFY2(!seen.contains(true), qPrintable(QString::number(seen.indexOf(true))));
+        QCOMPARE(announced.take(), QStringList());
     }
 
     // F1 and "?" tell the whole board wherever the focus is, each time; the same text is the
@@ -494,16 +492,12 @@ private slots:
         QVERIFY(walk({u"Spill"_s, u"Dyr"_s, u"type:ub"_s}));
         const QString summary = u"Dyr. Rund: 0. Record: 0. Ordet har 4 bokstaver: strek U strek strek. "
                                 u"Feil bokstav: B. 1 av 10 feil."_s;
-        QQuickItem *announcer = game->findNamed(QStringLiteral("boardAnnouncer"));
-        QVERIFY(announcer);
+        ToldTexts announced(window());
         for (const auto &press : {std::function<void()>([this] { key(Qt::Key_F1); }),
                                   std::function<void()>([this] { game->type(QStringLiteral("?")); }),
                                   std::function<void()>([this] { game->type(QStringLiteral("?")); })}) {
-            QSignalSpy shown(announcer, &QQuickItem::visibleChanged);
             press();
-            QVERIFY(shown.size() >= 2);
-            QVERIFY(announcer->isVisible());
-            QCOMPARE(QAccessible::queryAccessibleInterface(announcer)->text(QAccessible::Name), summary);
+            QCOMPARE(announced.take(), QStringList{summary});
         }
         QCOMPARE(tabs(2), QStringList({u"Tilbake"_s, summary}));
         QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(window()->activeFocusItem());

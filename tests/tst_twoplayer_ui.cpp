@@ -1,6 +1,7 @@
 #include "GameKeyNames.h"
 #include "PlayerSteps.h"
 #include "TestGame.h"
+#include "ToldTexts.h"
 #include "framework/ScreenNames.h"
 #include "views/twoplayer/MultiplayerView.h"
 #include "views/twoplayer/zweispielerView.h"
@@ -144,6 +145,7 @@ private slots:
         };
         QCOMPARE(accessible(QStringLiteral("Ord"))->text(QAccessible::Description),
                  QStringLiteral("Spiller 1. 0 av 10 tegn"));
+        ToldTexts announced(game->window());
         QSignalSpy changed(entry, &zweispielerView::refusalChanged);
         QSignalSpy again(entry, &zweispielerView::refusedAgain);
         QTest::keyClick(game->window(), Qt::Key_Return);
@@ -156,10 +158,9 @@ private slots:
         QCOMPARE(entry->refusal(), QStringLiteral("Ordet må ha minst 2 bokstaver."));
         QCOMPARE(changed.count(), 2);
         QCOMPARE(again.count(), 1);
-        // The announcer says the reason, wherever the focus is.
-        QAccessibleInterface *notice = accessible(QStringLiteral("Ordet må ha minst 2 bokstaver."));
-        QVERIFY(notice);
-        QCOMPARE(notice->role(), QAccessible::Notification);
+        // The announcer says the reason, wherever the focus is, at every press.
+        const QString tooShort = QStringLiteral("Ordet må ha minst 2 bokstaver.");
+        QCOMPARE(announced.take(), QStringList({QStringLiteral("Skriv et ord først."), tooShort, tooShort}));
         QCOMPARE(game->navigator().stackNames().constLast(), ScreenName::twoPlayerEntry);
 
         QAccessibleInterface *eye = accessible(QStringLiteral("Vis ordet"));
