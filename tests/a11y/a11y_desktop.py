@@ -44,6 +44,15 @@ INPUT_ROLES = {"text", "password text", "entry"}
 PRESS_ACTIONS = ("press", "toggle", "click", "activate")
 
 
+def role_name(acc):
+    """An accessible's role as the walks name it. AT-SPI 2.46 (Debian 12) names a push button
+    "push button", AT-SPI 2.56 (Debian 13) "button"; every other role the game uses is named the
+    same by both."""
+    if acc.get_role() == Atspi.Role.PUSH_BUTTON:
+        return "push button"
+    return acc.get_role_name()
+
+
 class Failure(Exception):
     pass
 
@@ -274,8 +283,8 @@ def list_rows(node):
     try:
         for i in range(node.acc.get_child_count()):
             child = node.acc.get_child_at_index(i)
-            if child is not None and child.get_role_name() in PRESSABLE_ROLES:
-                rows.append(Node(child, child.get_role_name(), child.get_name() or "", False))
+            if child is not None and role_name(child) in PRESSABLE_ROLES:
+                rows.append(Node(child, role_name(child), child.get_name() or "", False))
     except GLib.Error:
         pass
     return rows
@@ -360,7 +369,7 @@ class Game:
                                   and states.contains(Atspi.StateType.VISIBLE)):
                     return
                 if depth:
-                    out.append(Node(acc, acc.get_role_name(), acc.get_name() or "",
+                    out.append(Node(acc, role_name(acc), acc.get_name() or "",
                                     with_actions))
                 children = [acc.get_child_at_index(i) for i in range(acc.get_child_count())]
             except GLib.Error:  # gone while we looked: the next poll sees the new state

@@ -23,6 +23,7 @@ except ImportError as error:
 
 ORCA = "/usr/bin/orca"
 
+STARTED = ("ORCA: Starting registry", "ORCA: Starting Atspi main event loop")
 # One spoken utterance in Orca's debug file; what follows the closing quote is the voice.
 SPEECH_LINE = re.compile(r"SPEECH OUTPUT: '(.*?)'(?: voice=\w+)?(?: ?\[?\{.*\}\]?| ACSS.*)?\s*$",
                          re.DOTALL)
@@ -89,8 +90,9 @@ class Orca:
         self._slave = slave
         self._reader = threading.Thread(target=self._read, daemon=True)
         self._reader.start()
-        # The last line before Orca starts listening to the bus's events.
-        self.wait_for_line("Orca to start", lambda line: "ORCA: Starting registry" in line,
+        # The last line before Orca starts listening to the bus's events: Orca 43 (Debian 12)
+        # starts its registry, Orca 48 (Debian 13) its AT-SPI main loop.
+        self.wait_for_line("Orca to start", lambda line: any(sign in line for sign in STARTED),
                            START_LIMIT)
 
     def _read(self):
@@ -165,6 +167,16 @@ class Orca:
             lines = self.lines[mark:]
             return any("speech_generator.py" in line for line in lines) \
                 and any(GONE_OBJECT.search(line) for line in lines)
+
+    def announced_since(self, mark, text):
+        """Whether, since the line mark, Orca got an announcement event that carries the text.
+        Orca's debug file gives a long text by its two ends and its length."""
+        def carries(line):
+            return text in line or ("(%d chars.)" % len(text) in line
+                                    and text[:12] in line and text[-12:] in line)
+        with self.changed:
+            return any("object:announcement for" in line and carries(line)
+                       for line in self.lines[mark:])
 
     def since(self, mark):
         with self.changed:

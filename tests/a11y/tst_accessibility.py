@@ -153,11 +153,14 @@ class Game(DesktopGame):
         for character in text:
             Atspi.generate_keyboard_event(0, character, Atspi.KeySynthType.STRING)
         want = before + text
+        # A hidden word reads as its letters on Qt 6.4 and as the password characters it shows
+        # on Qt 6.8; either way one for each key typed.
+        wanted = {want, "\u2022" * len(want)} if node.role == "password text" else {want}
 
         def probe():
             n = self.find(input_name, INPUT_ROLES)
             got = n.text()
-            return got == want, "it reads %r, not %r" % (got, want)
+            return got in wanted, "it reads %r, not %r" % (got, want)
         self.wait("%s: typing %r into %r" % (screen.name, text, input_name), probe, CHANGE_LIMIT)
 
 

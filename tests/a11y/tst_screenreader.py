@@ -23,10 +23,11 @@ xvfb, dbus-daemon and at-spi2-core.
 import os
 import re
 import shutil
+import subprocess
 import sys
 import time
 
-from a11y_desktop import Atspi, Desktop, Failure, Game, GLib, note, run
+from a11y_desktop import Atspi, Desktop, Failure, Game, GLib, note, role_name, run
 from screen_reader import ORCA, Keyboard, Orca, focused, states_of
 
 OVERALL_LIMIT = 330   # seconds for the whole run; every wait below polls
@@ -66,8 +67,9 @@ INPUT = {"text", "entry"}
 SWITCH = {"check box", "switch", "toggle button"}
 
 # What Orca says for a role, in the English it speaks under the C locale. A list's rows are
-# told by the list ("List with 10 items") as the focus enters it, not each by its role.
-SPOKEN_ROLE = {"push button": "push button", "check box": "check box",
+# told by the list ("List with 10 items") as the focus enters it, not each by its role. A push
+# button is what AT-SPI calls it: "push button" in Debian 12, "button" in Debian 13.
+SPOKEN_ROLE = {"push button": Atspi.role_get_name(Atspi.Role.PUSH_BUTTON), "check box": "check box",
                "toggle button": "toggle button", "switch": "switch", "text": "text",
                "entry": "text"}
 
@@ -75,6 +77,9 @@ SPOKEN_ROLE = {"push button": "push button", "check box": "check box",
 # A listed check is still made: one that passes fails the test until it is taken off the list.
 NOT_YET = {}
 
+
+# Whether the game tells by Qt's announcement event (Qt 6.8 and later), set from the Qt it runs on.
+ANNOUNCES = False
 
 GAPS_SEEN = set()  # the keys of NOT_YET whose check failed at least once
 # Gaps that hang on timing, which a run may miss: they are not wanted to fail every run.
@@ -135,7 +140,7 @@ class Focus:
     def __init__(self, acc):
         self.acc = acc
         self.name = words(acc.get_name() or "") if acc is not None else ""
-        self.role = acc.get_role_name() if acc is not None else ""
+        self.role = role_name(acc) if acc is not None else ""
         self.states = states_of(acc) if acc is not None else set()
 
     def __str__(self):
@@ -421,10 +426,19 @@ def dealt_word_part(walk, arrival):
                       % (walk.where, " | ".join(spoken)))
 
 
+def press_told(walk, key, what, text):
+    """Presses a key whose answer the board's announcer tells wherever the focus is: Orca says
+    it, and on Qt 6.8 it came by Qt's announcement event (on Qt 6.4 by a notification)."""
+    lines = walk.orca.line_mark()
+    walk.press(key, what, hear_focus=False, hear=[heard_text(text)])
+    if ANNOUNCES and not walk.orca.announced_since(lines, text):
+        raise Failure("%s: Orca said %r, but not from an announcement event of the game"
+                      % (walk.where, text))
+
+
 def typed_twice_part(walk, letter):
     """A letter typed again is answered, and counts for nothing."""
-    walk.press(letter.lower(), "type %r again" % letter, hear_focus=False,
-               hear=[heard_text("%s er allerede prøvd" % letter)])
+    press_told(walk, letter.lower(), "type %r again" % letter, "%s er allerede prøvd" % letter)
 
 
 def board_summary_part(walk, row, focused_key):
@@ -432,8 +446,7 @@ def board_summary_part(walk, row, focused_key):
     the back button, and goes on to the keyboard."""
     summary = board_summary(row, 0)
     for key in ("F1", "question", "question"):
-        walk.press(key, "ask for the board with %s" % key, hear_focus=False,
-                   hear=[heard_text(summary)])
+        press_told(walk, key, "ask for the board with %s" % key, summary)
     walk.move_to("Tab", summary, {"label", "static"})
     walk.move_to("Tab", focused_key, BUTTON)
 
@@ -797,17 +810,29 @@ def walk_through(game, orca, keyboard):
     walk.check_focus("Spill", BUTTON)
     known_gap("start speech", lambda: wait_for_speech(
         walk, "the control that has the focus as the game starts",
-        [heard_text("Spill push button")], GAP_LIMIT))
+        [heard_text("Spill " + SPOKEN_ROLE["push button"])], GAP_LIMIT))
     for name, part in PARTS:
         part(walk)
         note("ok   the %s part" % name)
     check_gaps_listed()
 
 
+def qt_version(executable):
+    """The version of the Qt the game is linked with, from the file name of its Qt Core."""
+    listed = subprocess.run(["ldd", executable], capture_output=True, text=True, check=True).stdout
+    core = re.search(r"libQt6Core\.so\.6 => (\S+)", listed)
+    version = re.search(r"\.so\.(\d+)\.(\d+)\.\d+$", os.path.realpath(core.group(1))) if core else None
+    if not version:
+        raise Failure("cannot tell which Qt %s runs on:\n%s" % (executable, listed))
+    return int(version.group(1)), int(version.group(2))
+
+
 def main():
+    global ANNOUNCES
     if len(sys.argv) != 2:
         sys.exit(__doc__)
     executable = os.path.abspath(sys.argv[1])
+    ANNOUNCES = qt_version(executable) >= (6, 8)
     missing = [tool for tool in ("Xvfb", "dbus-daemon") if shutil.which(tool) is None]
     if not os.access(ORCA, os.X_OK):
         missing.append("orca")
