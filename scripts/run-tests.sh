@@ -9,6 +9,11 @@
 # Then it runs the tests once more in a checked build (scripts/checked-tests.sh). Before the
 # tests it runs clang-tidy over our sources (scripts/clang-tidy.sh). It says first what it
 # changes on the machine outside the checkout.
+# In CI on Debian 12 it then runs itself again inside a Debian 13 system
+# (scripts/test-debian13.sh), and the two releases share the work: Debian 12 runs the tests
+# under the C locale, the package, the arm64 package, the checked build and the fuzzing;
+# Debian 13 builds everything again on Qt 6.8 and runs the tests under Norwegian Bokmål and
+# its own package check. QUIBBET_DEBIAN13_TEST=1 asks for the Debian 13 run outside CI too.
 #
 # Usage: scripts/run-tests.sh           everything above
 #        scripts/run-tests.sh --quick   the build and one pass of the tests (C locale): no
@@ -49,6 +54,9 @@ fi
 if [[ $quick == false && (${CI:-} == true || ${QUIBBET_ARM64_TEST:-} == 1) ]]; then
   echo "run-tests: adds arm64 to dpkg's architectures and installs what deps/debian-packages-arm64.txt lists, if missing (scripts/test-arm64.sh)"
 fi
+if [[ $quick == false && $(debian_release) == 12 && (${CI:-} == true || ${QUIBBET_DEBIAN13_TEST:-} == 1) ]]; then
+  echo "run-tests: makes or refreshes a Debian 13 system (mmdebstrap, as root or with sudo) and builds and tests in it, outside the checkout (scripts/test-debian13.sh)"
+fi
 if [[ $quick == true ]]; then
   echo "run-tests: builds in build/ in the checkout"
 else
@@ -60,6 +68,21 @@ export QUIBBET_BENCHMARKS=ON
 
 # The plain pass's locale: C, or C.UTF-8 where Qt takes no other (scripts/lib/release.sh).
 plain=$(plain_locale)
+
+# Which release runs what (above); anywhere else, or on a release alone, everything runs here.
+release=$(debian_release)
+locales=("$plain" nb_NO.UTF-8)
+debian13=false
+checked=true
+arm64=true
+if [[ $release == 12 && (${CI:-} == true || ${QUIBBET_DEBIAN13_TEST:-} == 1) ]]; then
+  debian13=true
+  locales=("$plain")
+elif [[ $release == 13 && ${QUIBBET_DEBIAN13_SHARE:-} == 1 ]]; then
+  locales=(nb_NO.UTF-8)
+  checked=false
+  arm64=false
+fi
 
 status=0
 jobs=$(nproc 2>/dev/null || echo 2)
@@ -89,7 +112,7 @@ echo "== formatting"
 echo "== clang-tidy"
 "$root/scripts/clang-tidy.sh" "$build" || status=1
 
-for loc in "$plain" nb_NO.UTF-8; do
+for loc in "${locales[@]}"; do
   run_ctest "$loc"
 done
 
@@ -97,8 +120,16 @@ done
 # when asked (QUIBBET_PACKAGE_TEST=1); a developer's own packages are left alone otherwise.
 echo "== package"
 "$root/scripts/test-package.sh" "$build" || status=1
-# The arm64 package cross-built and started under qemu (in CI, or with QUIBBET_ARM64_TEST=1).
-"$root/scripts/test-arm64.sh" "$build" || status=1
-# The same tests again under the sanitizers, in build-asan.
-"$root/scripts/checked-tests.sh" "$root/build-asan" || status=1
+if [[ $arm64 == true ]]; then
+  # The arm64 package cross-built and started under qemu (in CI, or with QUIBBET_ARM64_TEST=1).
+  "$root/scripts/test-arm64.sh" "$build" || status=1
+fi
+if [[ $checked == true ]]; then
+  # The same tests again under the sanitizers, in build-asan.
+  "$root/scripts/checked-tests.sh" "$root/build-asan" || status=1
+fi
+if [[ $debian13 == true ]]; then
+  echo "== Debian 13"
+  QUIBBET_DEBIAN13_TEST=1 QUIBBET_DEBIAN13_SHARE=1 "$root/scripts/test-debian13.sh" || status=1
+fi
 exit $status

@@ -12,16 +12,26 @@
 # It runs only when asked (QUIBBET_DEBIAN13_TEST=1), as root or with sudo that asks no
 # password; otherwise it says so and does nothing. The folder is QUIBBET_DEBIAN13_DIR, by
 # default /var/cache/quibbet-debian13 for root and ${XDG_CACHE_HOME:-~/.cache}/quibbet-debian13
-# for anyone else. CI, QUIBBET_WERROR, QUIBBET_FUZZ_SECONDS, QUIBBET_PACKAGE_TEST and
-# QUIBBET_ARM64_TEST are passed in; nothing else of the caller's environment is.
+# for anyone else. CI, QUIBBET_WERROR, QUIBBET_FUZZ_SECONDS, QUIBBET_PACKAGE_TEST,
+# QUIBBET_ARM64_TEST and QUIBBET_DEBIAN13_SHARE (the test command's share of a CI run,
+# scripts/run-tests.sh) are passed in; nothing else of the caller's environment is. In CI a
+# run that cannot be made is a failure.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 list=$root/deps/debian13-packages.txt
 started=$SECONDS
 
-if [[ ${QUIBBET_DEBIAN13_TEST:-} != 1 ]]; then
-  echo "debian13: not run: it makes a Debian 13 system of about 1.5 GB and builds the game in it; QUIBBET_DEBIAN13_TEST=1 asks for that"
+skip() {
+  echo "debian13: not run: $1"
+  if [[ ${CI:-} == true ]]; then
+    echo "debian13: CI must run this test" >&2
+    exit 1
+  fi
   exit 0
+}
+
+if [[ ${QUIBBET_DEBIAN13_TEST:-} != 1 ]]; then
+  skip "it makes a Debian 13 system of about 1.8 GB and builds the game in it; QUIBBET_DEBIAN13_TEST=1 asks for that"
 fi
 
 as_root=()
@@ -29,8 +39,7 @@ if [[ $(id -u) -ne 0 ]]; then
   if command -v sudo >/dev/null && sudo -n true 2>/dev/null; then
     as_root=(sudo -n)
   else
-    echo "debian13: not run: making and entering the system needs root or sudo without a password"
-    exit 0
+    skip "making and entering the system needs root or sudo without a password"
   fi
 fi
 if [[ $(id -u) -eq 0 ]]; then
@@ -114,7 +123,7 @@ for b in "${build_dirs[@]}"; do
 done
 
 passed=()
-for name in CI QUIBBET_WERROR QUIBBET_FUZZ_SECONDS QUIBBET_PACKAGE_TEST QUIBBET_ARM64_TEST; do
+for name in CI QUIBBET_WERROR QUIBBET_FUZZ_SECONDS QUIBBET_PACKAGE_TEST QUIBBET_ARM64_TEST QUIBBET_DEBIAN13_SHARE; do
   [[ -n ${!name:-} ]] && passed+=("$name=${!name}")
 done
 
