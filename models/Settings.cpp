@@ -4,15 +4,15 @@
 
 Settings::Settings(PropertyStore &store, QObject *parent) : QObject(parent), m_store(store) {}
 
-bool Settings::soundOn() const
+bool Settings::isOn(const StoredKey &key) const
 {
-    return m_store.read(soundKey.name).text() == soundOnValue;
+    return m_store.read(key.name).text() == onValue;
 }
 
-void Settings::setSoundOn(bool on)
+void Settings::setOn(const StoredKey &key, bool on, void (Settings::*changed)())
 {
-    if (on == soundOn())
+    if (on == isOn(key))
         return;
-    m_store.write(soundKey.name, on ? soundOnValue : soundOffValue);
-    emit soundOnChanged();
+    m_store.write(key.name, on ? onValue : offValue);
+    emit(this->*changed)();
 }

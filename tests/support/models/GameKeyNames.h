@@ -8,8 +8,8 @@
 // model's own declaration, so there is no second list of names to keep in step.
 namespace StoreKey {
 inline const QString &soundOn = Settings::soundKey.name;
-inline const QString &soundOnValue = Settings::soundOnValue;
-inline const QString &soundOffValue = Settings::soundOffValue;
+inline const QString &soundOnValue = Settings::onValue;
+inline const QString &soundOffValue = Settings::offValue;
 inline const QString &ownCategoryNames = WordLists::ownNamesKey.name;
 
 inline const QString &roundsPlayed = LifetimeStats::roundsPlayedKey.name;
