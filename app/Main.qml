@@ -8,6 +8,7 @@ import Quibbet
 Window {
     id: window
 
+    required property Game game
     required property ScreenNavigator navigator
     required property ScreenMetrics metrics
     required property RatingPrompt rating
@@ -61,6 +62,13 @@ Window {
         anchors.fill: parent
         acceptedButtons: Qt.BackButton
         onClicked: window.navigator.backKey()
+    }
+
+    // A word list dropped onto the window comes to the import screen.
+    DropArea {
+        anchors.fill: parent
+        keys: ["text/uri-list"]
+        onDropped: (drop) => { if (drop.hasUrls) window.game.importFiles(drop.urls) }
     }
 
     // Made when the prompt asks for it; by address, so its controls load only then.

@@ -8,6 +8,7 @@
 #include "models/Models.h"
 #include "store/PrivateFiles.h"
 
+#include <QCommandLineParser>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QIcon>
@@ -93,6 +94,26 @@ void quitOnCaughtSignals(QCoreApplication &app)
     std::_Exit(code);
 }
 
+// The word lists named on the command line: quibbet --import FILE…, each as a file URL (a
+// relative path from where the game was started). Anything else on the line is ignored, as a
+// desktop's launcher may add its own.
+QList<QUrl> filesToImport(const QCoreApplication &app)
+{
+    QCommandLineParser parser;
+    const QCommandLineOption import(QStringLiteral("import"), QStringLiteral("Importer en ordliste fra en fil."),
+                                    QStringLiteral("fil"));
+    parser.addOption(import);
+    parser.addPositionalArgument(QStringLiteral("fil"), QStringLiteral("Flere ordlister etter --import."),
+                                 QStringLiteral("[fil…]"));
+    parser.parse(app.arguments());
+    QList<QUrl> files;
+    if (!parser.isSet(import))
+        return files;
+    for (const QString &path : parser.values(import) + parser.positionalArguments())
+        files.append(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
+    return files;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -143,9 +164,15 @@ int main(int argc, char *argv[])
     // Where no lock can be made, no store can be saved either: the game runs on what it
     // has in memory and says so, rather than refusing to start.
     const SingleInstance::Claim claim = claiming.get();
+    const QList<QUrl> imports = filesToImport(app);
     if (claim == SingleInstance::Claim::HeldByAnother) {
-        if (instance.askRunningToShow())
-            return 0;
+        if (instance.askRunningToShow()) {
+            if (!imports.isEmpty())
+                std::fputs("quibbet: spillet er allerede åpent, så listene ble ikke importert; importer dem fra "
+                           "Kategorier i det åpne vinduet, eller lukk det og prøv igjen\n",
+                           stderr);
+            return imports.isEmpty() ? 0 : 1;
+        }
         // Said on the terminal and in a small window, for a start from the desktop's menu.
         const QString alreadyOpen = quibbet_es::alreadyOpenMessage();
         std::fprintf(stderr, "quibbet: %s\n", alreadyOpen.toLocal8Bit().constData());
@@ -167,6 +194,9 @@ int main(int argc, char *argv[])
         KeepAwakeService keepAwake(KeepAwakeService::Start::Later);
         quibbet_es game(Devices{scheduler, random, sounds, browser, keepAwake});
         game.initializeFirstScreen();
+        // Over the home screen, so that back leads through the editor to it.
+        game.importFiles(imports);
+        game.navigator().processPending();
 
         QQmlApplicationEngine engine;
         if (!game.show(engine))

@@ -4,6 +4,7 @@
 #include "app/platform/SingleInstance.h"
 #include "framework/ScreenNames.h"
 #include "store/PrivateFiles.h"
+#include "views/editor/importCategory.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -110,7 +111,8 @@ bool quibbet_es::show(QQmlApplicationEngine &engine)
 {
     // The game's QML module is compiled into the program's resources.
     engine.addImportPath(QStringLiteral("qrc:/"));
-    engine.setInitialProperties({{QStringLiteral("navigator"), QVariant::fromValue(&m_navigator)},
+    engine.setInitialProperties({{QStringLiteral("game"), QVariant::fromValue(this)},
+                                 {QStringLiteral("navigator"), QVariant::fromValue(&m_navigator)},
                                  {QStringLiteral("metrics"), QVariant::fromValue(&m_metrics)},
                                  {QStringLiteral("rating"), QVariant::fromValue(&m_rating)}});
     engine.load(mainLook);
@@ -118,6 +120,14 @@ bool quibbet_es::show(QQmlApplicationEngine &engine)
         return false;
     m_window = qobject_cast<QWindow *>(engine.rootObjects().constFirst());
     return true;
+}
+
+void quibbet_es::importFiles(const QList<QUrl> &files)
+{
+    const QStringList locations = importCategory::locationsOf(files);
+    if (locations.isEmpty() || m_navigator.dialogOpen())
+        return;
+    m_navigator.push(ScreenName::importCategory, locations);
 }
 
 void quibbet_es::bringToFront()

@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QUrl>
 #include <QWindow>
+#include <QtQml/qqmlregistration.h>
 
 #include <chrono>
 #include <memory>
@@ -37,6 +38,8 @@ struct Devices
 class quibbet_es : public QObject
 {
     Q_OBJECT
+    QML_NAMED_ELEMENT(Game)
+    QML_UNCREATABLE("The application object")
 public:
     static const QUrl mainLook;
     static const QUrl alreadyOpenLook;
@@ -72,6 +75,10 @@ public:
     void theActivateHandler();
     // Another start of the game on this data folder asked for this window.
     void bringToFront();
+    // Word lists to bring in (given on the command line, dropped onto the window): the import
+    // screen comes on top, each file in turn. Nothing happens while a dialog holds the keys,
+    // or for what the game cannot open.
+    Q_INVOKABLE void importFiles(const QList<QUrl> &files);
 
     PropertyStore &store() { return m_store; }
     Models &models() { return m_models; }

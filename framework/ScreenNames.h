@@ -20,12 +20,13 @@ inline const QString addNewCategory = QStringLiteral("addNewCategory");
 inline const QString editWords = QStringLiteral("editWords");
 inline const QString addNewWord = QStringLiteral("addNewWord");
 inline const QString editTheWord = QStringLiteral("editTheWord");
+inline const QString importCategory = QStringLiteral("importCategory");
 
 // Every name above, for the check that each one is a screen of the game.
 inline QStringList all()
 {
-    return {home,           chooseGame,     gameView,        ownCategoryView, lost,
-            twoPlayerEntry, twoPlayerRound, twoPlayerResult, statistics,      settings,
-            categoryEditor, addNewCategory, editWords,       addNewWord,      editTheWord};
+    return {home,           chooseGame,      gameView,    ownCategoryView, lost,           twoPlayerEntry,
+            twoPlayerRound, twoPlayerResult, statistics,  settings,        categoryEditor, addNewCategory,
+            editWords,      addNewWord,      editTheWord, importCategory};
 }
 } // namespace ScreenName

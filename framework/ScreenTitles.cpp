@@ -24,6 +24,7 @@ QString of(const QString &screen)
         {ScreenName::editWords, QStringLiteral("Ord")},
         {ScreenName::addNewWord, QStringLiteral("Legg ord")},
         {ScreenName::editTheWord, QStringLiteral("Redigere ord")},
+        {ScreenName::importCategory, QStringLiteral("Importer liste")},
     };
     return titles.value(screen);
 }

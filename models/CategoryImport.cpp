@@ -90,25 +90,37 @@ WordFile::Sorted CategoryImport::sorted(const PropertyStore &store, const QStrin
     return WordFile::sort(m_lines.words, there ? *there : QStringList());
 }
 
-CategoryImport::Stored CategoryImport::store(PropertyStore &store, const QString &name) const
+QList<std::pair<QString, StoreValue>> CategoryImport::changes(const PropertyStore &store, const QString &name) const
+{
+    const QString key = listKey(store, name);
+    const TextList there = store.read(key).list();
+    QList<std::pair<QString, StoreValue>> values{
+        {key, makeTextList((there ? *there : QStringList()) + sorted(store, name).kept)}};
+    if (target(store, name) == Target::NewCategory) {
+        const TextList names = store.read(WordLists::ownNamesKey.name).list();
+        values.append({WordLists::ownNamesKey.name, makeTextList((names ? *names : QStringList()) << name)});
+    }
+    return values;
+}
+
+CategoryImport::Stored CategoryImport::check(const PropertyStore &store, const QString &name) const
 {
     const Target where = target(store, name);
     if (where != Target::NewCategory && where != Target::Existing)
         return Stored::NotPossible;
-    const QStringList kept = sorted(store, name).kept;
-    if (kept.isEmpty())
+    if (sorted(store, name).kept.isEmpty())
         return Stored::NothingToAdd;
+    return store.hasRoomFor(changes(store, name)) ? Stored::Done : Stored::NoRoom;
+}
+
+CategoryImport::Stored CategoryImport::store(PropertyStore &store, const QString &name) const
+{
+    if (const Stored checked = check(store, name); checked != Stored::Done)
+        return checked;
+    const bool newCategory = target(store, name) == Target::NewCategory;
+    const QStringList kept = sorted(store, name).kept;
     const QString key = listKey(store, name);
     const TextList there = store.read(key).list();
-    const TextList names = store.read(WordLists::ownNamesKey.name).list();
-
-    // Asked with copies: the stored lists change in place only once everything fits.
-    QList<std::pair<QString, StoreValue>> changes{{key, makeTextList((there ? *there : QStringList()) + kept)}};
-    if (where == Target::NewCategory)
-        changes.append({WordLists::ownNamesKey.name, makeTextList((names ? *names : QStringList()) << name)});
-    if (!store.hasRoomFor(changes))
-        return Stored::NoRoom;
-
     // In place, so that the editor's selection, which may share the list, shows the words too.
     if (there) {
         there->append(kept);
@@ -116,7 +128,8 @@ CategoryImport::Stored CategoryImport::store(PropertyStore &store, const QString
     } else {
         store.write(key, makeTextList(kept));
     }
-    if (where == Target::NewCategory) {
+    if (newCategory) {
+        const TextList names = store.read(WordLists::ownNamesKey.name).list();
         const TextList list = names ? names : makeTextList();
         list->append(name);
         store.write(WordLists::ownNamesKey.name, list);

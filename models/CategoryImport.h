@@ -42,8 +42,10 @@ public:
     // The words sorted against the list they go to.
     WordFile::Sorted sorted(const PropertyStore &store, const QString &name) const;
 
+    // Whether store() would store the words, without storing them: Done when it would.
+    Stored check(const PropertyStore &store, const QString &name) const;
     // Adds the kept words under the name in one write and asks for one save; nothing stored
-    // before is replaced or dropped. NoRoom leaves the store as it was.
+    // before is replaced or dropped. Anything but Done leaves the store as it was.
     Stored store(PropertyStore &store, const QString &name) const;
 
     // The characters a category's name may hold: those a new category's input takes.
@@ -53,6 +55,8 @@ private:
     // The store key of the list the words go to under the name; empty for none.
     QString listKey(const PropertyStore &store, const QString &name) const;
     QString ownNameLike(const PropertyStore &store, const QString &name) const;
+    // The values store() would write, as copies.
+    QList<std::pair<QString, StoreValue>> changes(const PropertyStore &store, const QString &name) const;
 
     WordFile::Lines m_lines{WordFile::Refusal::Missing, {}, {}};
     QString m_fileName;

@@ -18,7 +18,12 @@ ToolBar {
     // What the back button tells a screen reader beside its name (a screen whose only
     // control it is says what the screen shows).
     property string backDescription
+    // An action of the screen's at the bar's other end (the editor's import, a list's
+    // export): its picture under assets/, none without one, and what it does, as its name.
+    property string actionPicture
+    property string actionName
     signal backClicked()
+    signal actionClicked()
 
     background: SolidActionBarSkin {
         densityClass: bar.densityClass
@@ -45,10 +50,25 @@ ToolBar {
         pictureSize: bar.height * 0.8
         onClicked: bar.backClicked()
     }
+    PictureButton {
+        id: action
+        visible: bar.actionPicture.length > 0
+        picture: bar.actionPicture
+        accessibleName: bar.actionName
+        skinned: false
+        ringInside: true
+        anchors.right: parent.right
+        anchors.rightMargin: bar.height * 0.05
+        anchors.verticalCenter: parent.verticalCenter
+        width: visible ? bar.height : 0
+        height: bar.height
+        pictureSize: bar.height * 0.8
+        onClicked: bar.actionClicked()
+    }
     Label {
         anchors.left: back.right
         anchors.leftMargin: bar.height * 0.15
-        anchors.right: parent.right
+        anchors.right: action.left
         anchors.verticalCenter: parent.verticalCenter
         text: bar.title
         elide: Text.ElideRight

@@ -75,11 +75,20 @@ class KeyboardUiTest : public QObject
         }
         return passed;
     }
-    // Follows steps from the home screen: a tap by name, or "type:" letters.
+    // Follows steps from the home screen: a tap by name, "type:" letters, or "import:" a
+    // word list (its lines, written to a file) as the command line brings one in.
     bool walk(const Steps &steps)
     {
         for (const QString &step : steps) {
-            if (step.startsWith(QStringLiteral("type:"))) {
+            if (step.startsWith(QStringLiteral("import:"))) {
+                QFile list(dir.filePath(QStringLiteral("liste.txt")));
+                if (!list.open(QIODevice::WriteOnly) || list.write(step.mid(7).toUtf8()) < 0)
+                    return false;
+                list.close();
+                game->app().importFiles({QUrl::fromLocalFile(list.fileName())});
+                if (!game->settle())
+                    return false;
+            } else if (step.startsWith(QStringLiteral("type:"))) {
                 game->type(step.mid(5));
                 if (!game->settle())
                     return false;
@@ -138,6 +147,7 @@ private slots:
         QTest::newRow("word list") << Steps{u"Egne kategorier"_s, u"Dyr"_s} << u"Legg ord"_s;
         QTest::newRow("new word: the input") << Steps{u"Egne kategorier"_s, u"Dyr"_s, u"Legg ord"_s} << u"Ord"_s;
         QTest::newRow("settings: the sound switch") << Steps{u"Innstillinger"_s} << u"Lyd"_s;
+        QTest::newRow("import: its main answer") << Steps{u"import:# Dyr\nKu"_s} << u"Legg til"_s;
     }
     void eachScreenFocusesItsFirstControlAsItComes()
     {
@@ -168,7 +178,10 @@ private slots:
         QTest::newRow("word entry") << Steps{u"To spillere"_s}
                                     << QStringList{u"Ord"_s, u"Vis ordet"_s, u"Spill ordet"_s, u"Tilbake"_s};
         QTest::newRow("statistics") << Steps{u"Statistikk"_s} << QStringList{u"Tilbake"_s};
-        QTest::newRow("category editor") << Steps{u"Egne kategorier"_s} << QStringList{u"Land"_s, u"Tilbake"_s};
+        QTest::newRow("category editor") << Steps{u"Egne kategorier"_s}
+                                         << QStringList{u"Land"_s, u"Tilbake"_s, u"Importer liste"_s};
+        QTest::newRow("import") << Steps{u"import:Ku"_s}
+                                << QStringList{u"Importer"_s, u"Tilbake"_s, u"Kategorinavn"_s, u"Avbryt"_s};
         QTest::newRow("word list") << Steps{u"Egne kategorier"_s, u"Dyr"_s} << QStringList{u"Legg ord"_s, u"Tilbake"_s};
         QTest::newRow("new word") << Steps{u"Egne kategorier"_s, u"Dyr"_s, u"Legg ord"_s}
                                   << QStringList{u"Ord"_s, u"Lagre"_s, u"Tilbake"_s};
@@ -671,8 +684,12 @@ private slots:
             << QStringList{u"Vis ordet"_s, u"Ord"_s, u"Spill ordet"_s, u"Ord"_s, u"Tilbake"_s};
         QTest::newRow("word list: from the first row up to the bar and back")
             << Steps{u"Egne kategorier"_s, u"Dyr"_s} << u"UD"_s << QStringList{u"Tilbake"_s, u"Legg ord"_s};
-        QTest::newRow("category editor: from the first row up to the bar and back")
-            << Steps{u"Egne kategorier"_s} << u"UD"_s << QStringList{u"Tilbake"_s, u"Land"_s};
+        QTest::newRow("category editor: from the first row up to the bar, along it and back")
+            << Steps{u"Egne kategorier"_s} << u"URLD"_s
+            << QStringList{u"Tilbake"_s, u"Importer liste"_s, u"Tilbake"_s, u"Land"_s};
+        QTest::newRow("import: the answers, the name above them, the bar")
+            << Steps{u"import:Ku"_s} << u"LRUUD"_s
+            << QStringList{u"Avbryt"_s, u"Importer"_s, u"Kategorinavn"_s, u"Tilbake"_s, u"Kategorinavn"_s};
         QTest::newRow("new word: field, Lagre, Tilbake")
             << Steps{u"Egne kategorier"_s, u"Dyr"_s, u"Legg ord"_s} << u"RLDUUD"_s
             << QStringList{u"Lagre"_s, u"Ord"_s, u"Lagre"_s, u"Tilbake"_s, u"Tilbake"_s, u"Ord"_s};

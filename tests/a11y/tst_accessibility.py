@@ -87,7 +87,7 @@ LATER_SCREENS = [
     Screen("StatistikView", via="Statistikk", buttons=["Tilbake"], focus="Tilbake",
            texts=["Statistikk", text_re(r"Totalt runder\b.*"), text_re(r"Spill vunnet\b.*"),
                   text_re(r"Rapte runder\b.*")], window="Statistikk – Quibbet", page="Statistikk"),
-    Screen("editKategorien", via="Egne kategorier", buttons=["Tilbake"], focus="Land",
+    Screen("editKategorien", via="Egne kategorier", buttons=["Tilbake", "Importer liste"], focus="Land",
            rows=CATEGORY_TITLES + ["Din egen kategori"], lists=["Kategoriliste"],
            texts=["Kategorier"], window="Kategorier – Quibbet", page="Kategorier"),
     Screen("Einstellungen", via="Innstillinger", buttons=["Tilbake"], focus="Lyd",

@@ -2,7 +2,7 @@
 // developer can look at any screen at any size without clicking there by hand.
 //
 //   quibbet_shots 360x640 out.png [tap:NAME] [scroll:NAME] [type:TEXT] [advance:MS] [wait:MS] [set:KEY=VALUE] [rate]
-//   [key:KEY]
+//   [key:KEY] [import:FILE]
 //   ...
 //
 // tap:NAME taps the control with that accessible name; scroll:NAME swipes the list
@@ -10,13 +10,15 @@
 // moves the game's clock; wait:MS lets the looks' own animations run that long;
 // set:KEY=VALUE stores a value (a number when it is all digits, else a text) as an
 // earlier game would have; rate opens the rating dialog; key:KEY presses a key by its
-// name (Tab, Backtab, Down, Return, Space, …), as a player steering with the keyboard.
+// name (Tab, Backtab, Down, Return, Space, …), as a player steering with the keyboard;
+// import:FILE brings a word list in as the command line and a drop do.
 // The game runs on a fresh store in a temporary folder, with scripted randomness.
 // It draws offscreen with the software renderer; asked for the GPU (QT_QUICK_BACKEND=rhi,
 // or QSG_RHI_BACKEND=opengl) where there is an X display, it draws in a window of that
 // display, at QT_SCALE_FACTOR's ratio.
 #include "TestGame.h"
 
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeySequence>
 #include <QSGRendererInterface>
@@ -46,7 +48,7 @@ int main(int argc, char *argv[])
     const QStringList args = app.arguments().mid(1);
     if (args.size() < 2) {
         std::fputs("usage: quibbet_shots WIDTHxHEIGHT OUT.png "
-                   "[tap:NAME|scroll:NAME|type:TEXT|advance:MS|wait:MS|set:KEY=VALUE|rate|key:KEY]...\n",
+                   "[tap:NAME|scroll:NAME|type:TEXT|advance:MS|wait:MS|set:KEY=VALUE|rate|key:KEY|import:FILE]...\n",
                    stderr);
         return 2;
     }
@@ -89,6 +91,8 @@ int main(int argc, char *argv[])
             }
             QTest::keyClick(game.window(), sequence[0].key(), sequence[0].keyboardModifiers());
         }
+        if (what == QLatin1String("import"))
+            game.app().importFiles({QUrl::fromLocalFile(QFileInfo(value).absoluteFilePath())});
         if (what == QLatin1String("rate"))
             game.app().rating().showDialog();
         if (!game.settle()) {

@@ -61,6 +61,12 @@ void editKategorien::myList_changeHandler(int row)
         models().editorSelection.select(listKey);
 }
 
+void editKategorien::importButton_clickHandler()
+{
+    if (acceptsInput() && m_notice.isEmpty())
+        pushOnTop(ScreenName::importCategory);
+}
+
 void editKategorien::dismissNotice()
 {
     setNotice({});
@@ -89,9 +95,15 @@ QString editKategorien::title() const
 
 int editKategorien::rowOfSaved(const QString &title) const
 {
-    // A new category is an own one; a built-in of the same name stands above it.
+    // A new category is an own one; a built-in of the same name stands above it, and is
+    // the row only where no own one has the name (words imported into it).
+    int builtIn = -1;
     for (int row = m_list.count() - 1; row >= 0; --row)
-        if (const CategoryListEntry *entry = m_list.entryAt(row); entry->isOwn() && entry->highscoreName == title)
-            return row;
-    return -1;
+        if (const CategoryListEntry *entry = m_list.entryAt(row); entry->highscoreName == title) {
+            if (entry->isOwn())
+                return row;
+            if (entry->kind == CategoryListEntry::Kind::BuiltIn)
+                builtIn = row;
+        }
+    return builtIn;
 }

@@ -25,6 +25,8 @@ public:
 
     Q_INVOKABLE void myList_changeHandler(int row);
     Q_INVOKABLE void dismissNotice();
+    // The action bar's import: a word list from a file becomes a category.
+    Q_INVOKABLE void importButton_clickHandler();
 
     CategoryListModel *myList() { return &m_list; }
     QString notice() const { return m_notice; }

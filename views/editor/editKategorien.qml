@@ -23,10 +23,13 @@ Page {
         title: root.view.title
         backDescription: root.view.backDescription
         backPicture: "Back"
+        actionPicture: "buttons/Import"
+        actionName: "Importer liste"
         height: root.view.metrics.actionBarHeight
         densityClass: root.view.metrics.densityClass
         hairline: root.view.metrics.hairline
         onBackClicked: root.view.backHanlder()
+        onActionClicked: root.view.importButton_clickHandler()
     }
 
     Placed {

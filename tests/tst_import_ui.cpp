@@ -1,0 +1,168 @@
+#include "TestGame.h"
+#include "framework/ScreenNames.h"
+#include "store/Categories.h"
+#include "store/StoreKeys.h"
+
+#include <QAccessible>
+#include <QMimeData>
+#include <QQuickItem>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+// Importing a word list in the real window, offscreen, tapped by the names a screen reader
+// hears: from the editor's bar through the file dialog, from the command line's path, and
+// from a file dropped onto the window; the summary and the offer to add to a category.
+class ImportUiTest : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir dir;
+    QTemporaryDir files;
+    std::unique_ptr<TestGame> game;
+
+    QString file(const QString &name, const QByteArray &bytes)
+    {
+        const QString path = files.filePath(name);
+        QFile out(path);
+        if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size())
+            qFatal("cannot write %s", qPrintable(path));
+        return path;
+    }
+    QStringList stack() const { return game->navigator().stackNames(); }
+    // The import look's dialog, found from the look's answer button up.
+    QObject *fileDialog() const
+    {
+        for (QQuickItem *item = game->findAccessible(u"Avbryt"_s); item; item = item->parentItem())
+            if (QObject *dialog = item->findChild<QObject *>(u"fileDialog"_s, Qt::FindDirectChildrenOnly))
+                return dialog;
+        return nullptr;
+    }
+    QString shownText(const QString &accessibleName) const
+    {
+        QQuickItem *item = game->findAccessible(accessibleName);
+        return item ? item->property("text").toString() : QString();
+    }
+
+private slots:
+    void init()
+    {
+        TestGame::useTemporaryDataFolder(dir);
+        game = std::make_unique<TestGame>();
+        QVERIFY(game->start());
+        game->store().write(StoreKey::ownCategoryNames, makeTextList({u"Fugler"_s}));
+        game->store().write(u"Fugler"_s, makeTextList({u"Spurv"_s, u"Ugle"_s}));
+    }
+    void cleanup() { game.reset(); }
+
+    void aListChosenInTheFileDialogBecomesACategory()
+    {
+        QVERIFY(game->tap(u"Egne kategorier"_s));
+        QVERIFY(game->tap(u"Importer liste"_s));
+        QCOMPARE(stack(), QStringList({ScreenName::categoryEditor, ScreenName::importCategory}));
+        // The dialog comes at once and holds the keys.
+        QObject *dialog = fileDialog();
+        QVERIFY(dialog);
+        QTRY_VERIFY(dialog->property("visible").toBool());
+        QVERIFY(game->navigator().dialogOpen());
+
+        // The player goes to the folder and picks the file in the dialog's list.
+        file(u"blomster.txt"_s, "Rose\r\nTulipan\r\nrose\r\nSolsikkefrø\r\n");
+        QVERIFY(dialog->setProperty("currentFolder", QUrl::fromLocalFile(files.path())));
+        QTRY_VERIFY(game->findAccessible(u"blomster.txt"_s));
+        QVERIFY(game->tap(u"blomster.txt"_s));
+        // Its Open button has no name for a screen reader in Qt 6.4's own dialog; Enter opens
+        // the file picked, as it does for a keyboard's player.
+        QTest::keyClick(game->window(), Qt::Key_Return);
+        QVERIFY(game->settle());
+        QVERIFY(!game->navigator().dialogOpen());
+        QCOMPARE(shownText(u"Kategorinavn"_s), u"blomster"_s);
+        QVERIFY(game->findAccessible(u"Avbryt"_s));
+        // What the file holds, before anything is stored.
+        QVERIFY(game->findAccessible(u"2 ord, 1 for langt, 1 dobbelt"_s));
+        QVERIFY(game->findAccessible(u"Ordene blir en ny kategori, «blomster»."_s));
+        QVERIFY(!game->store().read(u"blomster"_s).hasValue());
+
+        QVERIFY(game->tap(u"Importer"_s));
+        QCOMPARE(stack(),
+                 QStringList({ScreenName::categoryEditor, ScreenName::importCategory, ScreenName::categoryEditor}));
+        // The editor lists it, in focus.
+        QVERIFY(game->findAccessible(u"blomster"_s));
+        QCOMPARE(*game->store().read(u"blomster"_s).list(), QStringList({u"Rose"_s, u"Tulipan"_s}));
+    }
+
+    void cancellingTheDialogLeavesTheEditorAsItWas()
+    {
+        QVERIFY(game->tap(u"Egne kategorier"_s));
+        QVERIFY(game->tap(u"Importer liste"_s));
+        QObject *dialog = fileDialog();
+        QVERIFY(dialog);
+        QTRY_VERIFY(dialog->property("visible").toBool());
+        QTest::keyClick(game->window(), Qt::Key_Escape);
+        QVERIFY(game->settle());
+        // Back as every editor screen goes back: replaced by the list it came from.
+        QCOMPARE(stack(), QStringList({ScreenName::categoryEditor, ScreenName::categoryEditor}));
+        QCOMPARE(Categories::ownNames(game->store()), QStringList{u"Fugler"_s});
+    }
+
+    void aNameThatExistsIsOfferedToAddToOrToChange()
+    {
+        game->app().importFiles({QUrl::fromLocalFile(file(u"ord.txt"_s, "# fugler\nUgle\nKråke\n"))});
+        QVERIFY(game->settle());
+        QCOMPARE(stack(), QStringList({ScreenName::home, ScreenName::importCategory}));
+        QVERIFY(game->findAccessible(u"Legg til"_s));
+        QVERIFY(!game->findAccessible(u"Importer"_s));
+
+        // Another name, typed: the words become a category of their own.
+        QVERIFY(game->tap(u"Kategorinavn"_s));
+        QTest::keyClick(game->window(), Qt::Key_End);
+        game->type(u" to"_s);
+        QVERIFY(game->settle());
+        QCOMPARE(shownText(u"Kategorinavn"_s), u"fugler to"_s);
+        QVERIFY(game->tap(u"Importer"_s));
+        QCOMPARE(Categories::ownNames(game->store()), QStringList({u"Fugler"_s, u"fugler to"_s}));
+        QCOMPARE(*game->store().read(u"fugler to"_s).list(), QStringList({u"Ugle"_s, u"Kråke"_s}));
+        QCOMPARE(*game->store().read(u"Fugler"_s).list(), QStringList({u"Spurv"_s, u"Ugle"_s}));
+    }
+
+    void addingToTheCategoryKeepsItsWords()
+    {
+        game->app().importFiles({QUrl::fromLocalFile(file(u"ord.txt"_s, "# fugler\nUgle\nKråke\n"))});
+        QVERIFY(game->settle());
+        QVERIFY(game->tap(u"Legg til"_s));
+        QCOMPARE(*game->store().read(u"Fugler"_s).list(), QStringList({u"Spurv"_s, u"Ugle"_s, u"Kråke"_s}));
+        QCOMPARE(Categories::ownNames(game->store()), QStringList{u"Fugler"_s});
+    }
+
+    void aFileDroppedOntoTheWindowIsShownToImport()
+    {
+        QMimeData mime;
+        mime.setUrls({QUrl::fromLocalFile(file(u"dyr.txt"_s, "# Husdyr\nKu\nHest\n"))});
+        const QPointF middle(game->window()->width() / 2.0, game->window()->height() / 2.0);
+        QDragEnterEvent enter(middle.toPoint(), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(game->window(), &enter);
+        QDragMoveEvent move(middle.toPoint(), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(game->window(), &move);
+        QDropEvent drop(middle, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(game->window(), &drop);
+        QVERIFY(game->settle());
+        QCOMPARE(stack(), QStringList({ScreenName::home, ScreenName::importCategory}));
+        QCOMPARE(shownText(u"Kategorinavn"_s), u"Husdyr"_s);
+        QVERIFY(game->tap(u"Avbryt"_s));
+        QCOMPARE(stack(), QStringList({ScreenName::home, ScreenName::categoryEditor}));
+        QVERIFY(!Categories::isOwnName(game->store(), u"Husdyr"_s));
+    }
+
+    void aRefusedFileSaysWhy()
+    {
+        game->app().importFiles({QUrl::fromLocalFile(files.path())});
+        QVERIFY(game->settle());
+        QVERIFY(game->findAccessible(u"Velg en annen fil"_s));
+        QVERIFY(!game->findAccessible(u"Kategorinavn"_s));
+    }
+};
+
+QTEST_MAIN(ImportUiTest)
+#include "tst_import_ui.moc"
