@@ -2,6 +2,7 @@
 #include "ScreenHarness.h"
 #include "StoreContents.h"
 #include "framework/ScreenNames.h"
+#include "rules/CategoryImport.h"
 #include "store/Categories.h"
 #include "views/editor/addNewWord.h"
 #include "views/editor/editKategorien.h"
@@ -9,7 +10,9 @@
 #include "views/editor/editWords.h"
 
 #include <QAbstractItemModelTester>
+#include <QDir>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -394,6 +397,91 @@ private slots:
         words = qobject_cast<editWords *>(h->navigator.currentScreen());
         QVERIFY(words);
         QCOMPARE(texts(*words->myList()), QStringList({u"Legg ord"_s, u"Eksempel"_s, u"Volvo"_s, u"Saab"_s}));
+    }
+
+    // A list exported from one game and imported in another, with a fresh store, is played
+    // with the same words.
+    void anExportedListComesBackWholeInAFreshGame_data()
+    {
+        QTest::addColumn<QString>("listKey");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("an own category") << "Biler"
+                                         << "Biler";
+        QTest::newRow("a built-in list the player extended") << "WoerterTiere"
+                                                             << "Dyr";
+    }
+    void anExportedListComesBackWholeInAFreshGame()
+    {
+        QFETCH(QString, listKey);
+        QFETCH(QString, name);
+        h->store.write(u"Biler"_s, makeTextList({u"Volvo"_s, u"Saab"_s, u"Tesla"_s}));
+        h->store.read(u"WoerterTiere"_s).list()->append(u"Jerv"_s);
+        const QStringList words = *h->store.read(listKey).list();
+        select(listKey);
+        editWords *screen = openWords();
+        QVERIFY(screen);
+        QCOMPARE(screen->exportFile().fileName(), name + u".txt"_s);
+        QSignalSpy wanted(screen, &editWords::exportWanted);
+        screen->exportButton_clickHandler();
+        QCOMPARE(wanted.size(), 1);
+        QVERIFY(screen->showsDialog());
+        const QString file = h->dir.filePath(u"delt.txt"_s);
+        screen->exportDialog_acceptedHandler(QUrl::fromLocalFile(file));
+        QCOMPARE(screen->notice(), u"Listen er lagret i delt.txt."_s);
+        QVERIFY(screen->showsDialog());
+        QVERIFY(screen->backKeyPressed());
+        QCOMPARE(screen->notice(), QString());
+        QVERIFY(!screen->showsDialog());
+
+        QTemporaryDir elsewhere;
+        PropertyStore fresh(elsewhere.filePath(u"store.json"_s));
+        Categories::seed(fresh);
+        const CategoryImport import = CategoryImport::fromFile(file);
+        QCOMPARE(import.suggestedName(), name);
+        // Under its own name in a game that has the built-in lists as shipped, and under
+        // another, where every word comes as it was.
+        QCOMPARE(import.store(fresh, name), CategoryImport::Stored::Done);
+        QCOMPARE(import.store(fresh, u"Delt"_s), CategoryImport::Stored::Done);
+        QCOMPARE(*fresh.read(u"Delt"_s).list(), words);
+        const QStringList merged = *fresh.read(listKey).list();
+        for (const QString &word : words)
+            QVERIFY2(merged.contains(word), qPrintable(word));
+    }
+
+    void anExportThatCannotBeWrittenSaysSo_data()
+    {
+        QTest::addColumn<QString>("listKey");
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QString>("notice");
+        QTest::newRow("a folder in the file's place") << "Biler"
+                                                      << "folder"
+                                                      << "Listen kunne ikke lagres der. Velg et annet sted.";
+        QTest::newRow("a folder that is not there") << "Biler"
+                                                    << "missing/ord.txt"
+                                                    << "Listen kunne ikke lagres der. Velg et annet sted.";
+        QTest::newRow("a web address") << "Biler"
+                                       << ""
+                                       << "Listen kunne ikke lagres der. Velg et annet sted.";
+        QTest::newRow("no words to save") << "Tom"
+                                          << "ord.txt"
+                                          << "Kategorien har ingen ord å lagre.";
+    }
+    void anExportThatCannotBeWrittenSaysSo()
+    {
+        QFETCH(QString, listKey);
+        QFETCH(QString, target);
+        QFETCH(QString, notice);
+        h->store.write(u"Biler"_s, makeTextList({u"Volvo"_s}));
+        h->store.write(u"Tom"_s, makeTextList());
+        QVERIFY(QDir(h->dir.path()).mkdir(u"folder"_s));
+        select(listKey);
+        editWords *screen = openWords();
+        QVERIFY(screen);
+        screen->exportButton_clickHandler();
+        if (screen->notice().isEmpty())
+            screen->exportDialog_acceptedHandler(target.isEmpty() ? QUrl(u"https://example.org/ord.txt"_s)
+                                                                  : QUrl::fromLocalFile(h->dir.filePath(target)));
+        QCOMPARE(screen->notice(), notice);
     }
 
     void theLayoutIsTheListScreens()

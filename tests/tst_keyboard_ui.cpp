@@ -182,7 +182,8 @@ private slots:
                                          << QStringList{u"Land"_s, u"Tilbake"_s, u"Importer liste"_s};
         QTest::newRow("import") << Steps{u"import:Ku"_s}
                                 << QStringList{u"Importer"_s, u"Tilbake"_s, u"Kategorinavn"_s, u"Avbryt"_s};
-        QTest::newRow("word list") << Steps{u"Egne kategorier"_s, u"Dyr"_s} << QStringList{u"Legg ord"_s, u"Tilbake"_s};
+        QTest::newRow("word list") << Steps{u"Egne kategorier"_s, u"Dyr"_s}
+                                   << QStringList{u"Legg ord"_s, u"Tilbake"_s, u"Eksporter liste"_s};
         QTest::newRow("new word") << Steps{u"Egne kategorier"_s, u"Dyr"_s, u"Legg ord"_s}
                                   << QStringList{u"Ord"_s, u"Lagre"_s, u"Tilbake"_s};
         QTest::newRow("settings") << Steps{u"Innstillinger"_s} << QStringList{u"Lyd"_s, u"Tilbake"_s};

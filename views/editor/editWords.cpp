@@ -3,9 +3,16 @@
 #include "framework/ScreenNames.h"
 #include "framework/ScreenTitles.h"
 #include "models/Models.h"
+#include "rules/WordFile.h"
 #include "store/Categories.h"
 #include "store/PropertyStore.h"
+#include "store/SharedFiles.h"
 #include "store/StoreKeys.h"
+#include "store/StoreLog.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
 
 editWords::editWords(Services &services, const QVariant &dataValue)
     : ListScreen(services, dataValue, ScreenName::categoryEditor, ListScreenLayout::oneLineRow)
@@ -36,6 +43,91 @@ void editWords::myList_changeHandler(int row)
         pushOnTop(ScreenName::editTheWord, QVariant::fromValue(*entry));
 }
 
+void editWords::exportButton_clickHandler()
+{
+    if (!acceptsInput() || changingScreens() || showsDialog())
+        return;
+    const TextList words = models().wordLists.words(m_kategorieName);
+    if (!words || words->isEmpty()) {
+        setNotice(QStringLiteral("Kategorien har ingen ord å lagre."));
+        return;
+    }
+    setExporting(true);
+    emit exportWanted();
+}
+
+void editWords::exportDialog_acceptedHandler(const QUrl &file)
+{
+    setExporting(false);
+    if (!acceptsInput())
+        return;
+    const QString location = SharedFiles::locationOf(file);
+    const TextList words = models().wordLists.words(m_kategorieName);
+    QString why;
+    if (location.isEmpty() || !words || !SharedFiles::write(location, WordFile::write(categoryName(), *words), &why)) {
+        qCWarning(lcStore, "the word list could not be written to %s: %s", qPrintable(file.toDisplayString()),
+                  qPrintable(why));
+        setNotice(QStringLiteral("Listen kunne ikke lagres der. Velg et annet sted."));
+        return;
+    }
+    setNotice(QStringLiteral("Listen er lagret i %1.").arg(SharedFiles::fileNameOf(location)));
+}
+
+void editWords::exportDialog_rejectedHandler()
+{
+    setExporting(false);
+}
+
+void editWords::dismissNotice()
+{
+    setNotice({});
+}
+
+bool editWords::view1_backKeyPressedHandler()
+{
+    // The back key closes an open notice first, as it would any dialog.
+    if (!m_notice.isEmpty())
+        dismissNotice();
+    else
+        backHanlder();
+    return true;
+}
+
+void editWords::setNotice(const QString &notice)
+{
+    if (notice == m_notice)
+        return;
+    m_notice = notice;
+    emit noticeChanged();
+    emit showsDialogChanged();
+}
+
+void editWords::setExporting(bool exporting)
+{
+    if (exporting == m_exporting)
+        return;
+    m_exporting = exporting;
+    emit showsDialogChanged();
+}
+
+QString editWords::categoryName() const
+{
+    if (m_kategorieName.isEmpty())
+        return {};
+    const BuiltInCategory *builtIn = WordLists::builtInListKey.covers(m_kategorieName)
+                                         ? Categories::byKey(m_kategorieName.mid(WordLists::builtInListKey.name.size()))
+                                         : nullptr;
+    return builtIn ? builtIn->displayName : m_kategorieName;
+}
+
+QUrl editWords::exportFile() const
+{
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        folder = QDir::homePath();
+    return QUrl::fromLocalFile(folder + u'/' + WordFile::fileNameFor(categoryName()));
+}
+
 QString editWords::title() const
 {
     return ScreenTitle::of(ScreenName::editWords);
@@ -46,10 +138,7 @@ QString editWords::listName() const
     if (m_kategorieName.isEmpty())
         return QStringLiteral("Ordliste");
     // A built-in list is named by its category's display name, an own one by its name.
-    const BuiltInCategory *builtIn = WordLists::builtInListKey.covers(m_kategorieName)
-                                         ? Categories::byKey(m_kategorieName.mid(WordLists::builtInListKey.name.size()))
-                                         : nullptr;
-    return QStringLiteral("Ord i %1").arg(builtIn ? builtIn->displayName : m_kategorieName);
+    return QStringLiteral("Ord i %1").arg(categoryName());
 }
 
 int editWords::rowOfSaved(const QString &title) const

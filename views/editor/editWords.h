@@ -3,6 +3,8 @@
 #include "views/editor/ListScreen.h"
 #include "views/editor/WordList.h"
 
+#include <QUrl>
+
 // The word list of the category selected in the editor: a row for adding a word,
 // then the words as stored. A word tapped opens the edit-word screen on top.
 class editWords : public ListScreen
@@ -13,6 +15,11 @@ class editWords : public ListScreen
     Q_PROPERTY(WordListModel *myList READ myList CONSTANT)
     // The list as a screen reader names it: by its category, "Ord i Dyr".
     Q_PROPERTY(QString listName READ listName CONSTANT)
+    // Where the export's dialog proposes to save the list: the documents folder, with a
+    // file named after the category.
+    Q_PROPERTY(QUrl exportFile READ exportFile CONSTANT)
+    // What the player is told of an export; empty when nothing.
+    Q_PROPERTY(QString notice READ notice NOTIFY noticeChanged)
 public:
     editWords(Services &services, const QVariant &dataValue);
 
@@ -20,17 +27,39 @@ public:
     void controllHomeButton_creationCompleteHandler() override;
 
     Q_INVOKABLE void myList_changeHandler(int row);
+    // The action bar's export: the look opens the dialog that asks where the file goes.
+    Q_INVOKABLE void exportButton_clickHandler();
+    // The dialog's answer: the file to write, or none.
+    Q_INVOKABLE void exportDialog_acceptedHandler(const QUrl &file);
+    Q_INVOKABLE void exportDialog_rejectedHandler();
+    Q_INVOKABLE void dismissNotice();
+    // The device's back key: closes an open notice, else does what the back button does.
+    bool view1_backKeyPressedHandler() override;
+    bool showsDialog() const override { return m_exporting || !m_notice.isEmpty(); }
 
     WordListModel *myList() { return &m_list; }
     // The store key of the list shown; empty when the selection names no category's list.
     QString kategorieName() const { return m_kategorieName; }
     QString listName() const;
+    // The category's name as the lists show it ("Dyr"); empty without a list.
+    QString categoryName() const;
+    QUrl exportFile() const;
+    QString notice() const { return m_notice; }
     QString title() const override;
+
+signals:
+    void noticeChanged();
+    void exportWanted();
 
 protected:
     int rowOfSaved(const QString &title) const override;
 
 private:
+    void setNotice(const QString &notice);
+    void setExporting(bool exporting);
+
     WordListModel m_list;
     QString m_kategorieName;
+    QString m_notice;
+    bool m_exporting = false;
 };

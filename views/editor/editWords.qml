@@ -2,10 +2,12 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import QtQuick.Controls.Basic
+import QtQuick.Dialogs
 import Quibbet.Style
 import Quibbet.Views
 
-// The word list's look: the action bar, the row for adding a word, then the words.
+// The word list's look: the action bar with the export, the row for adding a word, then the
+// words; the notice of an export and the dialog that asks where the file goes.
 Page {
     id: root
 
@@ -25,7 +27,10 @@ Page {
         height: root.view.metrics.actionBarHeight
         densityClass: root.view.metrics.densityClass
         hairline: root.view.metrics.hairline
+        actionPicture: "buttons/Export"
+        actionName: "Eksporter liste"
         onBackClicked: root.view.backHanlder()
+        onActionClicked: root.view.exportButton_clickHandler()
     }
 
     Placed {
@@ -56,6 +61,30 @@ Page {
                 onClicked: root.view.myList_changeHandler(index)
             }
         }
+    }
+
+    NoticeDialog {
+        unit: root.view.metrics.dialogUnit
+        fingertip: root.view.metrics.fingertip
+        text: root.view.notice
+        onAccepted: root.view.dismissNotice()
+    }
+
+    // Asks where the list goes: the system's dialog (the desktop portal's, Android's picker).
+    FileDialog {
+        id: exportDialog
+        objectName: "exportDialog"
+        title: "Lagre ordlisten"
+        fileMode: FileDialog.SaveFile
+        selectedFile: root.view.exportFile
+        defaultSuffix: "txt"
+        nameFilters: ["Tekstfiler (*.txt)"]
+        onAccepted: root.view.exportDialog_acceptedHandler(selectedFile)
+        onRejected: root.view.exportDialog_rejectedHandler()
+    }
+    Connections {
+        target: root.view
+        function onExportWanted() { exportDialog.open() }
     }
 
     // The save is confirmed once the screen is in place, after its focused row is heard.

@@ -12,10 +12,11 @@
 
 using namespace Qt::StringLiterals;
 
-// Importing a word list in the real window, offscreen, tapped by the names a screen reader
-// hears: from the editor's bar through the file dialog, from the command line's path, and
-// from a file dropped onto the window; the summary and the offer to add to a category.
-class ImportUiTest : public QObject
+// Sharing a word list in the real window, offscreen, tapped by the names a screen reader
+// hears: the import from the editor's bar through the file dialog, from the command line's
+// path and from a file dropped onto the window, with the summary and the offer to add to a
+// category; and the export from a category's word list.
+class ShareUiTest : public QObject
 {
     Q_OBJECT
 
@@ -44,6 +45,25 @@ class ImportUiTest : public QObject
     {
         QQuickItem *item = game->findAccessible(accessibleName);
         return item ? item->property("text").toString() : QString();
+    }
+
+    // Clicks the button that shows this text, as a finger would.
+    bool clickButtonShowing(const QString &text)
+    {
+        std::function<QQuickItem *(QQuickItem *)> find = [&](QQuickItem *item) -> QQuickItem * {
+            if (item->isVisible() && item->inherits("QQuickAbstractButton") && item->property("text") == text)
+                return item;
+            for (QQuickItem *child : item->childItems())
+                if (QQuickItem *found = find(child))
+                    return found;
+            return nullptr;
+        };
+        QQuickItem *button = find(game->window()->contentItem());
+        if (!button)
+            return false;
+        QTest::mouseClick(game->window(), Qt::LeftButton, {},
+                          button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint());
+        return game->settle();
     }
 
 private slots:
@@ -155,6 +175,41 @@ private slots:
         QVERIFY(!Categories::isOwnName(game->store(), u"Husdyr"_s));
     }
 
+    void aCategoryExportedThroughTheDialogIsAFileOfItsWords()
+    {
+        QVERIFY(game->tap(u"Egne kategorier"_s));
+        QVERIFY(game->scrollTo(u"Fugler"_s));
+        QVERIFY(game->tap(u"Fugler"_s));
+        QVERIFY(game->tap(u"Eksporter liste"_s));
+        QObject *dialog = nullptr;
+        for (QQuickItem *item = game->findAccessible(u"Legg ord"_s); item && !dialog; item = item->parentItem())
+            dialog = item->findChild<QObject *>(u"exportDialog"_s, Qt::FindDirectChildrenOnly);
+        QVERIFY(dialog);
+        QTRY_VERIFY(dialog->property("visible").toBool());
+        QVERIFY(game->navigator().dialogOpen());
+        // The dialog proposes a file named after the category.
+        QQuickItem *name = game->findNamed(u"fileNameTextField"_s);
+        QVERIFY(name);
+        QCOMPARE(name->property("text").toString(), u"Fugler.txt"_s);
+        // The player goes to another folder, gives the name again and saves.
+        QVERIFY(dialog->setProperty("currentFolder", QUrl::fromLocalFile(files.path())));
+        QVERIFY(game->settle());
+        QVERIFY(QMetaObject::invokeMethod(name, "forceActiveFocus"));
+        game->type(u"Fugler.txt"_s);
+        // Qt 6.4's own dialog takes the name on Enter, and hands it over as a bare path.
+        QTest::keyClick(game->window(), Qt::Key_Return);
+        // Qt 6.4's own dialog names its buttons for no screen reader, and calls its answer
+        // "Open" when it saves too: found by its text, and clicked.
+        QVERIFY(clickButtonShowing(u"Open"_s));
+        QFile written(files.filePath(u"Fugler.txt"_s));
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QCOMPARE(written.readAll(), QByteArray("# Fugler\nSpurv\nUgle\n"));
+        // Said in a notice, which OK closes.
+        QVERIFY(game->findAccessible(u"Listen er lagret i Fugler.txt."_s));
+        QVERIFY(game->tap(u"OK"_s));
+        QVERIFY(!game->navigator().dialogOpen());
+    }
+
     void aRefusedFileSaysWhy()
     {
         game->app().importFiles({QUrl::fromLocalFile(files.path())});
@@ -164,5 +219,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(ImportUiTest)
-#include "tst_import_ui.moc"
+QTEST_MAIN(ShareUiTest)
+#include "tst_share_ui.moc"
