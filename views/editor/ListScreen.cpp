@@ -26,8 +26,26 @@ bool ListScreen::backKeyPressed()
 
 bool ListScreen::view1_backKeyPressedHandler()
 {
-    backHanlder();
+    // The back key closes an open notice first, as it would any dialog.
+    if (!m_notice.isEmpty())
+        dismissNotice();
+    else
+        backHanlder();
     return true;
+}
+
+void ListScreen::dismissNotice()
+{
+    setNotice({});
+}
+
+void ListScreen::setNotice(const QString &notice)
+{
+    if (notice == m_notice)
+        return;
+    m_notice = notice;
+    emit noticeChanged();
+    emit showsDialogChanged();
 }
 
 void ListScreen::backHanlder()

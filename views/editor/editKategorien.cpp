@@ -19,19 +19,9 @@ void editKategorien::controllHomeButton_creationCompleteHandler()
     m_list.setEntries(std::move(entries));
 }
 
-bool editKategorien::view1_backKeyPressedHandler()
-{
-    // The back key closes an open notice first, as it would any dialog.
-    if (!m_notice.isEmpty())
-        dismissNotice();
-    else
-        backHanlder();
-    return true;
-}
-
 void editKategorien::myList_changeHandler(int row)
 {
-    if (!acceptsInput() || changingScreens() || !m_notice.isEmpty())
+    if (!acceptsInput() || changingScreens() || !notice().isEmpty())
         return;
     const CategoryListEntry *entry = m_list.entryAt(row);
     if (!entry)
@@ -63,13 +53,8 @@ void editKategorien::myList_changeHandler(int row)
 
 void editKategorien::importButton_clickHandler()
 {
-    if (acceptsInput() && m_notice.isEmpty())
+    if (acceptsInput() && notice().isEmpty())
         pushOnTop(ScreenName::importCategory);
-}
-
-void editKategorien::dismissNotice()
-{
-    setNotice({});
 }
 
 QString editKategorien::reservedNameNotice(const QString &category)
@@ -77,15 +62,6 @@ QString editKategorien::reservedNameNotice(const QString &category)
     return QStringLiteral("«%1» kan ikke redigeres, fordi spillet bruker dette navnet selv. "
                           "Lag en kategori med et annet navn.")
         .arg(category);
-}
-
-void editKategorien::setNotice(const QString &notice)
-{
-    if (notice == m_notice)
-        return;
-    m_notice = notice;
-    emit noticeChanged();
-    emit showsDialogChanged();
 }
 
 QString editKategorien::title() const

@@ -78,30 +78,6 @@ void editWords::exportDialog_rejectedHandler()
     setExporting(false);
 }
 
-void editWords::dismissNotice()
-{
-    setNotice({});
-}
-
-bool editWords::view1_backKeyPressedHandler()
-{
-    // The back key closes an open notice first, as it would any dialog.
-    if (!m_notice.isEmpty())
-        dismissNotice();
-    else
-        backHanlder();
-    return true;
-}
-
-void editWords::setNotice(const QString &notice)
-{
-    if (notice == m_notice)
-        return;
-    m_notice = notice;
-    emit noticeChanged();
-    emit showsDialogChanged();
-}
-
 void editWords::setExporting(bool exporting)
 {
     if (exporting == m_exporting)

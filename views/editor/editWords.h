@@ -18,8 +18,7 @@ class editWords : public ListScreen
     // Where the export's dialog proposes to save the list: the documents folder, with a
     // file named after the category.
     Q_PROPERTY(QUrl exportFile READ exportFile CONSTANT)
-    // What the player is told of an export; empty when nothing.
-    Q_PROPERTY(QString notice READ notice NOTIFY noticeChanged)
+
 public:
     editWords(Services &services, const QVariant &dataValue);
 
@@ -32,10 +31,7 @@ public:
     // The dialog's answer: the file to write, or none.
     Q_INVOKABLE void exportDialog_acceptedHandler(const QUrl &file);
     Q_INVOKABLE void exportDialog_rejectedHandler();
-    Q_INVOKABLE void dismissNotice();
-    // The device's back key: closes an open notice, else does what the back button does.
-    bool view1_backKeyPressedHandler() override;
-    bool showsDialog() const override { return m_exporting || !m_notice.isEmpty(); }
+    bool showsDialog() const override { return m_exporting || ListScreen::showsDialog(); }
 
     WordListModel *myList() { return &m_list; }
     // The store key of the list shown; empty when the selection names no category's list.
@@ -44,22 +40,18 @@ public:
     // The category's name as the lists show it ("Dyr"); empty without a list.
     QString categoryName() const;
     QUrl exportFile() const;
-    QString notice() const { return m_notice; }
     QString title() const override;
 
 signals:
-    void noticeChanged();
     void exportWanted();
 
 protected:
     int rowOfSaved(const QString &title) const override;
 
 private:
-    void setNotice(const QString &notice);
     void setExporting(bool exporting);
 
     WordListModel m_list;
     QString m_kategorieName;
-    QString m_notice;
     bool m_exporting = false;
 };
