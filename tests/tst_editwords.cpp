@@ -2,7 +2,7 @@
 #include "ScreenHarness.h"
 #include "StoreContents.h"
 #include "framework/ScreenNames.h"
-#include "rules/CategoryImport.h"
+#include "models/CategoryImport.h"
 #include "store/Categories.h"
 #include "views/editor/addNewWord.h"
 #include "views/editor/editKategorien.h"
@@ -435,7 +435,7 @@ private slots:
 
         QTemporaryDir elsewhere;
         PropertyStore fresh(elsewhere.filePath(u"store.json"_s));
-        Categories::seed(fresh);
+        GameKeys::seed(fresh);
         const CategoryImport import = CategoryImport::fromFile(file);
         QCOMPARE(import.suggestedName(), name);
         // Under its own name in a game that has the built-in lists as shipped, and under

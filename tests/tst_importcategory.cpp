@@ -1,8 +1,8 @@
+#include "GameKeyNames.h"
 #include "ScreenHarness.h"
 #include "StoreContents.h"
 #include "framework/ScreenNames.h"
 #include "store/Categories.h"
-#include "store/StoreKeys.h"
 #include "views/editor/editKategorien.h"
 #include "views/editor/importCategory.h"
 
@@ -40,7 +40,7 @@ private slots:
         h->registerScreen<importCategory>(ScreenName::importCategory);
         h->registerScreen<editKategorien>(ScreenName::categoryEditor);
         h->registerProbes({ScreenName::home, ScreenName::editWords, ScreenName::addNewCategory});
-        Categories::seed(h->store);
+        GameKeys::seed(h->store);
         h->store.write(StoreKey::ownCategoryNames, makeTextList({u"Fugler"_s}));
         h->store.write(u"Fugler"_s, makeTextList({u"Spurv"_s, u"Ugle"_s}));
         QVERIFY(h->store.save());
@@ -71,7 +71,7 @@ private slots:
         QVERIFY(h->store.flush());
         QCOMPARE(saves.size(), 1);
         const PropertyStore disk = storeOnDisk(h->store);
-        QCOMPARE(Categories::ownNames(disk), QStringList({u"Fugler"_s, u"Blomster"_s}));
+        QCOMPARE(WordLists::ownNames(disk), QStringList({u"Fugler"_s, u"Blomster"_s}));
         QCOMPARE(*disk.read(u"Blomster"_s).list(), QStringList({u"Rose"_s, u"Tulipan"_s}));
         // The editor list comes with the new row in focus, and says it was saved.
         auto *editor = qobject_cast<editKategorien *>(h->navigator.currentScreen());
@@ -98,7 +98,7 @@ private slots:
         screen->mainButton_clickHandler();
         h->settle();
         QCOMPARE(*storeOnDisk(h->store).read(u"Fugler"_s).list(), QStringList({u"Spurv"_s, u"Ugle"_s, u"Kråke"_s}));
-        QCOMPARE(Categories::ownNames(h->store), QStringList{u"Fugler"_s});
+        QCOMPARE(WordLists::ownNames(h->store), QStringList{u"Fugler"_s});
     }
 
     void aNameThatCannotBeTakenStoresNothing_data()
@@ -195,7 +195,7 @@ private slots:
         next->mainButton_clickHandler();
         h->settle();
         QCOMPARE(h->stack().last(), ScreenName::categoryEditor);
-        QCOMPARE(Categories::ownNames(h->store), QStringList({u"Fugler"_s, u"To"_s}));
+        QCOMPARE(WordLists::ownNames(h->store), QStringList({u"Fugler"_s, u"To"_s}));
     }
 
     void backAndCancelStoreNothing_data()

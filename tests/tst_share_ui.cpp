@@ -1,7 +1,7 @@
+#include "GameKeyNames.h"
 #include "TestGame.h"
 #include "framework/ScreenNames.h"
 #include "store/Categories.h"
-#include "store/StoreKeys.h"
 
 #include <QAccessible>
 #include <QMimeData>
@@ -124,7 +124,7 @@ private slots:
         QVERIFY(game->settle());
         // Back as every editor screen goes back: replaced by the list it came from.
         QCOMPARE(stack(), QStringList({ScreenName::categoryEditor, ScreenName::categoryEditor}));
-        QCOMPARE(Categories::ownNames(game->store()), QStringList{u"Fugler"_s});
+        QCOMPARE(WordLists::ownNames(game->store()), QStringList{u"Fugler"_s});
     }
 
     void aNameThatExistsIsOfferedToAddToOrToChange()
@@ -142,7 +142,7 @@ private slots:
         QVERIFY(game->settle());
         QCOMPARE(shownText(u"Kategorinavn"_s), u"fugler to"_s);
         QVERIFY(game->tap(u"Importer"_s));
-        QCOMPARE(Categories::ownNames(game->store()), QStringList({u"Fugler"_s, u"fugler to"_s}));
+        QCOMPARE(WordLists::ownNames(game->store()), QStringList({u"Fugler"_s, u"fugler to"_s}));
         QCOMPARE(*game->store().read(u"fugler to"_s).list(), QStringList({u"Ugle"_s, u"Kråke"_s}));
         QCOMPARE(*game->store().read(u"Fugler"_s).list(), QStringList({u"Spurv"_s, u"Ugle"_s}));
     }
@@ -153,7 +153,7 @@ private slots:
         QVERIFY(game->settle());
         QVERIFY(game->tap(u"Legg til"_s));
         QCOMPARE(*game->store().read(u"Fugler"_s).list(), QStringList({u"Spurv"_s, u"Ugle"_s, u"Kråke"_s}));
-        QCOMPARE(Categories::ownNames(game->store()), QStringList{u"Fugler"_s});
+        QCOMPARE(WordLists::ownNames(game->store()), QStringList{u"Fugler"_s});
     }
 
     void aFileDroppedOntoTheWindowIsShownToImport()
@@ -172,7 +172,7 @@ private slots:
         QCOMPARE(shownText(u"Kategorinavn"_s), u"Husdyr"_s);
         QVERIFY(game->tap(u"Avbryt"_s));
         QCOMPARE(stack(), QStringList({ScreenName::home, ScreenName::categoryEditor}));
-        QVERIFY(!Categories::isOwnName(game->store(), u"Husdyr"_s));
+        QVERIFY(!WordLists::isOwnName(game->store(), u"Husdyr"_s));
     }
 
     void aCategoryExportedThroughTheDialogIsAFileOfItsWords()

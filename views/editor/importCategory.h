@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/Screen.h"
-#include "rules/CategoryImport.h"
+#include "models/CategoryImport.h"
 #include "rules/InputRestriction.h"
 #include "views/editor/ImportLayout.h"
 
