@@ -31,7 +31,8 @@ echo "== tests under the sanitizers"
 # shellcheck source=lib/release.sh
 source "$root/scripts/lib/release.sh"
 plain=$(plain_locale)
-(cd "$build" && LC_ALL=$plain LANG=$plain ctest --output-on-failure --parallel "$jobs") || status=1
+# A test without a limit of its own is ended as hung after this (scripts/run-tests.sh).
+(cd "$build" && LC_ALL=$plain LANG=$plain ctest --output-on-failure --parallel "$jobs" --timeout "${QUIBBET_TEST_LIMIT:-600}") || status=1
 
 if ((fuzz_seconds > 0)); then
   echo "== fuzzing, ${fuzz_seconds} s a target"

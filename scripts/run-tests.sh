@@ -86,9 +86,13 @@ fi
 
 status=0
 jobs=$(nproc 2>/dev/null || echo 2)
+# What a test without a limit of its own may take before ctest ends it as hung: several times
+# the longest one's time on two cores under the sanitizers (about 3 minutes).
+test_limit=600
+export QUIBBET_TEST_LIMIT=$test_limit
 run_ctest() { # locale
   echo "== tests under LC_ALL=$1"
-  (cd "$build" && LC_ALL=$1 LANG=$1 ctest --output-on-failure --parallel "$jobs") || status=1
+  (cd "$build" && LC_ALL=$1 LANG=$1 ctest --output-on-failure --parallel "$jobs" --timeout "$test_limit") || status=1
 }
 
 if [[ $quick == true ]]; then

@@ -99,7 +99,8 @@ else
   echo "debian13: making a Debian 13 system in $system (${#packages[@]} packages)"
   remove "$system.new"
   making=$SECONDS
-  "${as_root[@]}" mmdebstrap --quiet "${options[@]}" trixie "$system.new" "${sources[@]}" </dev/null
+  # Bounded, so that a stalled download fails the run rather than holding it.
+  "${as_root[@]}" timeout 30m mmdebstrap --quiet "${options[@]}" trixie "$system.new" "${sources[@]}" </dev/null
   remove "$system"
   "${as_root[@]}" rm -f "$dir/system.sha256"
   "${as_root[@]}" mv "$system.new" "$system"
