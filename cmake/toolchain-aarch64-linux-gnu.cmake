@@ -10,6 +10,9 @@ set(QUIBBET_TARGET_TRIPLET aarch64-linux-gnu)
 
 set(CMAKE_C_COMPILER ${QUIBBET_TARGET_TRIPLET}-gcc)
 set(CMAKE_CXX_COMPILER ${QUIBBET_TARGET_TRIPLET}-g++)
+# GCC notes on arm64 that passing a pair of doubles changed in GCC 10.1 (-Wpsabi): it concerns
+# only code linked with objects that an older GCC compiled, which nothing here is.
+set(CMAKE_CXX_FLAGS_INIT -Wno-psabi)
 # find_package and find_library look in /usr/lib/aarch64-linux-gnu, never in the build
 # machine's /usr/lib/x86_64-linux-gnu.
 set(CMAKE_LIBRARY_ARCHITECTURE ${QUIBBET_TARGET_TRIPLET})
