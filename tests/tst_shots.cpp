@@ -119,7 +119,8 @@ private slots:
         const int code = shoot(gpu, QStringList{size, onGpu} + steps, &said);
         if (!said.contains("backend OpenGL"))
             QSKIP("no OpenGL on this display");
-        QVERIFY2(code == 0, said.constData());
+        // The tool says why it failed last, after the renderer's own report; a message is cut at 1 KiB.
+        QVERIFY2(code == 0, said.right(900).constData());
 
         const QImage a(drawn);
         const QImage b(onGpu);
