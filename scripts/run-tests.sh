@@ -37,38 +37,9 @@ fi
 # What this changes on the machine, said before anything is done.
 # shellcheck source=lib/release.sh
 source "$root/scripts/lib/release.sh"
-has_norwegian() { locale -a 2>/dev/null | grep -qi '^nb_NO\.utf-\?8$'; }
-mapfile -t missing < <(missing_packages "$(debian_packages "$root")")
-echo "== what this changes on the machine"
-if ((${#missing[@]})); then
-  echo "run-tests: installs the missing Debian packages (apt-get, as root or with sudo): ${missing[*]}"
-else
-  echo "run-tests: installs no package (every one of $(debian_packages "$root" | sed "s|^$root/||") is installed)"
-fi
-if [[ $quick == false ]] && ! has_norwegian; then
-  echo "run-tests: makes the nb_NO.UTF-8 locale (localedef, as root or with sudo), which the second pass of the tests runs under"
-fi
-if [[ $quick == false && (${CI:-} == true || ${QUIBBET_PACKAGE_TEST:-} == 1) ]]; then
-  echo "run-tests: installs the game's own Debian package and purges it again (scripts/test-package.sh)"
-fi
-if [[ $quick == false && (${CI:-} == true || ${QUIBBET_ARM64_TEST:-} == 1) ]]; then
-  echo "run-tests: adds arm64 to dpkg's architectures and installs what deps/debian-packages-arm64.txt lists, if missing (scripts/test-arm64.sh)"
-fi
-if [[ $quick == false && $(debian_release) == 12 && (${CI:-} == true || ${QUIBBET_DEBIAN13_TEST:-} == 1) ]]; then
-  echo "run-tests: makes or refreshes a Debian 13 system (mmdebstrap, as root or with sudo) and builds and tests in it, outside the checkout (scripts/test-debian13.sh)"
-fi
-if [[ $quick == true ]]; then
-  echo "run-tests: builds in build/ in the checkout"
-else
-  echo "run-tests: builds in build/ and build-asan/ in the checkout; fuzzing saves an input that breaks a target in tests/fuzz/<target>/crashes/"
-fi
-# The benchmarks are built with the tests, so that they cannot fall behind the code.
-export QUIBBET_BENCHMARKS=ON
-"$root/scripts/setup.sh" "$build"
 
 # The plain pass's locale: C, or C.UTF-8 where Qt takes no other (scripts/lib/release.sh).
 plain=$(plain_locale)
-
 # Which release runs what (above); anywhere else, or on a release alone, everything runs here.
 release=$(debian_release)
 locales=("$plain" nb_NO.UTF-8)
@@ -83,6 +54,35 @@ elif [[ $release == 13 && ${QUIBBET_DEBIAN13_SHARE:-} == 1 ]]; then
   checked=false
   arm64=false
 fi
+
+has_norwegian() { locale -a 2>/dev/null | grep -qi '^nb_NO\.utf-\?8$'; }
+mapfile -t missing < <(missing_packages "$(debian_packages "$root")")
+echo "== what this changes on the machine"
+if ((${#missing[@]})); then
+  echo "run-tests: installs the missing Debian packages (apt-get, as root or with sudo): ${missing[*]}"
+else
+  echo "run-tests: installs no package (every one of $(debian_packages "$root" | sed "s|^$root/||") is installed)"
+fi
+if [[ $quick == false ]] && ! has_norwegian; then
+  echo "run-tests: makes the nb_NO.UTF-8 locale (localedef, as root or with sudo), which the second pass of the tests runs under"
+fi
+if [[ $quick == false && (${CI:-} == true || ${QUIBBET_PACKAGE_TEST:-} == 1) ]]; then
+  echo "run-tests: installs the game's own Debian package and purges it again (scripts/test-package.sh)"
+fi
+if [[ $quick == false && $arm64 == true && (${CI:-} == true || ${QUIBBET_ARM64_TEST:-} == 1) ]]; then
+  echo "run-tests: adds arm64 to dpkg's architectures and installs what deps/debian-packages-arm64.txt lists, if missing (scripts/test-arm64.sh)"
+fi
+if [[ $quick == false && $debian13 == true ]]; then
+  echo "run-tests: makes or refreshes a Debian 13 system (mmdebstrap, as root or with sudo) and builds and tests in it, outside the checkout (scripts/test-debian13.sh)"
+fi
+if [[ $quick == true || $checked == false ]]; then
+  echo "run-tests: builds in build/ in the checkout"
+else
+  echo "run-tests: builds in build/ and build-asan/ in the checkout; fuzzing saves an input that breaks a target in tests/fuzz/<target>/crashes/"
+fi
+# The benchmarks are built with the tests, so that they cannot fall behind the code.
+export QUIBBET_BENCHMARKS=ON
+"$root/scripts/setup.sh" "$build"
 
 status=0
 jobs=$(nproc 2>/dev/null || echo 2)
