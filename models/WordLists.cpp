@@ -8,25 +8,6 @@
 
 #include <algorithm>
 
-namespace {
-struct Addition
-{
-    TextList names;
-    // None where a list already lies under the name.
-    TextList firstWords;
-};
-
-Addition additionOf(const PropertyStore &store, const QString &name, const QString &firstWord)
-{
-    const TextList stored = store.read(WordLists::ownNamesKey.name).list();
-    Addition addition{makeTextList(stored ? *stored : QStringList()), {}};
-    addition.names->append(name);
-    if (!store.read(name).isList())
-        addition.firstWords = makeTextList({firstWord});
-    return addition;
-}
-} // namespace
-
 WordLists::WordLists(PropertyStore &store, QObject *parent) : QObject(parent), m_store(store) {}
 
 TextList WordLists::words(const QString &wordListKey) const
@@ -84,9 +65,12 @@ WordLists::NewName WordLists::checkNewName(const QString &name, const QString &f
     const StoreValue underName = m_store.read(name);
     if (underName.hasValue() && !underName.isList())
         return NewName::Reserved;
-    const Addition addition = additionOf(m_store, name, firstWord);
-    if (!m_store.hasRoomFor({{ownNamesKey.name, addition.names},
-                             {name, addition.firstWords ? StoreValue(addition.firstWords) : underName}}))
+    // Asked with copies, as addOwnCategory would write them: the name last, and the first
+    // word where no list lies under the name (one left behind keeps its words).
+    const TextList names = makeTextList(stored ? *stored : QStringList());
+    names->append(name);
+    const StoreValue list = underName.isList() ? underName : StoreValue(makeTextList({firstWord}));
+    if (!m_store.hasRoomFor({{ownNamesKey.name, names}, {name, list}}))
         return NewName::NoRoom;
     return NewName::Addable;
 }
