@@ -6,6 +6,10 @@
 # with its reason, in packaging/debian/lintian-overrides, are what it is told to let pass).
 lintian_clean() {
   local prefix=$1 deb=$2 said
+  if ! command -v lintian >/dev/null; then
+    echo "$prefix lintian is missing (Debian's lintian package; scripts/setup.sh installs it)"
+    return 1
+  fi
   said=$(mktemp)
   # It warns on every run as root that it prefers not to be; the verdict is the same.
   if lintian --display-info --fail-on error,warning,info "$deb" >"$said" 2>&1; then
