@@ -63,6 +63,17 @@ QString trimmed(const QString &line)
     return line.sliced(begin, end - begin);
 }
 
+// A name as the file's first line holds it: control characters (a tab, a vertical tab, what
+// Windows-1252 leaves undefined) are a blank, so the name reads back as written.
+QString cleanName(const QString &text)
+{
+    QString name;
+    name.reserve(text.size());
+    for (const QChar c : text)
+        name += c.category() == QChar::Other_Control ? QChar(u' ') : c;
+    return trimmed(name);
+}
+
 QString counted(qsizetype count, const char *one, const char *many)
 {
     return QString::number(count) + u' ' + QString::fromUtf8(count == 1 ? one : many);
@@ -126,7 +137,7 @@ Lines parse(const QByteArray &bytes)
     // The lines as the built-in lists are read, blanks around them and empty ones left out.
     lines.words = Categories::wordsFromText(text.toUtf8());
     if (!lines.words.isEmpty() && lines.words.front().startsWith(u'#'))
-        lines.name = trimmed(lines.words.takeFirst().sliced(1));
+        lines.name = cleanName(lines.words.takeFirst().sliced(1));
     if (lines.words.isEmpty())
         lines.refusal = Refusal::Empty;
     return lines;
@@ -223,8 +234,7 @@ QString leftOutDetails(const Sorted &sorted)
 QByteArray write(const QString &name, const QStringList &words)
 {
     // The name stays on its one line, whatever a damaged store holds.
-    static const QRegularExpression controls(QStringLiteral("[\\x00-\\x1f\\x7f]+"));
-    QString text = QStringLiteral("# ") + trimmed(QString(name).replace(controls, QStringLiteral(" "))) + u'\n';
+    QString text = QStringLiteral("# ") + cleanName(name) + u'\n';
     for (const QString &word : words) {
         if (word.isEmpty() || trimmed(word) != word || word.contains(u'\n') || word.contains(u'\r'))
             continue;

@@ -81,6 +81,9 @@ private slots:
         QTest::newRow("only a byte-order mark") << file("\xEF\xBB\xBF") << Refusal::Empty << "" << QStringList() << "";
         QTest::newRow("only blanks") << file(" \n\t\r\n") << Refusal::Empty << "" << QStringList() << "";
         QTest::newRow("only a name") << file("# Dyr\n") << Refusal::Empty << "Dyr" << QStringList() << "";
+        // As the name is written back, so that it reads the same.
+        QTest::newRow("control characters in the name")
+            << file("# Ville\vdyr\x9d!\nUlv\n") << Refusal::None << "Ville dyr !" << QStringList{u"Ulv"_s} << "1 ord";
         QTest::newRow("a NUL byte") << file("Hund\0Katt\n", 10) << Refusal::NotText << "" << QStringList() << "";
         QTest::newRow("a control character") << file("Hund\x01\n") << Refusal::NotText << "" << QStringList() << "";
         QTest::newRow("1 MiB + 1") << QByteArray(WordFile::largestFile + 1, 'a') << Refusal::TooLarge << ""
