@@ -8,7 +8,6 @@
 #include "models/Models.h"
 #include "store/PrivateFiles.h"
 
-#include <QCommandLineParser>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QIcon>
@@ -94,26 +93,6 @@ void quitOnCaughtSignals(QCoreApplication &app)
     std::_Exit(code);
 }
 
-// The word lists named on the command line: quibbet --import FILE…, each as a file URL (a
-// relative path from where the game was started). Anything else on the line is ignored, as a
-// desktop's launcher may add its own.
-QList<QUrl> filesToImport(const QCoreApplication &app)
-{
-    QCommandLineParser parser;
-    const QCommandLineOption import(QStringLiteral("import"), QStringLiteral("Importer en ordliste fra en fil."),
-                                    QStringLiteral("fil"));
-    parser.addOption(import);
-    parser.addPositionalArgument(QStringLiteral("fil"), QStringLiteral("Flere ordlister etter --import."),
-                                 QStringLiteral("[fil…]"));
-    parser.parse(app.arguments());
-    QList<QUrl> files;
-    if (!parser.isSet(import))
-        return files;
-    for (const QString &path : parser.values(import) + parser.positionalArguments())
-        files.append(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
-    return files;
-}
-
 } // namespace
 
 int main(int argc, char *argv[])
@@ -164,7 +143,7 @@ int main(int argc, char *argv[])
     // Where no lock can be made, no store can be saved either: the game runs on what it
     // has in memory and says so, rather than refusing to start.
     const SingleInstance::Claim claim = claiming.get();
-    const QList<QUrl> imports = filesToImport(app);
+    const QList<QUrl> imports = quibbet_es::filesToImport(QCoreApplication::arguments());
     if (claim == SingleInstance::Claim::HeldByAnother) {
         if (instance.askRunningToShow()) {
             if (!imports.isEmpty())

@@ -6,6 +6,7 @@
 #include "store/PrivateFiles.h"
 #include "views/editor/importCategory.h"
 
+#include <QCommandLineParser>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
@@ -128,6 +129,23 @@ void quibbet_es::importFiles(const QList<QUrl> &files)
     if (locations.isEmpty() || m_navigator.dialogOpen())
         return;
     m_navigator.push(ScreenName::importCategory, locations);
+}
+
+QList<QUrl> quibbet_es::filesToImport(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    const QCommandLineOption import(QStringLiteral("import"), QStringLiteral("Importer en ordliste fra en fil."),
+                                    QStringLiteral("fil"));
+    parser.addOption(import);
+    parser.addPositionalArgument(QStringLiteral("fil"), QStringLiteral("Flere ordlister etter --import."),
+                                 QStringLiteral("[fil…]"));
+    parser.parse(arguments);
+    QList<QUrl> files;
+    if (!parser.isSet(import))
+        return files;
+    for (const QString &path : parser.values(import) + parser.positionalArguments())
+        files.append(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
+    return files;
 }
 
 void quibbet_es::bringToFront()

@@ -79,6 +79,10 @@ public:
     // screen comes on top, each file in turn. Nothing happens while a dialog holds the keys,
     // or for what the game cannot open.
     Q_INVOKABLE void importFiles(const QList<QUrl> &files);
+    // The word lists a command line names: quibbet --import FILE…, each as a file URL (a
+    // relative path from the folder the game was started in). Anything else on the line is
+    // ignored, as a desktop's launcher may add its own.
+    static QList<QUrl> filesToImport(const QStringList &arguments);
 
     PropertyStore &store() { return m_store; }
     Models &models() { return m_models; }

@@ -122,6 +122,29 @@ private slots:
         QVERIFY(!QFile::exists(dataFileIn(data, QStringLiteral("quibbet.lock"))));
     }
 
+    // A later start with word lists to import brings the first window to the front too, but the
+    // lists are not passed on: it says so and ends with a failure, so nothing is lost unsaid.
+    void aSecondStartWithListsToImportSaysTheyWereNotImported()
+    {
+        QTemporaryDir data;
+        QProcess first;
+        startGame(first, data.path());
+        QTRY_COMPARE_WITH_TIMEOUT(launchesIn(data), 1, 15000);
+
+        QFile list(data.filePath(QStringLiteral("fugler.txt")));
+        QVERIFY(list.open(QIODevice::WriteOnly) && list.write("# Fugler\nSpurv\n") > 0);
+        list.close();
+        QProcess second;
+        second.setProcessEnvironment(gameEnvironment(data.path()));
+        second.start(QStringLiteral(QUIBBET_EXECUTABLE), {QStringLiteral("--import"), list.fileName()});
+        QVERIFY(second.waitForFinished(20000));
+        QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(second.exitCode(), 1);
+        QVERIFY(QString::fromLocal8Bit(second.readAllStandardError()).contains(QStringLiteral("ble ikke importert")));
+        QCOMPARE(launchesIn(data), 1);
+        QVERIFY(endsNormally(first));
+    }
+
     // The socket a later start asks through lies in a folder only the player can enter, also
     // where the data folder's path is too long for a socket's address: the runtime folder,
     // or else a private folder of the game's own in the temporary folder.

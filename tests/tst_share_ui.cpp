@@ -4,6 +4,7 @@
 #include "store/Categories.h"
 
 #include <QAccessible>
+#include <QDir>
 #include <QMimeData>
 #include <QQuickItem>
 #include <QSignalSpy>
@@ -208,6 +209,33 @@ private slots:
         QVERIFY(game->findAccessible(u"Listen er lagret i Fugler.txt."_s));
         QVERIFY(game->tap(u"OK"_s));
         QVERIFY(!game->navigator().dialogOpen());
+    }
+
+    void theCommandLineNamesTheListsToImport_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QStringList>("paths");
+        const QString here = QDir::currentPath();
+        QTest::newRow("nothing to import") << QStringList{u"quibbet"_s} << QStringList();
+        QTest::newRow("a file without --import") << QStringList{u"quibbet"_s, u"ord.txt"_s} << QStringList();
+        QTest::newRow("one file, relative")
+            << QStringList{u"quibbet"_s, u"--import"_s, u"ord.txt"_s} << QStringList{here + u"/ord.txt"_s};
+        QTest::newRow("several") << QStringList{u"quibbet"_s, u"--import"_s, u"/tmp/a.txt"_s, u"b c.txt"_s}
+                                 << QStringList{u"/tmp/a.txt"_s, here + u"/b c.txt"_s};
+        QTest::newRow("with an equals sign")
+            << QStringList{u"quibbet"_s, u"--import=/tmp/å.txt"_s} << QStringList{u"/tmp/å.txt"_s};
+        QTest::newRow("an option the launcher added")
+            << QStringList{u"quibbet"_s, u"--qwindowgeometry"_s, u"--import"_s, u"/tmp/a.txt"_s}
+            << QStringList{u"/tmp/a.txt"_s};
+    }
+    void theCommandLineNamesTheListsToImport()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QStringList, paths);
+        QStringList named;
+        for (const QUrl &url : quibbet_es::filesToImport(arguments))
+            named.append(url.toLocalFile());
+        QCOMPARE(named, paths);
     }
 
     void aRefusedFileSaysWhy()
