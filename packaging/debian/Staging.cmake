@@ -37,8 +37,7 @@ if(QUIBBET_DEBIAN_RELEASE)
     string(TIMESTAMP date "%a, %d %b %Y %H:%M:%S +0000" UTC)
     set(history "quibbet (${CPACK_PACKAGE_VERSION}-${CPACK_DEBIAN_PACKAGE_RELEASE}) ${QUIBBET_DEBIAN_CODENAME}; urgency=medium
 
-  * Built for Debian ${QUIBBET_DEBIAN_RELEASE} (${QUIBBET_DEBIAN_CODENAME}), with the dependencies of its
-    packages.
+  * Built for Debian ${QUIBBET_DEBIAN_RELEASE} (${QUIBBET_DEBIAN_CODENAME}), against its Qt and libraries.
 
  -- ${CPACK_DEBIAN_PACKAGE_MAINTAINER}  ${date}
 
