@@ -74,6 +74,8 @@ QString cleanName(const QString &text)
     return trimmed(name);
 }
 
+constexpr qsizetype shownPerGroup = 20;
+
 QString counted(qsizetype count, const char *one, const char *many)
 {
     return QString::number(count) + u' ' + QString::fromUtf8(count == 1 ? one : many);
@@ -219,9 +221,16 @@ QString summary(const Sorted &sorted)
 QString leftOutDetails(const Sorted &sorted)
 {
     QStringList lines;
+    // A long group is shown by its first words and how many more: a screen of text is as much
+    // as anyone reads, and a file of thousands would take long to lay out.
     const auto group = [&lines](const char *why, const QStringList &words) {
-        if (!words.isEmpty())
-            lines.append(QString::fromUtf8(why) + QStringLiteral(": ") + words.join(QStringLiteral(", ")));
+        if (words.isEmpty())
+            return;
+        QString line = QString::fromUtf8(why) + QStringLiteral(": ")
+                       + words.first(std::min(words.size(), shownPerGroup)).join(QStringLiteral(", "));
+        if (words.size() > shownPerGroup)
+            line += QStringLiteral(" og %1 til").arg(words.size() - shownPerGroup);
+        lines.append(line);
     };
     group("For lange (høyst 10 bokstaver)", sorted.tooLong);
     group("Dobbelte", sorted.duplicates);

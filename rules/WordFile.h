@@ -63,7 +63,8 @@ Sorted sort(const QStringList &words, const QStringList &existing = {});
 
 // "12 ord, 3 for lange, 1 dobbelt": what comes in and each group left out, in a line.
 QString summary(const Sorted &sorted);
-// What was left out and why, one group a line ("For lange: Kjøttkaker, Sjokoladekake").
+// What was left out and why, one group a line ("For lange: Kjøttkaker, Sjokoladekake"), each
+// with its first twenty words and how many more ("og 12 til").
 QString leftOutDetails(const Sorted &sorted);
 
 // The file for a category: UTF-8, the name on the first line as a comment, a word a line

@@ -140,6 +140,15 @@ private slots:
         QCOMPARE(WordFile::leftOutDetails(sorted), u"Dobbelte: katt\nFinnes fra før: HUND, Ugle"_s);
     }
 
+    void aLongGroupLeftOutShowsItsFirstWordsAndHowManyMore()
+    {
+        QStringList words{u"Ku"_s};
+        for (int i = 0; i < 25; ++i)
+            words.append(u"ku"_s);
+        const QString details = WordFile::leftOutDetails(WordFile::sort(words));
+        QCOMPARE(details, u"Dobbelte: "_s + QStringList(20, u"ku"_s).join(u", "_s) + u" og 5 til"_s);
+    }
+
     void whatCannotBeReadIsRefusedWithoutWaiting_data()
     {
         QTest::addColumn<QString>("what");

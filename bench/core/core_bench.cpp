@@ -4,6 +4,7 @@
 #include "framework/ScreenNames.h"
 #include "rules/RandomSource.h"
 #include "rules/WordDeck.h"
+#include "rules/WordFile.h"
 #include "store/Categories.h"
 #include "store/PropertyStore.h"
 #include "views/board/GameBoard.h"
@@ -310,6 +311,54 @@ void seeding(benchmark::State &state)
     }
 }
 BENCHMARK(seeding);
+
+// The largest word list a file may hold: 1 MiB, 174,762 words of five letters, in Latin-1 so
+// that the UTF-8 check fails and the file is decoded again.
+QByteArray largestList()
+{
+    QByteArray bytes;
+    for (int i = 0; bytes.size() < WordFile::largestFile - 6; ++i) {
+        for (int n = i, letters = 0; letters < 5; n /= 26, ++letters)
+            bytes.append(char('a' + n % 26));
+        bytes.append('\n');
+    }
+    bytes[0] = char(0xe6); // æ
+    return bytes;
+}
+
+// That file read from disk, sorted against a category holding every other of its words and
+// summed up with the words left out, as the import screen does when the file comes (and
+// again for each change of the name).
+void importTheLargestFile(benchmark::State &state)
+{
+    const QByteArray bytes = largestList();
+    const WordFile::Lines all = WordFile::parse(bytes);
+    QStringList existing;
+    for (qsizetype i = 0; i < all.words.size(); i += 2)
+        existing.append(all.words.at(i));
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("ord.txt"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        state.SkipWithError("cannot write the file");
+    file.close();
+    for (auto _ : state) {
+        const WordFile::Sorted sorted = WordFile::sort(WordFile::load(path).words, existing);
+        benchmark::DoNotOptimize(WordFile::summary(sorted));
+        benchmark::DoNotOptimize(WordFile::leftOutDetails(sorted));
+    }
+    state.counters["words"] = double(all.words.size());
+}
+BENCHMARK(importTheLargestFile)->Unit(benchmark::kMillisecond);
+
+// The same list written out, as the export does.
+void exportTheLargestList(benchmark::State &state)
+{
+    const WordFile::Lines lines = WordFile::parse(largestList());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(WordFile::write(QStringLiteral("Ord"), lines.words));
+}
+BENCHMARK(exportTheLargestList)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -46,6 +46,7 @@ void importCategory::showFile(const QString &location)
     m_phase = m_import.refusal() == WordFile::Refusal::None ? Phase::Summary : Phase::Refused;
     m_name = m_import.suggestedName();
     m_notice.clear();
+    sortForName();
     // Said once as the file's contents come, not again with each letter of a new name.
     m_announcement = m_phase == Phase::Summary ? spokenTogether({fileLine(), summaryText(), targetText()})
                                                : spokenTogether({fileLine(), targetText()});
@@ -74,6 +75,7 @@ void importCategory::input_changeHandler(const QString &text)
         return;
     m_name = text;
     m_notice.clear();
+    sortForName();
     emit changed();
 }
 
@@ -139,6 +141,14 @@ void importCategory::moveOn(bool stored)
         replaceWith(ScreenName::categoryEditor, {}, Slide::Back);
 }
 
+void importCategory::sortForName()
+{
+    // Once a change of the name: a long list takes a while to sort, and four texts show it.
+    const WordFile::Sorted sorted = m_import.sorted(store(), m_name);
+    m_summary = WordFile::summary(sorted);
+    m_details = WordFile::leftOutDetails(sorted);
+}
+
 void importCategory::setNotice(const QString &notice)
 {
     if (notice == m_notice)
@@ -197,12 +207,12 @@ QString importCategory::targetText() const
 
 QString importCategory::summaryText() const
 {
-    return m_phase == Phase::Summary ? WordFile::summary(m_import.sorted(store(), m_name)) : QString();
+    return m_phase == Phase::Summary ? m_summary : QString();
 }
 
 QString importCategory::detailsText() const
 {
-    return m_phase == Phase::Summary ? WordFile::leftOutDetails(m_import.sorted(store(), m_name)) : QString();
+    return m_phase == Phase::Summary ? m_details : QString();
 }
 
 QString importCategory::mainText() const

@@ -96,6 +96,7 @@ protected:
 private:
     void setNotice(const QString &notice);
     void setChoosing(bool choosing);
+    void sortForName();
     // This file is done with: the next one given, or the editor.
     void moveOn(bool stored);
 
@@ -106,6 +107,8 @@ private:
     QString m_name;
     QString m_notice;
     QString m_announcement;
+    QString m_summary;
+    QString m_details;
     InputRestrictionValidator m_validator;
     ImportLayout m_layout;
 };
