@@ -2,8 +2,8 @@
 
 #include "app/ScreenCatalog.h"
 #include "app/platform/SingleInstance.h"
-#include "framework/ScreenNames.h"
 #include "store/PrivateFiles.h"
+#include "views/ScreenNames.h"
 #include "views/editor/importCategory.h"
 
 #include <QCommandLineParser>
@@ -83,7 +83,7 @@ void quibbet_es::initialize()
 void quibbet_es::initializeFirstScreen()
 {
     m_devices.keepAwake.setKeepAwake(true);
-    m_navigator.push(ScreenName::home);
+    m_navigator.push(ScreenName::quibbet_esHomeView);
     m_navigator.processPending();
 }
 

@@ -7,7 +7,7 @@
 #include "app/platform/QtPlatform.h"
 #include "app/quibbet_es.h"
 #include "framework/Scheduler.h"
-#include "framework/ScreenNames.h"
+#include "views/ScreenNames.h"
 #include "views/board/GameBoard.h"
 
 #include <QGuiApplication>
@@ -132,7 +132,7 @@ int runChurn(Bench &b, int changes, bool waitForSlides)
         [&] { b.nav().push(ScreenName::gameView, QStringLiteral("Tiere")); },
         [&] { b.nav().pop(); },
         [&] { b.nav().pop(); },
-        [&] { b.nav().push(ScreenName::categoryEditor); },
+        [&] { b.nav().push(ScreenName::editKategorien); },
         [&] { b.nav().push(ScreenName::editWords); },
         [&] { b.nav().push(ScreenName::addNewWord); },
         [&] { b.nav().pop(); },
@@ -203,7 +203,7 @@ int runChurn(Bench &b, int changes, bool waitForSlides)
     // Growth past the first hundred changes, when every kind of screen has been built once.
     if (afterFirst)
         Probe::result(QStringLiteral("churn_growth_after_warmup_kib"), double(after - afterFirst));
-    if (b.top() != ScreenName::home) {
+    if (b.top() != ScreenName::quibbet_esHomeView) {
         std::fprintf(stderr, "bench: the churn ended on %s\n", qPrintable(b.top()));
         return 3;
     }

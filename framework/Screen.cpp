@@ -43,6 +43,11 @@ void Screen::leave()
     onLeft();
 }
 
+QString Screen::title() const
+{
+    return ScreenTitle::of(*metaObject());
+}
+
 QString Screen::windowTitle() const
 {
     return ScreenTitle::windowTitle(title());
@@ -53,7 +58,7 @@ QString Screen::backDescription() const
     const QString button = backTarget();
     if (button.isEmpty())
         return {};
-    const QString leads = QStringLiteral("Til %1").arg(ScreenTitle::placeOf(button));
+    const QString leads = QStringLiteral("Til %1").arg(m_services.navigator.placeOf(button));
     if (backKeyFollowsBackButton())
         return leads;
     // The stack grows with use: the back key may lead far from where the button does.
@@ -61,7 +66,8 @@ QString Screen::backDescription() const
     if (beneath.isEmpty())
         return spokenTogether({leads, QStringLiteral("Tilbaketasten lukker spillet")});
     if (beneath != button)
-        return spokenTogether({leads, QStringLiteral("Tilbaketasten går til %1").arg(ScreenTitle::placeOf(beneath))});
+        return spokenTogether(
+            {leads, QStringLiteral("Tilbaketasten går til %1").arg(m_services.navigator.placeOf(beneath))});
     return leads;
 }
 

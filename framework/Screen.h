@@ -34,7 +34,8 @@ class Screen : public QObject
     // The look has come fully into view: its slide, if any, has ended.
     Q_PROPERTY(bool arrived READ hasArrived NOTIFY arrivedChanged)
     // What the screen is called (framework/ScreenTitles.h): its action bar's title where it
-    // has one, and the name a screen reader says as it comes.
+    // has one, and the name a screen reader says as it comes. A screen class declares it
+    // with Q_CLASSINFO("title", ...), or overrides title() when it is called by what it shows.
     Q_PROPERTY(QString title READ title CONSTANT)
     // The window's title while the screen is on top, which a screen reader's "read title"
     // says: "Kategorier – Quibbet".
@@ -56,7 +57,7 @@ public:
     // closes; a screen emits showsDialogChanged() when that changes.
     virtual bool showsDialog() const { return false; }
 
-    virtual QString title() const { return {}; }
+    virtual QString title() const;
     virtual QString windowTitle() const;
     // The screen the back button leads to; empty on a screen without one.
     virtual QString backTarget() const { return {}; }

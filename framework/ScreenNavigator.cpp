@@ -1,6 +1,7 @@
 #include "framework/ScreenNavigator.h"
 
 #include "framework/RatingPrompt.h"
+#include "framework/ScreenTitles.h"
 #include "framework/Services.h"
 
 #include <QQmlEngine>
@@ -28,9 +29,17 @@ void ScreenNavigator::updateDialogOpen()
     emit dialogOpenChanged();
 }
 
-void ScreenNavigator::registerScreen(const QString &name, const QUrl &look, Factory factory)
+void ScreenNavigator::registerScreen(const QString &name, const QUrl &look, Factory factory, const QMetaObject *type)
 {
-    m_screens.insert(name, Registered{look, std::move(factory)});
+    m_screens.insert(name, Registered{look, std::move(factory), type});
+}
+
+QString ScreenNavigator::placeOf(const QString &name) const
+{
+    const auto registered = m_screens.constFind(name);
+    if (registered == m_screens.cend() || !registered->type)
+        return {};
+    return ScreenTitle::placeOf(*registered->type);
 }
 
 void ScreenNavigator::push(const QString &name, const QVariant &data)

@@ -44,12 +44,18 @@ public:
     template<typename ScreenClass>
     void registerScreen(const QString &name, const QUrl &look)
     {
-        registerScreen(name, look,
-                       [](Services &s, const QVariant &data) { return std::make_unique<ScreenClass>(s, data); });
+        registerScreen(
+            name, look, [](Services &s, const QVariant &data) { return std::make_unique<ScreenClass>(s, data); },
+            &ScreenClass::staticMetaObject);
     }
-    void registerScreen(const QString &name, const QUrl &look, Factory factory);
+    // type: the class the factory builds, whose title a way back to it says; none for a
+    // screen without one.
+    void registerScreen(const QString &name, const QUrl &look, Factory factory, const QMetaObject *type = nullptr);
     Q_INVOKABLE bool hasScreen(const QString &name) const { return m_screens.contains(name); }
     QStringList screenNames() const { return m_screens.keys(); }
+    // Where a way back to this screen leads, as said after "til" (ScreenTitle::placeOf),
+    // without building it; empty for a screen that is not registered or has no title.
+    QString placeOf(const QString &name) const;
 
     void push(const QString &name, const QVariant &data = {});
     void pop(Slide slide = Slide::Back);
@@ -102,6 +108,7 @@ private:
     {
         QUrl look;
         Factory factory;
+        const QMetaObject *type = nullptr;
     };
 
     void enqueue(Request request);

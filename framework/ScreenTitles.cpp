@@ -1,37 +1,27 @@
 #include "framework/ScreenTitles.h"
 
-#include "framework/ScreenNames.h"
-
-#include <QHash>
+#include <QMetaClassInfo>
 
 namespace ScreenTitle {
 
-QString of(const QString &screen)
+namespace {
+// A class info of the screen's class or the nearest of its bases that gives one.
+QString classInfo(const QMetaObject &screen, const char *name)
 {
-    // The action bars' titles as the screens show them; those without a bar have titles
-    // only a screen reader and the window tell.
-    static const QHash<QString, QString> titles = {
-        {ScreenName::home, QStringLiteral("Startsiden")},
-        {ScreenName::chooseGame, QStringLiteral("Selecteer een categorie")},
-        {ScreenName::lost, QStringLiteral("Ergebnis")},
-        {ScreenName::twoPlayerEntry, QStringLiteral("Ordet skrive")},
-        {ScreenName::twoPlayerRound, QStringLiteral("To spillere")},
-        {ScreenName::twoPlayerResult, QStringLiteral("Resultat")},
-        {ScreenName::statistics, QStringLiteral("Statistikk")},
-        {ScreenName::settings, QStringLiteral("Innstillinger")},
-        {ScreenName::categoryEditor, QStringLiteral("Kategorier")},
-        {ScreenName::addNewCategory, QStringLiteral("Ny kategori")},
-        {ScreenName::editWords, QStringLiteral("Ord")},
-        {ScreenName::addNewWord, QStringLiteral("Legg ord")},
-        {ScreenName::editTheWord, QStringLiteral("Redigere ord")},
-        {ScreenName::importCategory, QStringLiteral("Importer liste")},
-    };
-    return titles.value(screen);
+    const int index = screen.indexOfClassInfo(name);
+    return index < 0 ? QString() : QString::fromUtf8(screen.classInfo(index).value());
+}
+} // namespace
+
+QString of(const QMetaObject &screen)
+{
+    return classInfo(screen, "title");
 }
 
-QString placeOf(const QString &screen)
+QString placeOf(const QMetaObject &screen)
 {
-    return screen == ScreenName::home ? QStringLiteral("startsiden") : of(screen);
+    const QString place = classInfo(screen, "place");
+    return place.isEmpty() ? of(screen) : place;
 }
 
 QString windowTitle(const QString &title)

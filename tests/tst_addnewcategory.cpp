@@ -2,8 +2,8 @@
 #include "GameKeyNames.h"
 #include "InputScreenFixture.h"
 #include "StoreContents.h"
-#include "framework/ScreenNames.h"
 #include "store/Categories.h"
+#include "views/ScreenNames.h"
 #include "views/editor/InputScreen.h"
 #include "views/editor/addNewCategory.h"
 #include "views/shared/CategoryList.h"
@@ -29,7 +29,7 @@ class AddNewCategoryTest : public QObject, public InputScreenFixture
     }
 
 public:
-    AddNewCategoryTest() : InputScreenFixture(ScreenName::addNewCategory, ScreenName::categoryEditor) {}
+    AddNewCategoryTest() : InputScreenFixture(ScreenName::addNewCategory, ScreenName::editKategorien) {}
 
 private slots:
     void init() { makeHarness<addNewCategory>(); }
@@ -120,7 +120,7 @@ private slots:
         QVERIFY(screen->vorhanden());
         screen->saveButton_clickHandler();
         h->settle();
-        QCOMPARE(h->stack(), QStringList({ScreenName::addNewCategory, ScreenName::categoryEditor}));
+        QCOMPARE(h->stack(), QStringList({ScreenName::addNewCategory, ScreenName::editKategorien}));
         QCOMPARE(onDisk(h->store, StoreKey::ownCategoryNames),
                  QVariant(QStringList{QStringLiteral("Biler"), QStringLiteral("Smørbrød på Æble"),
                                       QStringLiteral("Båter")}));
@@ -239,7 +239,7 @@ private slots:
         h->store.write(StoreKey::ownCategoryNames, QStringLiteral("kaputt"));
         h->store.write(QStringLiteral("Biler"), makeTextList({QStringLiteral("volvo"), QStringLiteral("saab")}));
         save(screen, QStringLiteral("Biler"));
-        QCOMPARE(h->stack(), QStringList({ScreenName::addNewCategory, ScreenName::categoryEditor}));
+        QCOMPARE(h->stack(), QStringList({ScreenName::addNewCategory, ScreenName::editKategorien}));
         QCOMPARE(onDisk(h->store, StoreKey::ownCategoryNames), QVariant(QStringList{QStringLiteral("Biler")}));
         QCOMPARE(onDisk(h->store, QStringLiteral("Biler")),
                  QVariant(QStringList{QStringLiteral("volvo"), QStringLiteral("saab")}));
@@ -292,7 +292,7 @@ private slots:
         screen->saveButton_clickHandler();
         screen->backHanlder();
         h->settle();
-        QCOMPARE(h->stack(), QStringList({ScreenName::addNewCategory, ScreenName::categoryEditor}));
+        QCOMPARE(h->stack(), QStringList({ScreenName::addNewCategory, ScreenName::editKategorien}));
         QCOMPARE(onDisk(h->store, StoreKey::ownCategoryNames), QVariant(QStringList{QStringLiteral("Biler")}));
         QCOMPARE(onDisk(h->store, QStringLiteral("Båter")), QVariant());
     }
@@ -404,7 +404,7 @@ private slots:
         QCOMPARE(input->property("text").toString(), QStringLiteral("Mine biler "));
         QVERIFY(game->tap(QStringLiteral("Lagre")));
         QCOMPARE(game->navigator().stackNames(),
-                 QStringList({ScreenName::home, ScreenName::addNewCategory, ScreenName::categoryEditor}));
+                 QStringList({ScreenName::quibbet_esHomeView, ScreenName::addNewCategory, ScreenName::editKategorien}));
         QCOMPARE(onDisk(game->store(), StoreKey::ownCategoryNames),
                  QVariant(QStringList{QStringLiteral("Biler"), QStringLiteral("Mine biler ")}));
         QCOMPARE(onDisk(game->store(), QStringLiteral("Mine biler ")),
@@ -420,7 +420,8 @@ private slots:
         QTest::keyClick(game->window(), Qt::Key_Return);
         QVERIFY(game->settle());
         QVERIFY(game->findAccessible(addNewCategory::reservedNameNotice()));
-        QCOMPARE(game->navigator().stackNames(), QStringList({ScreenName::home, ScreenName::addNewCategory}));
+        QCOMPARE(game->navigator().stackNames(),
+                 QStringList({ScreenName::quibbet_esHomeView, ScreenName::addNewCategory}));
         QCOMPARE(game->store().read(StoreKey::soundOn), StoreValue(StoreKey::soundOnValue));
     }
 };

@@ -2,8 +2,8 @@
 #include "GameKeyNames.h"
 #include "InputScreenFixture.h"
 #include "StoreContents.h"
-#include "framework/ScreenNames.h"
 #include "store/Categories.h"
+#include "views/ScreenNames.h"
 #include "views/editor/addNewWord.h"
 
 #include <QQuickItem>
@@ -323,7 +323,7 @@ private slots:
         QVERIFY(game->findAccessible(QStringLiteral("11 av 10 tegn")));
         QVERIFY(game->tap(QStringLiteral("Lagre")));
         QVERIFY(game->findAccessible(addNewWord::tooLongNotice()));
-        QCOMPARE(game->navigator().stackNames(), QStringList({ScreenName::home, ScreenName::addNewWord}));
+        QCOMPARE(game->navigator().stackNames(), QStringList({ScreenName::quibbet_esHomeView, ScreenName::addNewWord}));
 
         for (int i = 0; i < 11; ++i)
             QTest::keyClick(game->window(), Qt::Key_Backspace);
@@ -332,7 +332,7 @@ private slots:
         QVERIFY(game->findAccessible(QStringLiteral("4 av 10 tegn")));
         QVERIFY(game->tap(QStringLiteral("Lagre")));
         QCOMPARE(game->navigator().stackNames(),
-                 QStringList({ScreenName::home, ScreenName::addNewWord, ScreenName::editWords}));
+                 QStringList({ScreenName::quibbet_esHomeView, ScreenName::addNewWord, ScreenName::editWords}));
         QCOMPARE(onDisk(game->store(), tiere), QVariant(animals + QStringList{QStringLiteral("Gåse")}));
         QVERIFY(shareOnDisk(game->store(), StoreKey::editSelectedList, tiere));
     }

@@ -1,8 +1,8 @@
 #include "GameKeyNames.h"
 #include "ScreenHarness.h"
 #include "StoreContents.h"
-#include "framework/ScreenNames.h"
 #include "store/Categories.h"
+#include "views/ScreenNames.h"
 #include "views/play/chooseGame.h"
 
 #include <QAbstractItemModelTester>
@@ -12,7 +12,7 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-const QStringList neighbours{ScreenName::home, ScreenName::gameView, ScreenName::ownCategoryView};
+const QStringList neighbours{ScreenName::quibbet_esHomeView, ScreenName::gameView, ScreenName::ownCategoryView};
 
 // A store as the home screen leaves it, with own categories that each hold a word.
 void seedWithOwn(PropertyStore &store, const QStringList &ownNames)
@@ -342,7 +342,7 @@ private slots:
 
     void theBackKeyClosesANoticeBeforeItLeaves()
     {
-        h->open(ScreenName::home);
+        h->open(ScreenName::quibbet_esHomeView);
         GameKeys::seed(h->store);
         h->store.write(StoreKey::wordList(QStringLiteral("Tiere")), makeTextList());
         auto *chooser = h->openAs<chooseGame>(ScreenName::chooseGame);
@@ -351,10 +351,10 @@ private slots:
         h->navigator.backKey();
         h->settle();
         QCOMPARE(chooser->notice(), QString());
-        QCOMPARE(h->stack(), QStringList({ScreenName::home, ScreenName::chooseGame}));
+        QCOMPARE(h->stack(), QStringList({ScreenName::quibbet_esHomeView, ScreenName::chooseGame}));
         h->navigator.backKey();
         h->settle();
-        QCOMPARE(h->stack(), QStringList({ScreenName::home}));
+        QCOMPARE(h->stack(), QStringList({ScreenName::quibbet_esHomeView}));
     }
 
     void anOwnCategoryNoLongerStoredOpensNothing()
@@ -393,7 +393,7 @@ private slots:
         chooseGame *chooser = openChooser();
         chooser->backButton_clickHandler();
         h->settle();
-        QCOMPARE(h->stack(), QStringList({ScreenName::home}));
+        QCOMPARE(h->stack(), QStringList({ScreenName::quibbet_esHomeView}));
         QVERIFY(h->navigator.slidingBack());
     }
 

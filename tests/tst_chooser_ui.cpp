@@ -1,6 +1,6 @@
 #include "GameKeyNames.h"
 #include "TestGame.h"
-#include "framework/ScreenNames.h"
+#include "views/ScreenNames.h"
 #include "views/play/chooseGame.h"
 
 #include <QAccessible>
@@ -60,9 +60,9 @@ class ChooserUiTest : public QObject
     void showLostScreen(const QVariantList &result)
     {
         game->navigator().pop();
-        game->navigator().push(ScreenName::lost, result);
+        game->navigator().push(ScreenName::VerlorenView, result);
         QVERIFY(game->settle());
-        QCOMPARE(game->navigator().stackNames(), QStringList({ScreenName::lost}));
+        QCOMPARE(game->navigator().stackNames(), QStringList({ScreenName::VerlorenView}));
     }
 
 private slots:
@@ -135,7 +135,7 @@ private slots:
     {
         openChooser();
         QVERIFY(game->tap(QStringLiteral("Tilbake")));
-        QCOMPARE(game->navigator().stackNames(), QStringList({ScreenName::home}));
+        QCOMPARE(game->navigator().stackNames(), QStringList({ScreenName::quibbet_esHomeView}));
         QVERIFY(game->findAccessible(QStringLiteral("Spill")));
     }
 
@@ -164,7 +164,7 @@ private slots:
         }
         // The chooser takes taps again.
         QVERIFY(game->tap(QStringLiteral("Tilbake")));
-        QCOMPARE(game->navigator().stackNames(), QStringList({ScreenName::home}));
+        QCOMPARE(game->navigator().stackNames(), QStringList({ScreenName::quibbet_esHomeView}));
     }
 
     void lostScreenShowsTheResultAndLeadsOn_data()
@@ -172,7 +172,7 @@ private slots:
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("screen");
         QTest::newRow("new round") << "Ny runde" << ScreenName::chooseGame;
-        QTest::newRow("menu") << "Meny" << ScreenName::home;
+        QTest::newRow("menu") << "Meny" << ScreenName::quibbet_esHomeView;
     }
     void lostScreenShowsTheResultAndLeadsOn()
     {

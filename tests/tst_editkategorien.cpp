@@ -1,8 +1,8 @@
 #include "GameKeyNames.h"
 #include "ScreenHarness.h"
 #include "StoreContents.h"
-#include "framework/ScreenNames.h"
 #include "store/Categories.h"
+#include "views/ScreenNames.h"
 #include "views/editor/editKategorien.h"
 
 #include <QAbstractItemModelTester>
@@ -15,7 +15,7 @@ using namespace Qt::StringLiterals;
 Q_DECLARE_METATYPE(CategoryListEntry::Kind)
 
 namespace {
-const QStringList neighbours{ScreenName::home, ScreenName::editWords, ScreenName::addNewCategory};
+const QStringList neighbours{ScreenName::quibbet_esHomeView, ScreenName::editWords, ScreenName::addNewCategory};
 const QStringList builtInTitles{u"Land"_s, u"Dyr"_s,   u"Kjendiser"_s,  u"Merker"_s,      u"Mat"_s,
                                 u"Byer"_s, u"Kjemi"_s, u"Sportsmann"_s, u"Tegneserier"_s, u"Musikere"_s};
 const QString newCategoryTitle = QStringLiteral("Din egen kategori");
@@ -59,7 +59,7 @@ class EditKategorienTest : public QObject
     editKategorien *openEditor(const QStringList &ownNames = {})
     {
         seedWithOwn(h->store, ownNames);
-        auto *editor = h->openAs<editKategorien>(ScreenName::categoryEditor);
+        auto *editor = h->openAs<editKategorien>(ScreenName::editKategorien);
         if (editor)
             modelCheck = std::make_unique<QAbstractItemModelTester>(
                 editor->myList(), QAbstractItemModelTester::FailureReportingMode::QtTest);
@@ -77,7 +77,7 @@ private slots:
     void init()
     {
         h = std::make_unique<ScreenHarness>();
-        h->registerScreen<editKategorien>(ScreenName::categoryEditor);
+        h->registerScreen<editKategorien>(ScreenName::editKategorien);
         h->registerProbes(neighbours);
     }
     void cleanup()
@@ -121,7 +121,7 @@ private slots:
         GameKeys::seed(h->store);
         h->store.write(StoreKey::ownCategoryNames, stored);
         const auto before = storeContents(h->store);
-        auto *editor = h->openAs<editKategorien>(ScreenName::categoryEditor);
+        auto *editor = h->openAs<editKategorien>(ScreenName::editKategorien);
         QVERIFY(editor);
         const CategoryListModel &list = *editor->myList();
 
@@ -176,7 +176,7 @@ private slots:
         const QStringList wordsBefore = *words;
 
         tap(editor, title, kind);
-        QCOMPARE(h->stack(), QStringList({ScreenName::categoryEditor, ScreenName::editWords}));
+        QCOMPARE(h->stack(), QStringList({ScreenName::editKategorien, ScreenName::editWords}));
         QVERIFY(!h->topData().isValid());
         // Exactly the pair, and the list under both keys is one list, unchanged.
         expected.insert(StoreKey::editSelectedListKey, listKey);
@@ -241,7 +241,7 @@ private slots:
         h->store.write(StoreKey::editSelectedList, h->store.read(QStringLiteral("WoerterTiere")));
         const auto before = storeContents(h->store);
         tap(editor, newCategoryTitle, CategoryListEntry::Kind::NewCategory);
-        QCOMPARE(h->stack(), QStringList({ScreenName::categoryEditor, ScreenName::addNewCategory}));
+        QCOMPARE(h->stack(), QStringList({ScreenName::editKategorien, ScreenName::addNewCategory}));
         QVERIFY(!h->topData().isValid());
         QCOMPARE(storeContents(h->store), before);
     }
@@ -273,7 +273,7 @@ private slots:
         auto expected = storeContents(h->store);
 
         tap(editor, title, kind);
-        QCOMPARE(h->stack(), QStringList({ScreenName::categoryEditor, ScreenName::editWords}));
+        QCOMPARE(h->stack(), QStringList({ScreenName::editKategorien, ScreenName::editWords}));
         expected.insert(StoreKey::editSelectedListKey, listKey);
         expected.remove(StoreKey::editSelectedList);
         QCOMPARE(storeContents(h->store), expected);
@@ -296,7 +296,7 @@ private slots:
         GameKeys::seed(h->store);
         h->store.write(StoreKey::ownCategoryNames, makeTextList({name, QStringLiteral("Biler")}));
         h->store.write(QStringLiteral("Biler"), makeTextList({QStringLiteral("Volvo")}));
-        auto *editor = h->openAs<editKategorien>(ScreenName::categoryEditor);
+        auto *editor = h->openAs<editKategorien>(ScreenName::editKategorien);
         const auto before = storeContents(h->store);
         QSignalSpy noticeChanged(editor, &editKategorien::noticeChanged);
 
@@ -306,16 +306,16 @@ private slots:
                                                   "Lag en kategori med et annet navn.")
                                        .arg(name));
         QCOMPARE(noticeChanged.count(), 1);
-        QCOMPARE(h->stack(), QStringList({ScreenName::categoryEditor}));
+        QCOMPARE(h->stack(), QStringList({ScreenName::editKategorien}));
         QCOMPARE(storeContents(h->store), before);
 
         // No row is taken while the notice is up; once it is closed they are.
         tap(editor, QStringLiteral("Biler"), CategoryListEntry::Kind::Own);
-        QCOMPARE(h->stack(), QStringList({ScreenName::categoryEditor}));
+        QCOMPARE(h->stack(), QStringList({ScreenName::editKategorien}));
         editor->dismissNotice();
         QCOMPARE(editor->notice(), QString());
         tap(editor, QStringLiteral("Biler"), CategoryListEntry::Kind::Own);
-        QCOMPARE(h->stack(), QStringList({ScreenName::categoryEditor, ScreenName::editWords}));
+        QCOMPARE(h->stack(), QStringList({ScreenName::editKategorien, ScreenName::editWords}));
         QCOMPARE(h->store.read(StoreKey::editSelectedListKey), StoreValue("Biler"));
     }
 
@@ -323,16 +323,16 @@ private slots:
     {
         GameKeys::seed(h->store);
         h->store.write(StoreKey::ownCategoryNames, makeTextList({QStringLiteral("soundAn")}));
-        auto *editor = h->openAs<editKategorien>(ScreenName::categoryEditor);
+        auto *editor = h->openAs<editKategorien>(ScreenName::editKategorien);
         tap(editor, QStringLiteral("soundAn"), CategoryListEntry::Kind::Own);
         QVERIFY(!editor->notice().isEmpty());
         h->navigator.backKey();
         h->settle();
         QCOMPARE(editor->notice(), QString());
-        QCOMPARE(h->stack(), QStringList({ScreenName::categoryEditor}));
+        QCOMPARE(h->stack(), QStringList({ScreenName::editKategorien}));
         h->navigator.backKey();
         h->settle();
-        QCOMPARE(h->stack(), QStringList({ScreenName::home}));
+        QCOMPARE(h->stack(), QStringList({ScreenName::quibbet_esHomeView}));
     }
 
     void anOwnCategoryNoLongerStoredOpensNothing()
@@ -341,7 +341,7 @@ private slots:
         h->store.write(StoreKey::ownCategoryNames, makeTextList({u"biler"_s}));
         const auto before = storeContents(h->store);
         tap(editor, QStringLiteral("Biler"), CategoryListEntry::Kind::Own);
-        QCOMPARE(h->stack(), QStringList({ScreenName::categoryEditor}));
+        QCOMPARE(h->stack(), QStringList({ScreenName::editKategorien}));
         QCOMPARE(storeContents(h->store), before);
     }
 
@@ -352,7 +352,7 @@ private slots:
         editor->myList_changeHandler(0);
         editor->myList_changeHandler(editor->myList()->count() - 1);
         h->settle();
-        QCOMPARE(h->stack(), QStringList({ScreenName::categoryEditor, ScreenName::editWords}));
+        QCOMPARE(h->stack(), QStringList({ScreenName::editKategorien, ScreenName::editWords}));
         QCOMPARE(h->store.read(StoreKey::editSelectedListKey), StoreValue("WoerterTiere"));
     }
 
@@ -363,7 +363,7 @@ private slots:
         for (int row : {-1, 11, 1000})
             editor->myList_changeHandler(row);
         h->settle();
-        QCOMPARE(h->stack(), QStringList({ScreenName::categoryEditor}));
+        QCOMPARE(h->stack(), QStringList({ScreenName::editKategorien}));
         QCOMPARE(storeContents(h->store), before);
     }
 
@@ -371,19 +371,19 @@ private slots:
     {
         // Without the word list and the new-category screen registered.
         h = std::make_unique<ScreenHarness>();
-        h->registerScreen<editKategorien>(ScreenName::categoryEditor);
-        h->registerProbes({ScreenName::home});
+        h->registerScreen<editKategorien>(ScreenName::editKategorien);
+        h->registerProbes({ScreenName::quibbet_esHomeView});
         editKategorien *editor = openEditor({u"Biler"_s});
         const auto before = storeContents(h->store);
         tap(editor, QStringLiteral("Dyr"), CategoryListEntry::Kind::BuiltIn);
         tap(editor, QStringLiteral("Biler"), CategoryListEntry::Kind::Own);
         tap(editor, newCategoryTitle, CategoryListEntry::Kind::NewCategory);
-        QCOMPARE(h->stack(), QStringList({ScreenName::categoryEditor}));
+        QCOMPARE(h->stack(), QStringList({ScreenName::editKategorien}));
         QCOMPARE(storeContents(h->store), before);
         // The screen still leads home.
         editor->backHanlder();
         h->settle();
-        QCOMPARE(h->stack(), QStringList({ScreenName::home}));
+        QCOMPARE(h->stack(), QStringList({ScreenName::quibbet_esHomeView}));
     }
 
     void comingBackToTheEditorListsWhatWasMadeOnTop()
@@ -395,7 +395,7 @@ private slots:
         h->store.write(QStringLiteral("Fly"), makeTextList({QStringLiteral("Eksempel")}));
         h->navigator.backKey();
         h->settle();
-        QCOMPARE(h->stack(), QStringList({ScreenName::categoryEditor}));
+        QCOMPARE(h->stack(), QStringList({ScreenName::editKategorien}));
         auto *rebuilt = qobject_cast<editKategorien *>(h->navigator.currentScreen());
         QVERIFY(rebuilt);
         QCOMPARE(titles(*rebuilt->myList()), builtInTitles + QStringList({u"Biler"_s, u"Fly"_s, newCategoryTitle}));
@@ -419,7 +419,7 @@ private slots:
         else
             editor->backHanlder();
         h->settle();
-        QCOMPARE(h->stack(), QStringList({ScreenName::home}));
+        QCOMPARE(h->stack(), QStringList({ScreenName::quibbet_esHomeView}));
         QVERIFY(h->navigator.slidingBack());
         QCOMPARE(storeContents(h->store), before);
     }

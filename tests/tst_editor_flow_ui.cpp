@@ -1,8 +1,8 @@
 #include "GameKeyNames.h"
 #include "StoreContents.h"
 #include "TestGame.h"
-#include "framework/ScreenNames.h"
 #include "store/Categories.h"
+#include "views/ScreenNames.h"
 #include "views/board/GameBoard.h"
 #include "views/editor/WordInputScreen.h"
 #include "views/editor/editWords.h"
@@ -42,7 +42,7 @@ class EditorFlowUiTest : public QObject
         game.reset();
         game = std::make_unique<TestGame>();
         QVERIFY(game->start());
-        QCOMPARE(stack(), QStringList{ScreenName::home});
+        QCOMPARE(stack(), QStringList{ScreenName::quibbet_esHomeView});
     }
 
     QStringList stack() const { return game->navigator().stackNames(); }
@@ -120,7 +120,7 @@ class EditorFlowUiTest : public QObject
     void openWordList(const QString &category)
     {
         tap(QStringLiteral("Egne kategorier"));
-        QCOMPARE(top(), ScreenName::categoryEditor);
+        QCOMPARE(top(), ScreenName::editKategorien);
         tapRow(category);
         QCOMPARE(top(), ScreenName::editWords);
         QVERIFY(showing(QStringLiteral("Ord")));
@@ -150,20 +150,20 @@ class EditorFlowUiTest : public QObject
     // From any editor screen home, by the back key or the back button, one level at a time.
     void goHome(bool byBackButton)
     {
-        for (int step = 0; step < 3 && top() != ScreenName::home; ++step) {
+        for (int step = 0; step < 3 && top() != ScreenName::quibbet_esHomeView; ++step) {
             const QString from = top();
             if (byBackButton)
                 tap(back);
             else
                 backKey();
             // One level up the editor: an input screen to its list, a list to the one above.
-            const QString expected = from == ScreenName::categoryEditor   ? ScreenName::home
-                                     : from == ScreenName::editWords      ? ScreenName::categoryEditor
-                                     : from == ScreenName::addNewCategory ? ScreenName::categoryEditor
+            const QString expected = from == ScreenName::editKategorien   ? ScreenName::quibbet_esHomeView
+                                     : from == ScreenName::editWords      ? ScreenName::editKategorien
+                                     : from == ScreenName::addNewCategory ? ScreenName::editKategorien
                                                                           : ScreenName::editWords;
             QCOMPARE(top(), expected);
         }
-        QCOMPARE(top(), ScreenName::home);
+        QCOMPARE(top(), ScreenName::quibbet_esHomeView);
     }
 
     // The category editor's rows from the last built-in one on, as drawn at the list's end.
@@ -180,11 +180,11 @@ class EditorFlowUiTest : public QObject
     QString whatIsShown() const
     {
         const QString screen = top();
-        if (screen == ScreenName::home && showing(QStringLiteral("Spill")))
+        if (screen == ScreenName::quibbet_esHomeView && showing(QStringLiteral("Spill")))
             return QStringLiteral("home");
         if (screen == ScreenName::editWords && showing(QStringLiteral("Ord")))
             return QStringLiteral("Ord: ") + rowsDrawn().join(QStringLiteral(", "));
-        if (screen == ScreenName::categoryEditor && showing(QStringLiteral("Kategorier"))) {
+        if (screen == ScreenName::editKategorien && showing(QStringLiteral("Kategorier"))) {
             const auto *editor = game->navigator().currentScreen();
             const auto *rows = editor->property("myList").value<CategoryListModel *>();
             const bool bilerLast = rows && rows->count() == 12 && rows->entryAt(10)->highscoreName == biler;
@@ -221,7 +221,7 @@ private slots:
     {
         // The editor, its last row, a name and the save picture.
         tap(QStringLiteral("Egne kategorier"));
-        QCOMPARE(stack(), QStringList{ScreenName::categoryEditor});
+        QCOMPARE(stack(), QStringList{ScreenName::editKategorien});
         QVERIFY(showing(QStringLiteral("Kategorier")));
         tapRow(newCategoryRow);
         QCOMPARE(top(), ScreenName::addNewCategory);
@@ -230,7 +230,7 @@ private slots:
         QCOMPARE(inputText(), biler);
         tap(save);
         QCOMPARE(stack(),
-                 QStringList({ScreenName::categoryEditor, ScreenName::addNewCategory, ScreenName::categoryEditor}));
+                 QStringList({ScreenName::editKategorien, ScreenName::addNewCategory, ScreenName::editKategorien}));
         QCOMPARE(listOnDisk(StoreKey::ownCategoryNames), QStringList{biler});
         QCOMPARE(listOnDisk(biler), QStringList{QStringLiteral("Eksempel")});
 
@@ -269,9 +269,9 @@ private slots:
         QCOMPARE(top(), ScreenName::editWords);
         QCOMPARE(rowsDrawn(), QStringList{addRow} + cars);
         tap(back);
-        QCOMPARE(top(), ScreenName::categoryEditor);
+        QCOMPARE(top(), ScreenName::editKategorien);
         backKey();
-        QCOMPARE(top(), ScreenName::home);
+        QCOMPARE(top(), ScreenName::quibbet_esHomeView);
         QCOMPARE(storeFile(), before);
 
         // The chooser lists the category; playing it deals one of its words.
@@ -317,7 +317,7 @@ private slots:
             if (run > 0)
                 startGame();
             for (const bool byBackButton : {false, true}) {
-                if (top() != ScreenName::home)
+                if (top() != ScreenName::quibbet_esHomeView)
                     goHome(byBackButton);
                 openWordList(QStringLiteral("Dyr"));
                 QCOMPARE(wordRows(), QStringList{addRow} + animals);
@@ -337,9 +337,10 @@ private slots:
         addWord(QStringLiteral("Volvo"));
         changeWord(QStringLiteral("Eksempel"), QStringLiteral("Tesla"));
         goHome(false);
-        QCOMPARE(stack(), QStringList({ScreenName::categoryEditor, ScreenName::addNewCategory,
-                                       ScreenName::categoryEditor, ScreenName::editWords, ScreenName::addNewWord,
-                                       ScreenName::editWords, ScreenName::editTheWord, ScreenName::home}));
+        QCOMPARE(stack(),
+                 QStringList({ScreenName::editKategorien, ScreenName::addNewCategory, ScreenName::editKategorien,
+                              ScreenName::editWords, ScreenName::addNewWord, ScreenName::editWords,
+                              ScreenName::editTheWord, ScreenName::quibbet_esHomeView}));
 
         // Home leaves the key to the stack: each press shows the screen beneath, built
         // afresh, and each editor screen's own back goes one level up to home again.

@@ -1,7 +1,7 @@
 #include "GameKeyNames.h"
 #include "ProbeScreen.h"
 #include "TestGame.h"
-#include "framework/ScreenNames.h"
+#include "views/ScreenNames.h"
 
 #include <QAccessible>
 #include <QQuickItem>
@@ -50,7 +50,7 @@ class EditorUiTest : public QObject
     void openEditor()
     {
         QVERIFY(game->tap(QStringLiteral("Egne kategorier")));
-        QCOMPARE(game->navigator().stackNames(), QStringList({ScreenName::categoryEditor}));
+        QCOMPARE(game->navigator().stackNames(), QStringList({ScreenName::editKategorien}));
     }
     QStringList stack() const { return game->navigator().stackNames(); }
 
@@ -73,7 +73,7 @@ private slots:
         checkList(QStringLiteral("Kategoriliste"));
         checkRow(QStringLiteral("Dyr"), QStringLiteral("Ord fra dyreverdenen"));
         QVERIFY(game->tap(QStringLiteral("Dyr")));
-        QCOMPARE(stack(), QStringList({ScreenName::categoryEditor, ScreenName::editWords}));
+        QCOMPARE(stack(), QStringList({ScreenName::editKategorien, ScreenName::editWords}));
 
         // Named by its category, so the screen says which words it lists as it comes.
         checkList(QStringLiteral("Ord i Dyr"));
@@ -81,21 +81,21 @@ private slots:
         checkRow(QStringLiteral("Legg ord"), QString());
         checkRow(animals.at(0), QString());
         QVERIFY(game->tap(animals.at(1)));
-        QCOMPARE(stack(), QStringList({ScreenName::categoryEditor, ScreenName::editWords, ScreenName::editTheWord}));
+        QCOMPARE(stack(), QStringList({ScreenName::editKategorien, ScreenName::editWords, ScreenName::editTheWord}));
         QCOMPARE(game->navigator().currentScreen()->dataValue().toString(), animals.at(1));
 
         // The back key on the edit screen shows the word list again, built afresh.
         QTest::keyClick(game->window(), Qt::Key_Escape);
         QVERIFY(game->settle());
-        QCOMPARE(stack(), QStringList({ScreenName::categoryEditor, ScreenName::editWords}));
+        QCOMPARE(stack(), QStringList({ScreenName::editKategorien, ScreenName::editWords}));
         QVERIFY(game->findAccessible(animals.at(0)));
         // Its back button replaces it by the editor, whose own leads home.
         QVERIFY(game->tap(QStringLiteral("Tilbake")));
-        QCOMPARE(stack(), QStringList({ScreenName::categoryEditor, ScreenName::categoryEditor}));
+        QCOMPARE(stack(), QStringList({ScreenName::editKategorien, ScreenName::editKategorien}));
         QVERIFY(game->findAccessible(QStringLiteral("Kategoriliste")));
         QTest::keyClick(game->window(), Qt::Key_Escape);
         QVERIFY(game->settle());
-        QCOMPARE(stack(), QStringList({ScreenName::categoryEditor, ScreenName::home}));
+        QCOMPARE(stack(), QStringList({ScreenName::editKategorien, ScreenName::quibbet_esHomeView}));
     }
 
     void theLastRowsOpenTheNewCategoryAndTheNewWordScreens()
@@ -105,23 +105,23 @@ private slots:
         checkRow(QStringLiteral("Biler"), QStringLiteral("Din egen kategori: Biler"));
         checkRow(QStringLiteral("Din egen kategori"), QStringLiteral("Legg til din egen kategori"));
         QVERIFY(game->tap(QStringLiteral("Din egen kategori")));
-        QCOMPARE(stack(), QStringList({ScreenName::categoryEditor, ScreenName::addNewCategory}));
+        QCOMPARE(stack(), QStringList({ScreenName::editKategorien, ScreenName::addNewCategory}));
 
         QTest::keyClick(game->window(), Qt::Key_Escape);
         QVERIFY(game->settle());
         showRow(10);
         QVERIFY(game->tap(QStringLiteral("Biler")));
-        QCOMPARE(stack(), QStringList({ScreenName::categoryEditor, ScreenName::editWords}));
+        QCOMPARE(stack(), QStringList({ScreenName::editKategorien, ScreenName::editWords}));
         checkList(QStringLiteral("Ord i Biler"));
         QVERIFY(game->tap(QStringLiteral("Legg ord")));
-        QCOMPARE(stack(), QStringList({ScreenName::categoryEditor, ScreenName::editWords, ScreenName::addNewWord}));
+        QCOMPARE(stack(), QStringList({ScreenName::editKategorien, ScreenName::editWords, ScreenName::addNewWord}));
 
         // A word the new-word screen adds is the last row once the word list is back.
         game->store().read(StoreKey::editSelectedList).list()->append(QStringLiteral("Tesla"));
         game->store().write(QStringLiteral("Biler"), game->store().read(StoreKey::editSelectedList));
         QTest::keyClick(game->window(), Qt::Key_Escape);
         QVERIFY(game->settle());
-        QCOMPARE(stack(), QStringList({ScreenName::categoryEditor, ScreenName::editWords}));
+        QCOMPARE(stack(), QStringList({ScreenName::editKategorien, ScreenName::editWords}));
         checkRow(QStringLiteral("Tesla"), QString());
     }
 
@@ -139,7 +139,7 @@ private slots:
         // The chooser keeps the picture it had.
         QVERIFY(game->tap(QStringLiteral("Tilbake")));
         QVERIFY(game->tap(QStringLiteral("Tilbake")));
-        QCOMPARE(stack(), QStringList({ScreenName::categoryEditor, ScreenName::home}));
+        QCOMPARE(stack(), QStringList({ScreenName::editKategorien, ScreenName::quibbet_esHomeView}));
         QVERIFY(game->tap(QStringLiteral("Spill")));
         back = game->findAccessible(QStringLiteral("Tilbake"));
         QVERIFY(back);

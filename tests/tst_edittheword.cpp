@@ -2,8 +2,8 @@
 #include "GameKeyNames.h"
 #include "InputScreenFixture.h"
 #include "StoreContents.h"
-#include "framework/ScreenNames.h"
 #include "store/Categories.h"
+#include "views/ScreenNames.h"
 #include "views/editor/editTheWord.h"
 
 #include <QQuickItem>
@@ -423,7 +423,7 @@ private slots:
         QCOMPARE(input->property("text").toString(), QStringLiteral("ekornunge"));
         QVERIFY(game->tap(QStringLiteral("Lagre")));
         QCOMPARE(game->navigator().stackNames(),
-                 QStringList({ScreenName::home, ScreenName::editTheWord, ScreenName::editWords}));
+                 QStringList({ScreenName::quibbet_esHomeView, ScreenName::editTheWord, ScreenName::editWords}));
         animals[index] = QStringLiteral("ekornunge");
         QCOMPARE(onDisk(game->store(), tiere), QVariant(animals));
         QVERIFY(shareOnDisk(game->store(), StoreKey::editSelectedList, tiere));

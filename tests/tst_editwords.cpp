@@ -1,9 +1,9 @@
 #include "GameKeyNames.h"
 #include "ScreenHarness.h"
 #include "StoreContents.h"
-#include "framework/ScreenNames.h"
 #include "models/CategoryImport.h"
 #include "store/Categories.h"
+#include "views/ScreenNames.h"
 #include "views/editor/addNewWord.h"
 #include "views/editor/editKategorien.h"
 #include "views/editor/editTheWord.h"
@@ -68,7 +68,7 @@ private slots:
     {
         h = std::make_unique<ScreenHarness>();
         h->registerScreen<editWords>(ScreenName::editWords);
-        h->registerScreen<editKategorien>(ScreenName::categoryEditor);
+        h->registerScreen<editKategorien>(ScreenName::editKategorien);
         h->registerProbes(neighbours);
         GameKeys::seed(h->store);
         h->store.write(StoreKey::ownCategoryNames, makeTextList({QStringLiteral("Biler")}));
@@ -315,7 +315,7 @@ private slots:
     {
         h = std::make_unique<ScreenHarness>();
         h->registerScreen<editWords>(ScreenName::editWords);
-        h->registerScreen<editKategorien>(ScreenName::categoryEditor);
+        h->registerScreen<editKategorien>(ScreenName::editKategorien);
         GameKeys::seed(h->store);
         select(QStringLiteral("WoerterTiere"));
         editWords *words = openWords();
@@ -325,7 +325,7 @@ private slots:
         QCOMPARE(h->stack(), QStringList({ScreenName::editWords}));
         words->backHanlder();
         h->settle();
-        QCOMPARE(h->stack(), QStringList({ScreenName::categoryEditor}));
+        QCOMPARE(h->stack(), QStringList({ScreenName::editKategorien}));
     }
 
     void theBackButtonAndTheBackKeyReplaceTheWordListByTheEditor_data()
@@ -337,10 +337,10 @@ private slots:
     void theBackButtonAndTheBackKeyReplaceTheWordListByTheEditor()
     {
         QFETCH(bool, byKey);
-        auto *editor = h->openAs<editKategorien>(ScreenName::categoryEditor);
+        auto *editor = h->openAs<editKategorien>(ScreenName::editKategorien);
         editor->myList_changeHandler(1); // Dyr
         h->settle();
-        QCOMPARE(h->stack(), QStringList({ScreenName::categoryEditor, ScreenName::editWords}));
+        QCOMPARE(h->stack(), QStringList({ScreenName::editKategorien, ScreenName::editWords}));
         auto *words = qobject_cast<editWords *>(h->navigator.currentScreen());
         QVERIFY(words);
         const auto before = storeContents(h->store);
@@ -349,7 +349,7 @@ private slots:
         else
             words->backHanlder();
         h->settle();
-        QCOMPARE(h->stack(), QStringList({ScreenName::categoryEditor, ScreenName::categoryEditor}));
+        QCOMPARE(h->stack(), QStringList({ScreenName::editKategorien, ScreenName::editKategorien}));
         QVERIFY(h->navigator.slidingBack());
         QCOMPARE(storeContents(h->store), before);
     }
@@ -370,7 +370,7 @@ private slots:
                        makeTextList({QStringLiteral("Dyr"), QStringLiteral("Din egen kategori")}));
         h->store.write(QStringLiteral("Dyr"), makeTextList({QStringLiteral("Eksempel"), QStringLiteral("Elg")}));
         h->store.write(QStringLiteral("Din egen kategori"), makeTextList({QStringLiteral("Eksempel")}));
-        auto *editor = h->openAs<editKategorien>(ScreenName::categoryEditor);
+        auto *editor = h->openAs<editKategorien>(ScreenName::editKategorien);
         editor->myList_changeHandler(row);
         h->settle();
         auto *words = qobject_cast<editWords *>(h->navigator.currentScreen());

@@ -2,7 +2,7 @@
 #include "ScreenHarness.h"
 #include "StoreContents.h"
 #include "TestGame.h"
-#include "framework/ScreenNames.h"
+#include "views/ScreenNames.h"
 #include "views/settings/Einstellungen.h"
 #include "views/settings/SoundSwitchClip.h"
 
@@ -41,7 +41,7 @@ class EinstellungenTest : public QObject
     Einstellungen *openSettings(const StoreValue &stored)
     {
         h->store.write(StoreKey::soundOn, stored);
-        return h->openAs<Einstellungen>(ScreenName::settings);
+        return h->openAs<Einstellungen>(ScreenName::Einstellungen);
     }
 
     // What a screen reader says of the switch: checked or not, nothing else in its words.
@@ -60,8 +60,8 @@ private slots:
     {
         TestGame::useTemporaryDataFolder(dir);
         h = std::make_unique<ScreenHarness>();
-        h->registerScreen<Einstellungen>(ScreenName::settings);
-        h->registerProbes({ScreenName::home});
+        h->registerScreen<Einstellungen>(ScreenName::Einstellungen);
+        h->registerProbes({ScreenName::quibbet_esHomeView});
     }
     void cleanup() { h.reset(); }
 
@@ -190,7 +190,7 @@ private slots:
         view->backButton_clickHandler();
         view->backButton_clickHandler();
         h->settle();
-        QCOMPARE(h->stack(), QStringList({ScreenName::home}));
+        QCOMPARE(h->stack(), QStringList({ScreenName::quibbet_esHomeView}));
         QCOMPARE(h->scheduler.activeCount(), 0);
         // A tap arriving during the slide out changes nothing.
         view->soundAnAus_clickHandler();
@@ -237,7 +237,7 @@ private slots:
         TestGame game;
         QVERIFY(game.start({360, 640}));
         QVERIFY(game.tap(QStringLiteral("Innstillinger")));
-        QCOMPARE(game.navigator().stackNames(), QStringList({ScreenName::settings}));
+        QCOMPARE(game.navigator().stackNames(), QStringList({ScreenName::Einstellungen}));
         QVERIFY(game.findAccessible(QStringLiteral("Innstillinger")));
         auto *view = qobject_cast<Einstellungen *>(game.navigator().currentScreen());
         QVERIFY(view);
@@ -278,7 +278,7 @@ private slots:
 
         // Home and back again: the last state chosen.
         QVERIFY(game.tap(QStringLiteral("Tilbake")));
-        QCOMPARE(game.navigator().stackNames(), QStringList({ScreenName::home}));
+        QCOMPARE(game.navigator().stackNames(), QStringList({ScreenName::quibbet_esHomeView}));
         QVERIFY(game.tap(QStringLiteral("Innstillinger")));
         lyd = game.findAccessible(QStringLiteral("Lyd"));
         QVERIFY(lyd);
@@ -301,7 +301,7 @@ private slots:
         QSignalSpy quit(&game.navigator(), &ScreenNavigator::quitRequested);
         QTest::keyClick(game.window(), Qt::Key_Escape);
         QCOMPARE(quit.count(), 1);
-        QCOMPARE(game.navigator().stackNames(), QStringList({ScreenName::settings}));
+        QCOMPARE(game.navigator().stackNames(), QStringList({ScreenName::Einstellungen}));
     }
 
     // The tap writes; the next save point makes it permanent, also right after the tap.

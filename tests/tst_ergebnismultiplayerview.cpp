@@ -2,7 +2,7 @@
 #include "ProbeScreen.h"
 #include "StoreContents.h"
 #include "TestGame.h"
-#include "framework/ScreenNames.h"
+#include "views/ScreenNames.h"
 #include "views/twoplayer/ErgebnisMultiplayerView.h"
 #include "views/twoplayer/zweispielerView.h"
 
@@ -23,7 +23,7 @@ class ErgebnisMultiplayerViewTest : public QObject
 
     static ErgebnisMultiplayerView *openResult(TestGame &game)
     {
-        game.navigator().push(ScreenName::twoPlayerResult);
+        game.navigator().push(ScreenName::ErgebnisMultiplayerView);
         game.navigator().processPending();
         return qobject_cast<ErgebnisMultiplayerView *>(game.navigator().currentScreen());
     }
@@ -126,7 +126,8 @@ private slots:
         result->checkCorrect3();
         result->checkCorrect2();
         game.navigator().processPending();
-        QCOMPARE(game.navigator().stackNames(), QStringList({ScreenName::home, ScreenName::twoPlayerEntry}));
+        QCOMPARE(game.navigator().stackNames(),
+                 QStringList({ScreenName::quibbet_esHomeView, ScreenName::zweispielerView}));
     }
 
     // In the real window.
@@ -138,7 +139,7 @@ private slots:
         game.store().write(StoreKey::twoPlayerTypist, 1);
         game.store().write(StoreKey::twoPlayerWins2, 1);
         game.store().write(StoreKey::twoPlayerRounds, 1);
-        game.navigator().push(ScreenName::twoPlayerResult);
+        game.navigator().push(ScreenName::ErgebnisMultiplayerView);
         QVERIFY(game.settle());
         QVERIFY(game.findAccessible(QStringLiteral("Poeng Spiller 1: \n0")));
         QVERIFY(game.findAccessible(QStringLiteral("Poeng Spiller 2: \n1")));
@@ -146,7 +147,8 @@ private slots:
         QVERIFY(game.findAccessible(QStringLiteral("Meny")));
         const auto before = storeContents(game.store());
         QVERIFY(game.tap(QStringLiteral("Ny runde")));
-        QCOMPARE(game.navigator().stackNames(), QStringList({ScreenName::home, ScreenName::twoPlayerEntry}));
+        QCOMPARE(game.navigator().stackNames(),
+                 QStringList({ScreenName::quibbet_esHomeView, ScreenName::zweispielerView}));
         QVERIFY(game.findAccessible(QStringLiteral("Spiller 2")));
         QCOMPARE(storeContents(game.store()), before);
     }
@@ -155,18 +157,19 @@ private slots:
     {
         TestGame game;
         QVERIFY(game.start({1200, 1600}));
-        game.navigator().push(ScreenName::twoPlayerResult);
+        game.navigator().push(ScreenName::ErgebnisMultiplayerView);
         QVERIFY(game.settle());
         const auto before = storeContents(game.store());
         QVERIFY(game.tap(QStringLiteral("Meny")));
-        QCOMPARE(game.navigator().stackNames(), QStringList({ScreenName::home, ScreenName::home}));
+        QCOMPARE(game.navigator().stackNames(),
+                 QStringList({ScreenName::quibbet_esHomeView, ScreenName::quibbet_esHomeView}));
         QCOMPARE(storeContents(game.store()), before);
     }
 
     void typistAndGuesserSwapFromRoundToRound()
     {
         TestGame game;
-        QVERIFY(registerProbe(game.navigator(), ScreenName::twoPlayerRound, looks));
+        QVERIFY(registerProbe(game.navigator(), ScreenName::MultiplayerView, looks));
         QVERIFY(game.start({360, 640}));
         QVERIFY(game.tap(QStringLiteral("To spillere")));
         QVERIFY(game.findAccessible(QStringLiteral("Spiller 1")));
@@ -180,7 +183,7 @@ private slots:
         QCOMPARE(round->dataValue().toString(), QStringLiteral("Elg"));
         game.store().write(StoreKey::twoPlayerRounds, 1);
         game.store().write(StoreKey::twoPlayerWins2, 1);
-        round->replace(ScreenName::twoPlayerResult);
+        round->replace(ScreenName::ErgebnisMultiplayerView);
         QVERIFY(game.settle());
         QVERIFY(game.findAccessible(QStringLiteral("Poeng Spiller 2: \n1")));
 
@@ -190,7 +193,7 @@ private slots:
         QVERIFY(game.tap(QStringLiteral("Spill ordet")));
         QCOMPARE(game.navigator().currentScreen()->dataValue().toString(), QStringLiteral("Rev"));
         QCOMPARE(game.store().read(StoreKey::twoPlayerTypist), StoreValue(2));
-        QCOMPARE(game.navigator().stackNames(), QStringList({ScreenName::twoPlayerRound}));
+        QCOMPARE(game.navigator().stackNames(), QStringList({ScreenName::MultiplayerView}));
     }
 };
 

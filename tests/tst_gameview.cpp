@@ -1,8 +1,8 @@
 #include "GameKeyNames.h"
 #include "ScreenHarness.h"
 #include "StoreContents.h"
-#include "framework/ScreenNames.h"
 #include "store/Categories.h"
+#include "views/ScreenNames.h"
 #include "views/board/GameBoard.h"
 #include "views/play/chooseGame.h"
 #include "views/play/gameView.h"
@@ -131,7 +131,7 @@ private slots:
         h->registerScreen<chooseGame>(ScreenName::chooseGame);
         h->registerScreen<gameView>(ScreenName::gameView);
         h->registerScreen<ownCategoryView>(ScreenName::ownCategoryView);
-        h->registerProbes({ScreenName::home, ScreenName::lost});
+        h->registerProbes({ScreenName::quibbet_esHomeView, ScreenName::VerlorenView});
         GameKeys::seed(h->store); // as the home screen leaves the store
         h->store.save();
     }
@@ -373,7 +373,7 @@ private slots:
         QCOMPARE(h->stack(), QStringList({ScreenName::gameView}));
         h->scheduler.advance(1ms);
         h->settle();
-        QCOMPARE(h->stack(), QStringList({ScreenName::lost}));
+        QCOMPARE(h->stack(), QStringList({ScreenName::VerlorenView}));
         // 4 × 1.3 s of play and the 2.5 s reveal: 7 whole seconds.
         QCOMPARE(h->topData().toList(), QVariantList({7, 3, QStringLiteral("aktuellerRekordTiere")}));
         const Counters after = countersOnDisk();
@@ -545,7 +545,7 @@ private slots:
         lose(*game);
         h->scheduler.advance(2500ms);
         h->settle();
-        QCOMPARE(h->stack(), QStringList({ScreenName::lost}));
+        QCOMPARE(h->stack(), QStringList({ScreenName::VerlorenView}));
         QCOMPARE(h->topData().toList().value(2), QVariant(u"aktuellerRekord"_s + name));
         QCOMPARE(listOnDisk(name), words);
 

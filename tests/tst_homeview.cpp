@@ -1,8 +1,8 @@
 #include "GameKeyNames.h"
 #include "ScreenHarness.h"
 #include "TestGame.h"
-#include "framework/ScreenNames.h"
 #include "store/PropertyStore.h"
+#include "views/ScreenNames.h"
 #include "views/home/quibbet_esHomeView.h"
 
 #include <QColor>
@@ -375,11 +375,11 @@ private slots:
     {
         const QByteArray damaged("{ not a store");
         ScreenHarness h(true, QSizeF(1080, 1920), &damaged);
-        h.registerScreen<quibbet_esHomeView>(ScreenName::home);
+        h.registerScreen<quibbet_esHomeView>(ScreenName::quibbet_esHomeView);
         const QString keptAt = h.store.damagedFileKeptAt();
         QVERIFY(!keptAt.isEmpty());
 
-        auto *home = h.openAs<quibbet_esHomeView>(ScreenName::home);
+        auto *home = h.openAs<quibbet_esHomeView>(ScreenName::quibbet_esHomeView);
         QVERIFY(home);
         QCOMPARE(home->noticeText(), StoreNotices::freshStartNotice());
         QVERIFY(!home->noticeText().contains(QFileInfo(keptAt).fileName())); // the path is in the log
@@ -390,7 +390,7 @@ private slots:
 
         // A home screen built again in the same run does not tell it again.
         h.navigator.pop();
-        home = h.openAs<quibbet_esHomeView>(ScreenName::home);
+        home = h.openAs<quibbet_esHomeView>(ScreenName::quibbet_esHomeView);
         QCOMPARE(home->noticeText(), QString());
 
         // A folder in the file's place: the saves fail, and the player is told once.
@@ -459,8 +459,8 @@ private slots:
         QFETCH(QString, notice);
         QFETCH(bool, played);
         ScreenHarness h(true, QSizeF(1080, 1920), &file);
-        h.registerScreen<quibbet_esHomeView>(ScreenName::home);
-        auto *home = h.openAs<quibbet_esHomeView>(ScreenName::home);
+        h.registerScreen<quibbet_esHomeView>(ScreenName::quibbet_esHomeView);
+        auto *home = h.openAs<quibbet_esHomeView>(ScreenName::quibbet_esHomeView);
         QVERIFY(home);
         // The copy is made by the save that replaces what could not be read.
         h.store.raiseCounter(StoreKey::roundsPlayed);
@@ -475,8 +475,8 @@ private slots:
     void aWholeStoreTellsNothing()
     {
         ScreenHarness h;
-        h.registerScreen<quibbet_esHomeView>(ScreenName::home);
-        auto *home = h.openAs<quibbet_esHomeView>(ScreenName::home);
+        h.registerScreen<quibbet_esHomeView>(ScreenName::quibbet_esHomeView);
+        auto *home = h.openAs<quibbet_esHomeView>(ScreenName::quibbet_esHomeView);
         QVERIFY(h.store.save());
         QCOMPARE(home->noticeText(), QString());
     }
@@ -501,7 +501,7 @@ private slots:
         QVERIFY(game.tap(QStringLiteral("OK")));
         QVERIFY(game.settle());
         QVERIFY(!game.findAccessible(text));
-        QCOMPARE(game.navigator().stackNames(), QStringList({ScreenName::home}));
+        QCOMPARE(game.navigator().stackNames(), QStringList({ScreenName::quibbet_esHomeView}));
     }
 
     // The dialog takes the key (Qt's popups take Android's back key as they take Esc), so the
@@ -519,7 +519,7 @@ private slots:
         QVERIFY(!game.app().rating().dialogVisible());
         QVERIFY(!game.findAccessible(QStringLiteral("Ikke nå")));
         QCOMPARE(quit.count(), 0);
-        QCOMPARE(game.navigator().stackNames(), QStringList({ScreenName::home}));
+        QCOMPARE(game.navigator().stackNames(), QStringList({ScreenName::quibbet_esHomeView}));
     }
 
     // A dialog fits the hand in every shape: inside the window, sized from its shorter

@@ -1,8 +1,8 @@
 #include "GameKeyNames.h"
 #include "ScreenHarness.h"
 #include "StoreContents.h"
-#include "framework/ScreenNames.h"
 #include "store/Categories.h"
+#include "views/ScreenNames.h"
 #include "views/editor/editKategorien.h"
 #include "views/editor/importCategory.h"
 
@@ -38,8 +38,8 @@ private slots:
     {
         h = std::make_unique<ScreenHarness>();
         h->registerScreen<importCategory>(ScreenName::importCategory);
-        h->registerScreen<editKategorien>(ScreenName::categoryEditor);
-        h->registerProbes({ScreenName::home, ScreenName::editWords, ScreenName::addNewCategory});
+        h->registerScreen<editKategorien>(ScreenName::editKategorien);
+        h->registerProbes({ScreenName::quibbet_esHomeView, ScreenName::editWords, ScreenName::addNewCategory});
         GameKeys::seed(h->store);
         h->store.write(StoreKey::ownCategoryNames, makeTextList({u"Fugler"_s}));
         h->store.write(u"Fugler"_s, makeTextList({u"Spurv"_s, u"Ugle"_s}));
@@ -67,7 +67,7 @@ private slots:
         screen->mainButton_clickHandler();
         screen->mainButton_clickHandler();
         h->settle();
-        QCOMPARE(h->stack(), QStringList({ScreenName::importCategory, ScreenName::categoryEditor}));
+        QCOMPARE(h->stack(), QStringList({ScreenName::importCategory, ScreenName::editKategorien}));
         QVERIFY(h->store.flush());
         QCOMPARE(saves.size(), 1);
         const PropertyStore disk = storeOnDisk(h->store);
@@ -166,7 +166,7 @@ private slots:
         const auto before = storeContents(h->store);
         screen->fileDialog_rejectedHandler();
         h->settle();
-        QCOMPARE(h->stack(), QStringList{ScreenName::categoryEditor});
+        QCOMPARE(h->stack(), QStringList{ScreenName::editKategorien});
         QCOMPARE(storeContents(h->store), before);
     }
 
@@ -194,7 +194,7 @@ private slots:
         QCOMPARE(next->name(), u"To"_s);
         next->mainButton_clickHandler();
         h->settle();
-        QCOMPARE(h->stack().last(), ScreenName::categoryEditor);
+        QCOMPARE(h->stack().last(), ScreenName::editKategorien);
         QCOMPARE(WordLists::ownNames(h->store), QStringList({u"Fugler"_s, u"To"_s}));
     }
 
@@ -215,7 +215,7 @@ private slots:
         else
             screen->cancelButton_clickHandler();
         h->settle();
-        QCOMPARE(h->stack(), QStringList{ScreenName::categoryEditor});
+        QCOMPARE(h->stack(), QStringList{ScreenName::editKategorien});
         QCOMPARE(storeContents(h->store), before);
     }
 

@@ -2,8 +2,8 @@
 #include "TestGame.h"
 #include "ToldTexts.h"
 #include "framework/RatingPrompt.h"
-#include "framework/ScreenNames.h"
 #include "store/PropertyStore.h"
+#include "views/ScreenNames.h"
 #include "views/board/GameBoard.h"
 
 #include <QAccessible>
@@ -574,7 +574,7 @@ private slots:
         QVERIFY(game->settle());
         QVERIFY(!rating.dialogVisible());
         QCOMPARE(focused(), QStringLiteral("To spillere"));
-        QCOMPARE(game->navigator().stackNames(), QStringList({ScreenName::home}));
+        QCOMPARE(game->navigator().stackNames(), QStringList({ScreenName::quibbet_esHomeView}));
     }
 
     // The rating dialog the chooser opens as it comes back, after a round left by Esc or
@@ -645,7 +645,7 @@ private slots:
         key(Qt::Key_Escape);
         QVERIFY(game->settle());
         QVERIFY(game->models().notices.toldOfKeptFile());
-        QCOMPARE(game->navigator().stackNames(), QStringList({ScreenName::home}));
+        QCOMPARE(game->navigator().stackNames(), QStringList({ScreenName::quibbet_esHomeView}));
         QCOMPARE(focused(), QStringLiteral("Spill"));
     }
 

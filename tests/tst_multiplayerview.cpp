@@ -1,7 +1,7 @@
 #include "GameKeyNames.h"
 #include "ScreenHarness.h"
 #include "StoreContents.h"
-#include "framework/ScreenNames.h"
+#include "views/ScreenNames.h"
 #include "views/board/GameBoard.h"
 #include "views/home/quibbet_esHomeView.h"
 #include "views/twoplayer/ErgebnisMultiplayerView.h"
@@ -52,11 +52,11 @@ struct Match
 
     Match()
     {
-        h.registerScreen<quibbet_esHomeView>(ScreenName::home);
-        h.registerScreen<zweispielerView>(ScreenName::twoPlayerEntry);
-        h.registerScreen<MultiplayerView>(ScreenName::twoPlayerRound);
-        h.registerScreen<ErgebnisMultiplayerView>(ScreenName::twoPlayerResult);
-        h.open(ScreenName::home);
+        h.registerScreen<quibbet_esHomeView>(ScreenName::quibbet_esHomeView);
+        h.registerScreen<zweispielerView>(ScreenName::zweispielerView);
+        h.registerScreen<MultiplayerView>(ScreenName::MultiplayerView);
+        h.registerScreen<ErgebnisMultiplayerView>(ScreenName::ErgebnisMultiplayerView);
+        h.open(ScreenName::quibbet_esHomeView);
         h.store.write(StoreKey::roundsPlayed, 7);
         h.store.write(StoreKey::roundsWon, 4);
         h.store.write(StoreKey::roundsLost, 3);
@@ -197,13 +197,13 @@ private slots:
         QCOMPARE(match->h.scheduler.activeCount(), 0); // no stopwatch runs
 
         match->press(round, keys.chopped(1));
-        QCOMPARE(match->topName(), ScreenName::twoPlayerRound);
+        QCOMPARE(match->topName(), ScreenName::MultiplayerView);
         QCOMPARE(match->wins(1), before1);
         QCOMPARE(match->wins(2), before2);
 
         const int soundsBefore = int(match->h.sounds.played.size());
         match->press(round, keys.right(1));
-        QCOMPARE(match->topName(), ScreenName::twoPlayerResult); // no clock moved
+        QCOMPARE(match->topName(), ScreenName::ErgebnisMultiplayerView); // no clock moved
         QCOMPARE(match->wins(1), StoreValue(wins1));
         QCOMPARE(match->wins(2), StoreValue(wins2));
         QCOMPARE(match->rounds(), StoreValue(played));
@@ -253,14 +253,14 @@ private slots:
         QVERIFY(!round->noWordToDeal());
         QCOMPARE(shownRow(round->gameBoard()), QString(word.size(), u'_'));
         for (int i = 0; i < keys.size(); ++i) {
-            QCOMPARE(match->topName(), ScreenName::twoPlayerRound);
+            QCOMPARE(match->topName(), ScreenName::MultiplayerView);
             match->press(round, keys.at(i));
             QVERIFY(round);
             QCOMPARE(shownRow(round->gameBoard()), rows.at(i));
             QVERIFY(!round->gameBoard().isKeyShown(keys.at(i)));
         }
         QCOMPARE(round->gameBoard().gallowsStage(), 0);
-        QCOMPARE(match->topName(), ScreenName::twoPlayerResult);
+        QCOMPARE(match->topName(), ScreenName::ErgebnisMultiplayerView);
         QCOMPARE(match->wins(2), StoreValue(1));
     }
 
@@ -311,9 +311,9 @@ private slots:
         QCOMPARE(match->h.sounds.played.mid(soundsBefore), QList<GameSound>{GameSound::Lose});
 
         match->advance(MultiplayerView::revealPause - 1ms);
-        QCOMPARE(match->topName(), ScreenName::twoPlayerRound);
+        QCOMPARE(match->topName(), ScreenName::MultiplayerView);
         match->advance(1ms);
-        QCOMPARE(match->topName(), ScreenName::twoPlayerResult);
+        QCOMPARE(match->topName(), ScreenName::ErgebnisMultiplayerView);
         QCOMPARE(match->wins(1), StoreValue(wins1));
         QCOMPARE(match->wins(2), StoreValue(wins2));
         QCOMPARE(match->rounds(), StoreValue(int(earlier.size()) + 1));
@@ -347,7 +347,7 @@ private slots:
         QVERIFY(round);
         match->press(round, keys);
         match->advance(1000ms); // into the reveal pause, where there is one
-        QCOMPARE(match->topName(), ScreenName::twoPlayerRound);
+        QCOMPARE(match->topName(), ScreenName::MultiplayerView);
         const StoreValue wins1 = match->wins(1), wins2 = match->wins(2), rounds = match->rounds();
 
         if (byKey)
@@ -355,9 +355,9 @@ private slots:
         else
             round->backHanlder();
         match->h.settle();
-        QCOMPARE(match->h.stack(), QStringList{ScreenName::home});
+        QCOMPARE(match->h.stack(), QStringList{ScreenName::quibbet_esHomeView});
         match->advance(10s);
-        QCOMPARE(match->h.stack(), QStringList{ScreenName::home});
+        QCOMPARE(match->h.stack(), QStringList{ScreenName::quibbet_esHomeView});
         QCOMPARE(match->wins(1), wins1);
         QCOMPARE(match->wins(2), wins2);
         QCOMPARE(match->rounds(), rounds); // the round was counted when it began
@@ -394,7 +394,7 @@ private slots:
         store.write(StoreKey::twoPlayerRounds, storedRounds);
         store.write(StoreKey::twoPlayerWins1, 3);
         store.write(StoreKey::twoPlayerWins2, "5");
-        auto *screen = match->h.openAs<MultiplayerView>(ScreenName::twoPlayerRound, QStringLiteral("Hund"));
+        auto *screen = match->h.openAs<MultiplayerView>(ScreenName::MultiplayerView, QStringLiteral("Hund"));
         QVERIFY(screen);
         QCOMPARE(screen->guesser(), guesser);
         QCOMPARE(screen->round(), qint64(round));
@@ -406,7 +406,7 @@ private slots:
         QCOMPARE(store.read(StoreKey::twoPlayerTypist), typist);
 
         match->press(screen, QStringLiteral("HUND"));
-        QCOMPARE(match->topName(), ScreenName::twoPlayerResult);
+        QCOMPARE(match->topName(), ScreenName::ErgebnisMultiplayerView);
         QCOMPARE(match->wins(1), StoreValue(guesser == 1 ? 4 : 3));
         QCOMPARE(match->wins(2), guesser == 2 ? StoreValue(6) : StoreValue("5"));
     }
@@ -435,7 +435,7 @@ private slots:
         match->start();
         const auto history = outsideTheMatch(match->h.store);
         match->h.store.write(StoreKey::twoPlayerTypist, 1);
-        auto *round = match->h.openAs<MultiplayerView>(ScreenName::twoPlayerRound, data);
+        auto *round = match->h.openAs<MultiplayerView>(ScreenName::MultiplayerView, data);
         QVERIFY(round);
         QVERIFY(round->noWordToDeal());
         QVERIFY(round->noWordNotice().contains(QStringLiteral("2 til 10 bokstaver")));
@@ -448,14 +448,14 @@ private slots:
         QCOMPARE(board.gallowsStage(), 0);
         QCOMPARE(board.keyShown(), QList<bool>(GameBoard::keyCount, true));
         match->advance(10s);
-        QCOMPARE(match->topName(), ScreenName::twoPlayerRound);
+        QCOMPARE(match->topName(), ScreenName::MultiplayerView);
 
         if (byKey)
             match->h.navigator.backKey();
         else
             round->backHanlder();
         match->h.settle();
-        QCOMPARE(match->topName(), ScreenName::home);
+        QCOMPARE(match->topName(), ScreenName::quibbet_esHomeView);
         QCOMPARE(match->wins(1), StoreValue(0));
         QCOMPARE(match->wins(2), StoreValue(0));
         QCOMPARE(outsideTheMatch(match->h.store), history);

@@ -1,7 +1,7 @@
 #include "GameKeyNames.h"
 #include "PlayerSteps.h"
 #include "TestGame.h"
-#include "framework/ScreenNames.h"
+#include "views/ScreenNames.h"
 #include "views/board/GameBoard.h"
 #include "views/play/ListGameScreen.h"
 
@@ -275,7 +275,7 @@ private slots:
         QCOMPARE(game->navigator().stackNames(), QStringList({ScreenName::chooseGame, ScreenName::gameView}));
         game->scheduler.advance(1ms);
         QVERIFY(game->settle());
-        QCOMPARE(game->navigator().stackNames(), QStringList({ScreenName::chooseGame, ScreenName::lost}));
+        QCOMPARE(game->navigator().stackNames(), QStringList({ScreenName::chooseGame, ScreenName::VerlorenView}));
         const QVariantList result = game->navigator().currentScreen()->dataValue().toList();
         QCOMPARE(result.size(), 3);
         QCOMPARE(result.at(0).toLongLong(), game->scheduler.now().count() / 1000);

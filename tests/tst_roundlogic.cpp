@@ -3,8 +3,8 @@
 #include "ProbeScreen.h"
 #include "StoreContents.h"
 #include "TestServices.h"
-#include "framework/ScreenNames.h"
 #include "store/PropertyStore.h"
+#include "views/ScreenNames.h"
 #include "views/play/gameView.h"
 
 #include <QLocale>
@@ -31,7 +31,7 @@ struct Rig : TestServices
 
     Rig() : TestServices(false)
     {
-        for (const QString &name : {ScreenName::home, ScreenName::chooseGame, ScreenName::lost})
+        for (const QString &name : {ScreenName::quibbet_esHomeView, ScreenName::chooseGame, ScreenName::VerlorenView})
             navigator.registerScreen<ProbeScreen>(name, QUrl());
         navigator.registerScreen(ScreenName::gameView, QUrl(), [this](Services &s, const QVariant &data) {
             auto game = std::make_unique<gameView>(s, data);
@@ -40,7 +40,7 @@ struct Rig : TestServices
             return game;
         });
         store.write(StoreKey::soundOn, StoreKey::soundOnValue);
-        navigator.push(ScreenName::home);
+        navigator.push(ScreenName::quibbet_esHomeView);
         navigator.processPending();
     }
 
@@ -209,9 +209,9 @@ private slots:
         QCOMPARE(rig->watch->seen(), seen);
 
         rig->advance(2499ms);
-        QCOMPARE(rig->navigator.stackNames(), QStringList({ScreenName::home, ScreenName::gameView}));
+        QCOMPARE(rig->navigator.stackNames(), QStringList({ScreenName::quibbet_esHomeView, ScreenName::gameView}));
         rig->advance(1ms);
-        QCOMPARE(rig->navigator.stackNames(), QStringList({ScreenName::home, ScreenName::lost}));
+        QCOMPARE(rig->navigator.stackNames(), QStringList({ScreenName::quibbet_esHomeView, ScreenName::VerlorenView}));
         // The stopwatch ran on through the reveal: two whole seconds, no word solved, the record's key.
         QCOMPARE(rig->navigator.currentScreen()->dataValue().toList(),
                  QVariantList({2, 0, StoreKey::record(category)}));
@@ -380,7 +380,7 @@ private slots:
         QCOMPARE(rig->watch->rowsBuilt, 0);
         rig->screen->backHanlder(); // the way out stays open
         rig->navigator.processPending();
-        QCOMPARE(rig->navigator.stackNames(), QStringList({ScreenName::home, ScreenName::chooseGame}));
+        QCOMPARE(rig->navigator.stackNames(), QStringList({ScreenName::quibbet_esHomeView, ScreenName::chooseGame}));
         QCOMPARE(rig->onDisk(StoreKey::roundsLost), -1);
     }
 
@@ -426,7 +426,7 @@ private slots:
         QTest::newRow("back key twice") << QStringList{u"key"_s, u"key"_s} << ScreenName::chooseGame;
         QTest::newRow("back during the reveal") << QStringList{u"lose"_s, u"button"_s} << ScreenName::chooseGame;
         QTest::newRow("back once the hand-over began")
-            << QStringList{u"lose"_s, u"wait"_s, u"button"_s, u"key"_s} << ScreenName::lost;
+            << QStringList{u"lose"_s, u"wait"_s, u"button"_s, u"key"_s} << ScreenName::VerlorenView;
     }
     void theFirstWayOutIsTheOnlyOne()
     {
@@ -448,7 +448,7 @@ private slots:
         rig->press(u"KAT"_s);
         QCOMPARE(rig->watch->seen(), seen);
         rig->navigator.processPending();
-        QCOMPARE(rig->navigator.stackNames(), QStringList({ScreenName::home, next}));
+        QCOMPARE(rig->navigator.stackNames(), QStringList({ScreenName::quibbet_esHomeView, next}));
         // The word is counted lost once: by the tenth letter or by the first way out, never twice.
         QCOMPARE(rig->onDisk(StoreKey::roundsLost), 1);
         QCOMPARE(rig->onDisk(StoreKey::roundsPlayed), 1);
@@ -480,7 +480,7 @@ private slots:
         rig->advance(10s);
         QCOMPARE(rig->watch->seen(), seen);
         QVERIFY(storeContents(rig->store) == stored);
-        QCOMPARE(rig->navigator.stackNames(), QStringList({ScreenName::home, ScreenName::chooseGame}));
+        QCOMPARE(rig->navigator.stackNames(), QStringList({ScreenName::quibbet_esHomeView, ScreenName::chooseGame}));
     }
 };
 

@@ -2,10 +2,10 @@
 #include "TestGame.h"
 #include "WindowShapes.h"
 #include "app/ScreenCatalog.h"
-#include "framework/ScreenNames.h"
 #include "framework/ScreenNavigator.h"
 #include "skins/Pictures.h"
 #include "store/PropertyStore.h"
+#include "views/ScreenNames.h"
 #include "views/board/GameBoard.h"
 #include "views/shared/ListScreenLayout.h"
 
@@ -21,7 +21,7 @@
 using namespace Qt::StringLiterals;
 
 // Every screen the build declares: its name, its class and its look belong together,
-// and every screen the code names is one of them.
+// and each one opens in its look and keeps its rules at every size.
 class ScreenCatalogTest : public QObject
 {
     Q_OBJECT
@@ -35,9 +35,9 @@ class ScreenCatalogTest : public QObject
             return QStringLiteral("Tiere");
         if (screen == ScreenName::ownCategoryView)
             return QStringLiteral("Biler");
-        if (screen == ScreenName::lost)
+        if (screen == ScreenName::VerlorenView)
             return QVariantList{12, 3, QStringLiteral("aktuellerRekordTiere")};
-        if (screen == ScreenName::twoPlayerRound)
+        if (screen == ScreenName::MultiplayerView)
             return QStringLiteral("Hus");
         if (screen == ScreenName::editTheWord)
             return QStringLiteral("volvo");
@@ -153,8 +153,8 @@ class ScreenCatalogTest : public QObject
     // The screens beside the game, whose texts and lists the size table walks.
     static QStringList screensBesideTheGame()
     {
-        return {ScreenName::home,      ScreenName::chooseGame, ScreenName::categoryEditor,
-                ScreenName::editWords, ScreenName::statistics, ScreenName::settings};
+        return {ScreenName::quibbet_esHomeView, ScreenName::chooseGame,    ScreenName::editKategorien,
+                ScreenName::editWords,          ScreenName::StatistikView, ScreenName::Einstellungen};
     }
 
     // One text as drawn: what it says, its size in device-independent pixels, and the
@@ -231,14 +231,6 @@ class ScreenCatalogTest : public QObject
 
 private slots:
     void initTestCase() { TestGame::useTemporaryDataFolder(dir); }
-
-    void everyNamedScreenIsAScreenOfTheGame()
-    {
-        ScreenNavigator navigator;
-        registerScreens(navigator);
-        for (const QString &name : ScreenName::all())
-            QVERIFY2(navigator.hasScreen(name), qPrintable(name));
-    }
 
     void everyScreenIsShownByItsOwnLook_data()
     {
@@ -382,7 +374,7 @@ private slots:
         QTest::addColumn<QSize>("size");
         const QSize sizes[] = {{360, 640},  {360, 780},   {412, 915},   {640, 360},  {800, 1280},
                                {1280, 800}, {1536, 2048}, {2048, 1536}, {1920, 1080}};
-        for (const QString &name : {ScreenName::gameView, ScreenName::twoPlayerRound})
+        for (const QString &name : {ScreenName::gameView, ScreenName::MultiplayerView})
             for (const QSize size : sizes)
                 QTest::addRow("%s %dx%d", qPrintable(name), size.width(), size.height()) << name << size;
     }
@@ -487,7 +479,7 @@ private slots:
     {
         QTest::addColumn<QString>("screen");
         QTest::addColumn<QSize>("size");
-        for (const QString &name : {ScreenName::chooseGame, ScreenName::categoryEditor, ScreenName::editWords})
+        for (const QString &name : {ScreenName::chooseGame, ScreenName::editKategorien, ScreenName::editWords})
             for (const QSize size : WindowShapes::all())
                 QTest::addRow("%s %dx%d", qPrintable(name), size.width(), size.height()) << name << size;
     }
@@ -571,7 +563,7 @@ private slots:
                 phones.append(size);
         runAtRatio3(QStringLiteral("noTextIsSmallOrShrunkAlone"), screensBesideTheGame(), phones);
         runAtRatio3(QStringLiteral("everyListShowsThatMoreFollow"),
-                    {ScreenName::chooseGame, ScreenName::categoryEditor, ScreenName::editWords}, phones);
+                    {ScreenName::chooseGame, ScreenName::editKategorien, ScreenName::editWords}, phones);
     }
 
     // The same on a phone of device pixel ratio 3, upright and on its side, for the
@@ -583,7 +575,7 @@ private slots:
         if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR"))
             QSKIP("run from the test at ratio 1");
         QStringList rows;
-        for (const QString &name : {ScreenName::gameView, ScreenName::ownCategoryView, ScreenName::twoPlayerRound})
+        for (const QString &name : {ScreenName::gameView, ScreenName::ownCategoryView, ScreenName::MultiplayerView})
             for (const QString &size : {u"360x780"_s, u"640x360"_s})
                 rows.append(QStringLiteral("everyControlIsAFingertipAtEverySize:%1 %2").arg(name, size));
         const QByteArray failures = failuresAtRatio3(rows);
@@ -598,7 +590,7 @@ private slots:
     {
         QFETCH(QSize, size);
         QList<QSizeF> buttonSizes;
-        for (const QString &screen : {ScreenName::lost, ScreenName::twoPlayerResult}) {
+        for (const QString &screen : {ScreenName::VerlorenView, ScreenName::ErgebnisMultiplayerView}) {
             const auto game = showing(screen, size);
             QVERIFY2(game, qPrintable(screen));
             QQuickItem *content = game->window()->contentItem();
@@ -645,7 +637,7 @@ private slots:
         const std::pair<QString, QString> screens[] = {{ScreenName::addNewCategory, u"Lagre"_s},
                                                        {ScreenName::addNewWord, u"Lagre"_s},
                                                        {ScreenName::editTheWord, u"Lagre"_s},
-                                                       {ScreenName::twoPlayerEntry, u"Spill ordet"_s}};
+                                                       {ScreenName::zweispielerView, u"Spill ordet"_s}};
         for (const auto &[screen, button] : screens)
             for (const QSize size : WindowShapes::all())
                 QTest::addRow("%s %dx%d", qPrintable(screen), size.width(), size.height()) << screen << button << size;
@@ -731,7 +723,7 @@ private slots:
         QStringList rows;
         for (const QString &size : {u"360x640"_s, u"360x780"_s, u"412x915"_s, u"640x360"_s}) {
             rows.append(QStringLiteral("resultScreensAreFilledAlikeAtEverySize:%1").arg(size));
-            for (const QString &screen : {ScreenName::addNewCategory, ScreenName::twoPlayerEntry})
+            for (const QString &screen : {ScreenName::addNewCategory, ScreenName::zweispielerView})
                 rows.append(QStringLiteral("inputScreensFitTheirTextAtEverySize:%1 %2").arg(screen, size));
         }
         const QByteArray failures = failuresAtRatio3(rows);

@@ -1,6 +1,6 @@
 #include "TestGame.h"
-#include "framework/ScreenNames.h"
 #include "framework/ScreenNavigator.h"
+#include "views/ScreenNames.h"
 
 #include <QPointer>
 #include <QQuickItem>
@@ -44,7 +44,7 @@ private slots:
             [&] { nav.push(ScreenName::gameView, QStringLiteral("Tiere")); },
             [&] { nav.pop(); },
             [&] { nav.pop(); },
-            [&] { nav.push(ScreenName::categoryEditor); },
+            [&] { nav.push(ScreenName::editKategorien); },
             [&] { nav.push(ScreenName::editWords); },
             [&] { nav.pop(); },
             [&] { nav.pop(); },
@@ -59,7 +59,7 @@ private slots:
         QVERIFY(game.settle());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
-        QCOMPARE(nav.stackNames(), QStringList{ScreenName::home});
+        QCOMPARE(nav.stackNames(), QStringList{ScreenName::quibbet_esHomeView});
         const QList<QQuickItem *> left = looks(game);
         QCOMPARE(left.size(), 1);
         QCOMPARE(left.first()->property("view").value<QObject *>(), nav.currentScreen());
@@ -126,7 +126,7 @@ private slots:
         TestGame game;
         QVERIFY(game.start());
         ScreenNavigator &nav = game.navigator();
-        change(game, [&] { nav.push(ScreenName::categoryEditor); });
+        change(game, [&] { nav.push(ScreenName::editKategorien); });
         QVERIFY(game.settle());
         const QPointer<QQuickItem> row = game.window()->activeFocusItem();
         QVERIFY(row);
@@ -175,7 +175,7 @@ private slots:
         QVERIFY(game.start());
         stackOf(game)->setProperty("keepsLeavingLook", true);
         ScreenNavigator &nav = game.navigator();
-        change(game, [&] { nav.push(ScreenName::categoryEditor); });
+        change(game, [&] { nav.push(ScreenName::editKategorien); });
         QVERIFY(game.settle());
         const QPointer<QQuickItem> row = game.window()->activeFocusItem();
         const QPointer<QQuickItem> look = looks(game).last();

@@ -1,9 +1,9 @@
 #include "TestGame.h"
 #include "TestServices.h"
 #include "app/ScreenCatalog.h"
-#include "framework/ScreenNames.h"
 #include "framework/ScreenNavigator.h"
 #include "framework/ScreenTitles.h"
+#include "views/ScreenNames.h"
 
 #include <QAccessible>
 #include <QQuickItem>
@@ -49,17 +49,18 @@ private slots:
         const auto row = [](const QString &screen, const QVariant &data, const QString &title, const QString &window) {
             QTest::newRow(qPrintable(screen)) << screen << data << title << window;
         };
-        row(ScreenName::home, {}, u"Startsiden"_s, u"Quibbet"_s);
+        row(ScreenName::quibbet_esHomeView, {}, u"Startsiden"_s, u"Quibbet"_s);
         row(ScreenName::chooseGame, {}, u"Selecteer een categorie"_s, u"Selecteer een categorie – Quibbet"_s);
         row(ScreenName::gameView, u"Tiere"_s, u"Dyr"_s, u"Dyr – Quibbet"_s);
         row(ScreenName::ownCategoryView, u"Biler"_s, u"Biler"_s, u"Biler – Quibbet"_s);
-        row(ScreenName::lost, QVariantList{12, 3, u"aktuellerRekordTiere"_s}, u"Ergebnis"_s, u"Ergebnis – Quibbet"_s);
-        row(ScreenName::twoPlayerEntry, {}, u"Ordet skrive"_s, u"Ordet skrive – Quibbet"_s);
-        row(ScreenName::twoPlayerRound, u"Hus"_s, u"To spillere"_s, u"To spillere – Quibbet"_s);
-        row(ScreenName::twoPlayerResult, {}, u"Resultat"_s, u"Resultat – Quibbet"_s);
-        row(ScreenName::statistics, {}, u"Statistikk"_s, u"Statistikk – Quibbet"_s);
-        row(ScreenName::settings, {}, u"Innstillinger"_s, u"Innstillinger – Quibbet"_s);
-        row(ScreenName::categoryEditor, {}, u"Kategorier"_s, u"Kategorier – Quibbet"_s);
+        row(ScreenName::VerlorenView, QVariantList{12, 3, u"aktuellerRekordTiere"_s}, u"Ergebnis"_s,
+            u"Ergebnis – Quibbet"_s);
+        row(ScreenName::zweispielerView, {}, u"Ordet skrive"_s, u"Ordet skrive – Quibbet"_s);
+        row(ScreenName::MultiplayerView, u"Hus"_s, u"To spillere"_s, u"To spillere – Quibbet"_s);
+        row(ScreenName::ErgebnisMultiplayerView, {}, u"Resultat"_s, u"Resultat – Quibbet"_s);
+        row(ScreenName::StatistikView, {}, u"Statistikk"_s, u"Statistikk – Quibbet"_s);
+        row(ScreenName::Einstellungen, {}, u"Innstillinger"_s, u"Innstillinger – Quibbet"_s);
+        row(ScreenName::editKategorien, {}, u"Kategorier"_s, u"Kategorier – Quibbet"_s);
         row(ScreenName::addNewCategory, {}, u"Ny kategori"_s, u"Ny kategori – Quibbet"_s);
         row(ScreenName::editWords, {}, u"Ord"_s, u"Ord – Quibbet"_s);
         row(ScreenName::addNewWord, {}, u"Legg ord"_s, u"Legg ord – Quibbet"_s);
@@ -78,12 +79,15 @@ private slots:
         QCOMPARE(shown->windowTitle(), windowTitle);
     }
 
-    // Every screen the game has is in the table above.
+    // Every screen the game has declares its title, and a way back to it says where it leads.
     void noScreenIsLeftUntitled()
     {
-        for (const QString &screen : ScreenName::all())
+        ScreenNavigator navigator;
+        registerScreens(navigator);
+        const QStringList screens = navigator.screenNames();
+        for (const QString &screen : screens)
             if (screen != ScreenName::gameView && screen != ScreenName::ownCategoryView)
-                QVERIFY2(!ScreenTitle::of(screen).isEmpty(), qPrintable(screen));
+                QVERIFY2(!navigator.placeOf(screen).isEmpty(), qPrintable(screen));
     }
 
     // The description names where the button leads, and the back key where it goes
@@ -99,29 +103,29 @@ private slots:
         const QString back = u"backHanlder"_s, button = u"backButton_clickHandler"_s, quits;
         QTest::newRow("the chooser alone")
             << QStringList{ScreenName::chooseGame} << QVariant() << button
-            << u"Til startsiden. Tilbaketasten lukker spillet"_s << ScreenName::home << quits;
+            << u"Til startsiden. Tilbaketasten lukker spillet"_s << ScreenName::quibbet_esHomeView << quits;
         QTest::newRow("the chooser over the chooser a game left")
             << QStringList{ScreenName::chooseGame, ScreenName::chooseGame} << QVariant() << button
-            << u"Til startsiden. Tilbaketasten går til Selecteer een categorie"_s << ScreenName::home
+            << u"Til startsiden. Tilbaketasten går til Selecteer een categorie"_s << ScreenName::quibbet_esHomeView
             << ScreenName::chooseGame;
         QTest::newRow("the settings over home")
-            << QStringList{ScreenName::home, ScreenName::settings} << QVariant() << button << u"Til startsiden"_s
-            << ScreenName::home << ScreenName::home;
+            << QStringList{ScreenName::quibbet_esHomeView, ScreenName::Einstellungen} << QVariant() << button
+            << u"Til startsiden"_s << ScreenName::quibbet_esHomeView << ScreenName::quibbet_esHomeView;
         QTest::newRow("the word entry alone")
-            << QStringList{ScreenName::twoPlayerEntry} << QVariant() << button
-            << u"Til startsiden. Tilbaketasten lukker spillet"_s << ScreenName::home << quits;
+            << QStringList{ScreenName::zweispielerView} << QVariant() << button
+            << u"Til startsiden. Tilbaketasten lukker spillet"_s << ScreenName::quibbet_esHomeView << quits;
         QTest::newRow("a game over the chooser")
             << QStringList{ScreenName::chooseGame, ScreenName::gameView} << QVariant(u"Tiere"_s) << back
             << u"Til Selecteer een categorie"_s << ScreenName::chooseGame << ScreenName::chooseGame;
         QTest::newRow("the word list over its editor")
-            << QStringList{ScreenName::home, ScreenName::categoryEditor, ScreenName::editWords} << QVariant() << back
-            << u"Til Kategorier"_s << ScreenName::categoryEditor << ScreenName::categoryEditor;
+            << QStringList{ScreenName::quibbet_esHomeView, ScreenName::editKategorien, ScreenName::editWords}
+            << QVariant() << back << u"Til Kategorier"_s << ScreenName::editKategorien << ScreenName::editKategorien;
         QTest::newRow("the change of a word")
-            << QStringList{ScreenName::categoryEditor, ScreenName::editWords, ScreenName::editTheWord}
+            << QStringList{ScreenName::editKategorien, ScreenName::editWords, ScreenName::editTheWord}
             << QVariant(u"volvo"_s) << back << u"Til Ord"_s << ScreenName::editWords << ScreenName::editWords;
-        QTest::newRow("a new category") << QStringList{ScreenName::categoryEditor, ScreenName::addNewCategory}
-                                        << QVariant() << back << u"Til Kategorier"_s << ScreenName::categoryEditor
-                                        << ScreenName::categoryEditor;
+        QTest::newRow("a new category") << QStringList{ScreenName::editKategorien, ScreenName::addNewCategory}
+                                        << QVariant() << back << u"Til Kategorier"_s << ScreenName::editKategorien
+                                        << ScreenName::editKategorien;
     }
     void theBackButtonSaysWhereItLeads()
     {
@@ -186,7 +190,7 @@ private slots:
     void theStatisticsBackButtonSaysTheColumnsFirst()
     {
         Game game;
-        Screen *shown = game.stacked({ScreenName::statistics});
+        Screen *shown = game.stacked({ScreenName::StatistikView});
         QVERIFY(shown->backDescription().startsWith(u"Totalt runder: 0. Spill vunnet: 0. Rapte runder: 0."_s));
         QVERIFY(shown->backDescription().endsWith(u". Til startsiden. Tilbaketasten lukker spillet"_s));
     }

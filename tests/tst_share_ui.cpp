@@ -1,7 +1,7 @@
 #include "GameKeyNames.h"
 #include "TestGame.h"
-#include "framework/ScreenNames.h"
 #include "store/Categories.h"
+#include "views/ScreenNames.h"
 
 #include <QAccessible>
 #include <QDir>
@@ -82,7 +82,7 @@ private slots:
     {
         QVERIFY(game->tap(u"Egne kategorier"_s));
         QVERIFY(game->tap(u"Importer liste"_s));
-        QCOMPARE(stack(), QStringList({ScreenName::categoryEditor, ScreenName::importCategory}));
+        QCOMPARE(stack(), QStringList({ScreenName::editKategorien, ScreenName::importCategory}));
         // The dialog comes at once and holds the keys.
         QObject *dialog = fileDialog();
         QVERIFY(dialog);
@@ -108,7 +108,7 @@ private slots:
 
         QVERIFY(game->tap(u"Importer"_s));
         QCOMPARE(stack(),
-                 QStringList({ScreenName::categoryEditor, ScreenName::importCategory, ScreenName::categoryEditor}));
+                 QStringList({ScreenName::editKategorien, ScreenName::importCategory, ScreenName::editKategorien}));
         // The editor lists it, in focus.
         QVERIFY(game->findAccessible(u"blomster"_s));
         QCOMPARE(*game->store().read(u"blomster"_s).list(), QStringList({u"Rose"_s, u"Tulipan"_s}));
@@ -124,7 +124,7 @@ private slots:
         QTest::keyClick(game->window(), Qt::Key_Escape);
         QVERIFY(game->settle());
         // Back as every editor screen goes back: replaced by the list it came from.
-        QCOMPARE(stack(), QStringList({ScreenName::categoryEditor, ScreenName::categoryEditor}));
+        QCOMPARE(stack(), QStringList({ScreenName::editKategorien, ScreenName::editKategorien}));
         QCOMPARE(WordLists::ownNames(game->store()), QStringList{u"Fugler"_s});
     }
 
@@ -132,7 +132,7 @@ private slots:
     {
         game->app().importFiles({QUrl::fromLocalFile(file(u"ord.txt"_s, "# fugler\nUgle\nKråke\n"))});
         QVERIFY(game->settle());
-        QCOMPARE(stack(), QStringList({ScreenName::home, ScreenName::importCategory}));
+        QCOMPARE(stack(), QStringList({ScreenName::quibbet_esHomeView, ScreenName::importCategory}));
         QVERIFY(game->findAccessible(u"Legg til"_s));
         QVERIFY(!game->findAccessible(u"Importer"_s));
 
@@ -169,10 +169,10 @@ private slots:
         QDropEvent drop(middle, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(game->window(), &drop);
         QVERIFY(game->settle());
-        QCOMPARE(stack(), QStringList({ScreenName::home, ScreenName::importCategory}));
+        QCOMPARE(stack(), QStringList({ScreenName::quibbet_esHomeView, ScreenName::importCategory}));
         QCOMPARE(shownText(u"Kategorinavn"_s), u"Husdyr"_s);
         QVERIFY(game->tap(u"Avbryt"_s));
-        QCOMPARE(stack(), QStringList({ScreenName::home, ScreenName::categoryEditor}));
+        QCOMPARE(stack(), QStringList({ScreenName::quibbet_esHomeView, ScreenName::editKategorien}));
         QVERIFY(!WordLists::isOwnName(game->store(), u"Husdyr"_s));
     }
 

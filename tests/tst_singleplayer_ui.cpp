@@ -2,7 +2,7 @@
 #include "PlayerSteps.h"
 #include "StoreContents.h"
 #include "TestGame.h"
-#include "framework/ScreenNames.h"
+#include "views/ScreenNames.h"
 #include "views/board/GameBoard.h"
 #include "views/play/ListGameScreen.h"
 
@@ -190,7 +190,7 @@ private slots:
         QCOMPARE(game->navigator().stackNames(), QStringList({ScreenName::chooseGame, screenName}));
         game->scheduler.advance(1ms);
         QVERIFY(game->settle());
-        QCOMPARE(game->navigator().stackNames(), QStringList({ScreenName::chooseGame, ScreenName::lost}));
+        QCOMPARE(game->navigator().stackNames(), QStringList({ScreenName::chooseGame, ScreenName::VerlorenView}));
         // 1.2 s and 1.5 s of play, then the 2.5 s reveal.
         QVERIFY(game->findAccessible(QStringLiteral("Tiden som kreves: \n5 sekunder")));
         QVERIFY(game->findAccessible(QStringLiteral("Spill vunnet: \n1")));

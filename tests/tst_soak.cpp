@@ -6,12 +6,12 @@
 #include "ProbeScreen.h"
 #include "framework/RatingPrompt.h"
 #include "framework/ScreenMetrics.h"
-#include "framework/ScreenNames.h"
 #include "framework/ScreenNavigator.h"
 #include "framework/Services.h"
 #include "rules/WordRules.h"
 #include "store/Categories.h"
 #include "store/PropertyStore.h"
+#include "views/ScreenNames.h"
 #include "views/board/GameBoard.h"
 #include "views/editor/addNewCategory.h"
 #include "views/editor/addNewWord.h"
@@ -69,8 +69,8 @@ struct Session
         navigator.registerScreen<addNewWord>(ScreenName::addNewWord, QUrl());
         navigator.registerScreen<editTheWord>(ScreenName::editTheWord, QUrl());
         navigator.registerScreen<addNewCategory>(ScreenName::addNewCategory, QUrl());
-        for (const QString &name : {ScreenName::home, ScreenName::chooseGame, ScreenName::lost, ScreenName::editWords,
-                                    ScreenName::categoryEditor})
+        for (const QString &name : {ScreenName::quibbet_esHomeView, ScreenName::chooseGame, ScreenName::VerlorenView,
+                                    ScreenName::editWords, ScreenName::editKategorien})
             navigator.registerScreen<ProbeScreen>(name, QUrl());
     }
     Screen *open(const QString &name, const QVariant &data)
@@ -250,7 +250,7 @@ class SoakTest : public QObject
             }
             screen->saveButton_clickHandler();
             session.navigator.processPending();
-            if (session.navigator.stackNames().last() == ScreenName::categoryEditor) {
+            if (session.navigator.stackNames().last() == ScreenName::editKategorien) {
                 QVERIFY2(!GameKeys::isReservedName(name), qPrintable(name));
                 expected.ownNames.append(name);
                 expected.lists.insert(name, {addNewCategory::exampleWord});

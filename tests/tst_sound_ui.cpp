@@ -1,7 +1,7 @@
 #include "GameKeyNames.h"
 #include "PlayerSteps.h"
 #include "TestGame.h"
-#include "framework/ScreenNames.h"
+#include "views/ScreenNames.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -61,7 +61,7 @@ private slots:
         for (int i = 0; i < taps; ++i)
             QVERIFY(game->tap(QStringLiteral("Lyd")));
         QVERIFY(game->tap(QStringLiteral("Tilbake")));
-        QCOMPARE(game->navigator().stackNames(), QStringList({ScreenName::home}));
+        QCOMPARE(game->navigator().stackNames(), QStringList({ScreenName::quibbet_esHomeView}));
 
         // One word solved, the next one lost.
         if (where == QLatin1String("two players")) {

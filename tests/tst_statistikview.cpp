@@ -3,7 +3,7 @@
 #include "StoreContents.h"
 #include "TestGame.h"
 #include "WindowShapes.h"
-#include "framework/ScreenNames.h"
+#include "views/ScreenNames.h"
 #include "views/statistics/ColumnChart.h"
 #include "views/statistics/StatistikView.h"
 
@@ -342,12 +342,12 @@ private slots:
         QFETCH(StoreValue, lost);
         QFETCH(QList<qint64>, shown);
         ScreenHarness h;
-        h.registerScreen<StatistikView>(ScreenName::statistics);
+        h.registerScreen<StatistikView>(ScreenName::StatistikView);
         h.store.write(StoreKey::roundsPlayed, played);
         h.store.write(StoreKey::roundsWon, won);
         h.store.write(StoreKey::roundsLost, lost);
         const auto before = storeContents(h.store);
-        auto *view = h.openAs<StatistikView>(ScreenName::statistics);
+        auto *view = h.openAs<StatistikView>(ScreenName::StatistikView);
         QVERIFY(view);
         const QList<MedalRecord> expected{{QStringLiteral("Totalt runder"), shown.at(0)},
                                           {QStringLiteral("Spill vunnet"), shown.at(1)},
@@ -373,25 +373,25 @@ private slots:
     void backButtonGoesHomeOnceAndWritesNothing()
     {
         ScreenHarness h;
-        h.registerScreen<StatistikView>(ScreenName::statistics);
-        h.registerProbes({ScreenName::home});
+        h.registerScreen<StatistikView>(ScreenName::StatistikView);
+        h.registerProbes({ScreenName::quibbet_esHomeView});
         h.store.write(StoreKey::roundsPlayed, 4);
-        auto *view = h.openAs<StatistikView>(ScreenName::statistics);
+        auto *view = h.openAs<StatistikView>(ScreenName::StatistikView);
         QVERIFY(view);
         const auto before = storeContents(h.store);
         view->backButton_clickHandler();
         view->backButton_clickHandler();
         h.settle();
-        QCOMPARE(h.stack(), QStringList({ScreenName::home}));
+        QCOMPARE(h.stack(), QStringList({ScreenName::quibbet_esHomeView}));
         QCOMPARE(storeContents(h.store), before);
     }
 
     void aTurnedScreenIsLaidOutAfresh()
     {
         ScreenHarness h(true, {360, 640});
-        h.registerScreen<StatistikView>(ScreenName::statistics);
+        h.registerScreen<StatistikView>(ScreenName::StatistikView);
         h.store.write(StoreKey::roundsPlayed, 3);
-        auto *view = h.openAs<StatistikView>(ScreenName::statistics);
+        auto *view = h.openAs<StatistikView>(ScreenName::StatistikView);
         QVERIFY(view);
         h.metrics.setSize(640, 360);
         QCOMPARE(view->layout(), StatistikLayout::forScreen(640, 360, view->columnchart1()));
@@ -434,7 +434,7 @@ private slots:
         game.store().write(StoreKey::roundsLost, lost);
         StatistikView *view = openInWindow(game);
         QVERIFY(view);
-        QCOMPARE(game.navigator().stackNames(), QStringList({ScreenName::statistics}));
+        QCOMPARE(game.navigator().stackNames(), QStringList({ScreenName::StatistikView}));
         QVERIFY(game.findAccessible(QStringLiteral("Statistikk")));
         QVERIFY(game.findAccessible(QStringLiteral("Tilbake")));
 
@@ -467,7 +467,7 @@ private slots:
         QCOMPARE(game.findAccessible(view->emptyNote()) != nullptr, nothing);
 
         QVERIFY(game.tap(QStringLiteral("Tilbake")));
-        QCOMPARE(game.navigator().stackNames(), QStringList({ScreenName::home}));
+        QCOMPARE(game.navigator().stackNames(), QStringList({ScreenName::quibbet_esHomeView}));
     }
 
     // The screen leaves the device's back key to the navigator: opened from home it

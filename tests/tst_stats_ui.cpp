@@ -1,6 +1,6 @@
 #include "PlayerSteps.h"
 #include "TestGame.h"
-#include "framework/ScreenNames.h"
+#include "views/ScreenNames.h"
 #include "views/board/GameScreenBase.h"
 
 #include <QTemporaryDir>
@@ -66,7 +66,7 @@ private slots:
         QVERIFY(game->findAccessible(QStringLiteral("strek strek strek")));
         QCOMPARE(tapLetters(*game, tenWrongLetters), QString());
         waitOutTheReveal();
-        QCOMPARE(game->navigator().stackNames(), QStringList({ScreenName::chooseGame, ScreenName::lost}));
+        QCOMPARE(game->navigator().stackNames(), QStringList({ScreenName::chooseGame, ScreenName::VerlorenView}));
         QVERIFY(game->tap(QStringLiteral("Meny")));
         QCOMPARE(showsCounts(3, 2, 1), QString());
         QVERIFY(playedIsWonPlusLost(game->store()));
@@ -79,7 +79,7 @@ private slots:
         QCOMPARE(typeWord(*game, QStringLiteral("Katt")), QString());
         QCOMPARE(tapLetters(*game, tenWrongLetters), QString());
         waitOutTheReveal();
-        QCOMPARE(game->navigator().stackNames().constLast(), ScreenName::twoPlayerResult);
+        QCOMPARE(game->navigator().stackNames().constLast(), ScreenName::ErgebnisMultiplayerView);
         QVERIFY(game->tap(QStringLiteral("Meny")));
         QCOMPARE(showsCounts(3, 2, 1), QString());
     }

@@ -1,8 +1,8 @@
 #include "ScreenHarness.h"
-#include "framework/ScreenNames.h"
 #include "models/GameKeys.h"
 #include "models/WordLists.h"
 #include "store/PropertyStore.h"
+#include "views/ScreenNames.h"
 #include "views/editor/addNewCategory.h"
 #include "views/editor/addNewWord.h"
 #include "views/editor/editKategorien.h"
@@ -117,7 +117,7 @@ class StoreFormTest : public QObject
     static bool playThrough(ScreenHarness &h)
     {
         // The first screen seeds the store.
-        auto *home = h.openAs<quibbet_esHomeView>(ScreenName::home);
+        auto *home = h.openAs<quibbet_esHomeView>(ScreenName::quibbet_esHomeView);
         if (!home)
             return false;
 
@@ -169,7 +169,7 @@ class StoreFormTest : public QObject
             return false;
 
         // The editor: the animals selected, a word added to them, and a category of one's own.
-        auto *editor = h.openAs<editKategorien>(ScreenName::categoryEditor);
+        auto *editor = h.openAs<editKategorien>(ScreenName::editKategorien);
         if (!editor)
             return false;
         editor->myList_changeHandler(1);
@@ -196,14 +196,14 @@ private slots:
     void theSameActionsWriteTheSameFile()
     {
         ScreenHarness h(true, QSizeF(1080, 1920), &writtenBefore);
-        h.registerScreen<quibbet_esHomeView>(ScreenName::home);
-        h.registerScreen<Einstellungen>(ScreenName::settings);
-        h.registerScreen<zweispielerView>(ScreenName::twoPlayerEntry);
-        h.registerScreen<MultiplayerView>(ScreenName::twoPlayerRound);
-        h.registerScreen<ErgebnisMultiplayerView>(ScreenName::twoPlayerResult);
+        h.registerScreen<quibbet_esHomeView>(ScreenName::quibbet_esHomeView);
+        h.registerScreen<Einstellungen>(ScreenName::Einstellungen);
+        h.registerScreen<zweispielerView>(ScreenName::zweispielerView);
+        h.registerScreen<MultiplayerView>(ScreenName::MultiplayerView);
+        h.registerScreen<ErgebnisMultiplayerView>(ScreenName::ErgebnisMultiplayerView);
         h.registerScreen<gameView>(ScreenName::gameView);
-        h.registerScreen<VerlorenView>(ScreenName::lost);
-        h.registerScreen<editKategorien>(ScreenName::categoryEditor);
+        h.registerScreen<VerlorenView>(ScreenName::VerlorenView);
+        h.registerScreen<editKategorien>(ScreenName::editKategorien);
         h.registerScreen<addNewWord>(ScreenName::addNewWord);
         h.registerScreen<addNewCategory>(ScreenName::addNewCategory);
         h.registerProbes({ScreenName::chooseGame, ScreenName::editWords});

@@ -2,7 +2,7 @@
 #include "PlayerSteps.h"
 #include "TestGame.h"
 #include "ToldTexts.h"
-#include "framework/ScreenNames.h"
+#include "views/ScreenNames.h"
 #include "views/twoplayer/MultiplayerView.h"
 #include "views/twoplayer/zweispielerView.h"
 
@@ -48,8 +48,8 @@ class TwoPlayerUiTest : public QObject
 
     bool showsRound(const QString &guesser, int round) const
     {
-        return game->navigator().stackNames().constLast() == ScreenName::twoPlayerRound && game->findAccessible(guesser)
-               && game->findAccessible(QStringLiteral("Rund: %1").arg(round));
+        return game->navigator().stackNames().constLast() == ScreenName::MultiplayerView
+               && game->findAccessible(guesser) && game->findAccessible(QStringLiteral("Rund: %1").arg(round));
     }
 
     bool showsScore(int player1, int player2, int rounds) const
@@ -120,7 +120,7 @@ private slots:
 
         // Home, and a new match starts from nothing.
         QVERIFY(game->tap(QStringLiteral("Meny")));
-        QCOMPARE(game->navigator().stackNames(), QStringList{ScreenName::home});
+        QCOMPARE(game->navigator().stackNames(), QStringList{ScreenName::quibbet_esHomeView});
         QVERIFY(game->tap(QStringLiteral("To spillere")));
         QCOMPARE(typeWord(QStringLiteral("Spiller 1"), QStringLiteral("Elg")), QString());
         QVERIFY(showsRound(QStringLiteral("Spiller 2"), 1));
@@ -161,7 +161,7 @@ private slots:
         // The announcer says the reason, wherever the focus is, at every press.
         const QString tooShort = QStringLiteral("Ordet må ha minst 2 bokstaver.");
         QCOMPARE(announced.take(), QStringList({QStringLiteral("Skriv et ord først."), tooShort, tooShort}));
-        QCOMPARE(game->navigator().stackNames().constLast(), ScreenName::twoPlayerEntry);
+        QCOMPARE(game->navigator().stackNames().constLast(), ScreenName::zweispielerView);
 
         QAccessibleInterface *eye = accessible(QStringLiteral("Vis ordet"));
         QVERIFY(eye);
@@ -179,7 +179,7 @@ private slots:
         QCOMPARE(typeWord(QStringLiteral("Spiller 1"), QStringLiteral("Ulv")), QString());
         QCOMPARE(tapLetters(QStringLiteral("UL")), QString());
         QVERIFY(game->tap(QStringLiteral("Tilbake")));
-        QCOMPARE(game->navigator().stackNames(), QStringList{ScreenName::home});
+        QCOMPARE(game->navigator().stackNames(), QStringList{ScreenName::quibbet_esHomeView});
         QVERIFY(game->findAccessible(QStringLiteral("To spillere")));
         QCOMPARE(game->store().read(StoreKey::twoPlayerWins2), StoreValue(0));
         QCOMPARE(game->store().read(StoreKey::twoPlayerRounds), StoreValue(1));

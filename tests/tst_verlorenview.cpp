@@ -1,7 +1,7 @@
 #include "ScreenHarness.h"
 #include "StoreContents.h"
 #include "framework/ScreenMetrics.h"
-#include "framework/ScreenNames.h"
+#include "views/ScreenNames.h"
 #include "views/play/VerlorenView.h"
 
 #include <QSignalSpy>
@@ -26,8 +26,8 @@ private slots:
     void init()
     {
         h = std::make_unique<ScreenHarness>();
-        h->registerScreen<VerlorenView>(ScreenName::lost);
-        h->registerProbes({ScreenName::home, ScreenName::chooseGame});
+        h->registerScreen<VerlorenView>(ScreenName::VerlorenView);
+        h->registerProbes({ScreenName::quibbet_esHomeView, ScreenName::chooseGame});
     }
     void cleanup() { h.reset(); }
 
@@ -107,7 +107,7 @@ private slots:
         QFETCH(QString, words);
         QFETCH(QString, record);
         h->store.write(recordKey, stored);
-        auto *lost = h->openAs<VerlorenView>(ScreenName::lost, result);
+        auto *lost = h->openAs<VerlorenView>(ScreenName::VerlorenView, result);
         QVERIFY(lost);
         QCOMPARE(lost->lbl2(), u"Tiden som kreves: \n"_s + seconds + u" sekunder"_s);
         QCOMPARE(lost->lbl3(), u"Spill vunnet: \n"_s + words);
@@ -128,7 +128,7 @@ private slots:
     {
         QFETCH(QSizeF, size);
         h->metrics.setSize(480, 800);
-        auto *lost = h->openAs<VerlorenView>(ScreenName::lost, QVariantList{12, 3, recordKey});
+        auto *lost = h->openAs<VerlorenView>(ScreenName::VerlorenView, QVariantList{12, 3, recordKey});
         QCOMPARE(lost->layout(), ResultLayout::forScreen(h->metrics));
         QSignalSpy changed(lost, &VerlorenView::layoutChanged);
         h->metrics.setSize(size.width(), size.height());
@@ -142,14 +142,14 @@ private slots:
         QTest::addColumn<bool>("newRound");
         QTest::addColumn<QString>("screen");
         QTest::newRow("new round") << true << ScreenName::chooseGame;
-        QTest::newRow("menu") << false << ScreenName::home;
+        QTest::newRow("menu") << false << ScreenName::quibbet_esHomeView;
     }
     void newRoundLeadsToTheChooserAndTheMenuHome()
     {
         QFETCH(bool, newRound);
         QFETCH(QString, screen);
         h->open(ScreenName::chooseGame);
-        auto *lost = h->openAs<VerlorenView>(ScreenName::lost, QVariantList{12, 3, recordKey});
+        auto *lost = h->openAs<VerlorenView>(ScreenName::VerlorenView, QVariantList{12, 3, recordKey});
         QVERIFY(!lost->backKeyPressed()); // the back key is the navigator's
         newRound ? lost->checkCorrect2() : lost->checkCorrect3();
         h->settle();

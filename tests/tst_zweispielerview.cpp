@@ -2,8 +2,8 @@
 #include "ProbeScreen.h"
 #include "StoreContents.h"
 #include "TestGame.h"
-#include "framework/ScreenNames.h"
 #include "rules/InputRestriction.h"
+#include "views/ScreenNames.h"
 #include "views/twoplayer/zweispielerView.h"
 
 #include <QClipboard>
@@ -28,7 +28,7 @@ class ZweispielerViewTest : public QObject
     std::unique_ptr<TestGame> newGame()
     {
         auto game = std::make_unique<TestGame>();
-        if (!registerProbe(game->navigator(), ScreenName::twoPlayerRound, looks))
+        if (!registerProbe(game->navigator(), ScreenName::MultiplayerView, looks))
             return nullptr;
         return game;
     }
@@ -38,7 +38,7 @@ class ZweispielerViewTest : public QObject
     {
         game.app().initialize();
         game.store().write(StoreKey::twoPlayerTypist, turnValue);
-        game.navigator().push(ScreenName::twoPlayerEntry);
+        game.navigator().push(ScreenName::zweispielerView);
         game.navigator().processPending();
         return qobject_cast<zweispielerView *>(game.navigator().currentScreen());
     }
@@ -87,7 +87,8 @@ private slots:
         QVERIFY(turn.isNumber());
         QCOMPARE(turn, StoreValue(written));
         game->navigator().processPending();
-        QCOMPARE(game->navigator().stackNames(), QStringList({ScreenName::home, ScreenName::twoPlayerRound}));
+        QCOMPARE(game->navigator().stackNames(),
+                 QStringList({ScreenName::quibbet_esHomeView, ScreenName::MultiplayerView}));
         QCOMPARE(game->navigator().currentScreen()->dataValue().toString(), QStringLiteral("Hund"));
         QVERIFY(!QFile::exists(game->store().filePath())); // written, not saved
     }
@@ -162,7 +163,8 @@ private slots:
         entry->button1_clickHandler(); // a double tap, or Enter and a tap
         entry->backButton_clickHandler();
         game->navigator().processPending();
-        QCOMPARE(game->navigator().stackNames(), QStringList({ScreenName::home, ScreenName::twoPlayerRound}));
+        QCOMPARE(game->navigator().stackNames(),
+                 QStringList({ScreenName::quibbet_esHomeView, ScreenName::MultiplayerView}));
         QCOMPARE(game->store().read(StoreKey::twoPlayerTypist), StoreValue(1));
     }
 
@@ -295,7 +297,7 @@ private slots:
         QVERIFY(game->start({360, 640}));
         game->store().write(StoreKey::twoPlayerTypist, 1); // left over from an earlier match
         QVERIFY(game->tap(QStringLiteral("To spillere")));
-        QCOMPARE(game->navigator().stackNames(), QStringList({ScreenName::twoPlayerEntry}));
+        QCOMPARE(game->navigator().stackNames(), QStringList({ScreenName::zweispielerView}));
         QVERIFY(game->findAccessible(QStringLiteral("Spiller 1")));
         QVERIFY(game->findAccessible(QStringLiteral("maksimalt 10 tegn")));
         QVERIFY(game->findAccessible(QStringLiteral("0 av 10 tegn")));
@@ -327,7 +329,7 @@ private slots:
         QTest::keyClick(game->window(), Qt::Key_Backspace);
 
         QVERIFY(game->tap(QStringLiteral("Spill ordet")));
-        QCOMPARE(game->navigator().stackNames(), QStringList({ScreenName::twoPlayerRound}));
+        QCOMPARE(game->navigator().stackNames(), QStringList({ScreenName::MultiplayerView}));
         QCOMPARE(game->navigator().currentScreen()->dataValue().toString(), QStringLiteral("Bjørn"));
         QCOMPARE(game->store().read(StoreKey::twoPlayerTypist), StoreValue(1));
     }
@@ -391,7 +393,7 @@ private slots:
         game->type(QStringLiteral("Ugle"));
         const auto before = storeContents(game->store());
         QVERIFY(game->tap(QStringLiteral("Tilbake")));
-        QCOMPARE(game->navigator().stackNames(), QStringList({ScreenName::home}));
+        QCOMPARE(game->navigator().stackNames(), QStringList({ScreenName::quibbet_esHomeView}));
         QVERIFY(game->navigator().slidingBack());
         QCOMPARE(storeContents(game->store()), before);
     }
@@ -409,7 +411,7 @@ private slots:
         game->type(QStringLiteral("y"));
         QTest::keyClick(game->window(), Qt::Key_Return);
         QVERIFY(game->settle());
-        QCOMPARE(game->navigator().stackNames(), QStringList({ScreenName::twoPlayerRound}));
+        QCOMPARE(game->navigator().stackNames(), QStringList({ScreenName::MultiplayerView}));
         QCOMPARE(game->navigator().currentScreen()->dataValue().toString(), QStringLiteral("xy"));
     }
 };

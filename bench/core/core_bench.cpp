@@ -1,12 +1,12 @@
 #include "GameKeyNames.h"
 #include "ScreenHarness.h"
 #include "framework/Platform.h"
-#include "framework/ScreenNames.h"
 #include "rules/RandomSource.h"
 #include "rules/WordDeck.h"
 #include "rules/WordFile.h"
 #include "store/Categories.h"
 #include "store/PropertyStore.h"
+#include "views/ScreenNames.h"
 #include "views/board/GameBoard.h"
 #include "views/editor/editKategorien.h"
 #include "views/play/chooseGame.h"
@@ -64,7 +64,7 @@ void letterCheckSolvingAWord(benchmark::State &state)
 {
     ScreenHarness h;
     h.registerScreen<gameView>(ScreenName::gameView);
-    h.registerProbes({ScreenName::home, ScreenName::chooseGame, ScreenName::lost});
+    h.registerProbes({ScreenName::quibbet_esHomeView, ScreenName::chooseGame, ScreenName::VerlorenView});
     GameKeys::seed(h.store);
     h.store.save();
     SteadyRandom draws;
@@ -209,8 +209,8 @@ BENCHMARK(storeSaveRequestsOfASolvedWord);
 void seedOwnCategories(ScreenHarness &h, int count)
 {
     h.registerScreen<chooseGame>(ScreenName::chooseGame);
-    h.registerScreen<editKategorien>(ScreenName::categoryEditor);
-    h.registerProbes({ScreenName::home, ScreenName::ownCategoryView, ScreenName::editWords});
+    h.registerScreen<editKategorien>(ScreenName::editKategorien);
+    h.registerProbes({ScreenName::quibbet_esHomeView, ScreenName::ownCategoryView, ScreenName::editWords});
     GameKeys::seed(h.store);
     QStringList names;
     names.reserve(count);
@@ -220,7 +220,7 @@ void seedOwnCategories(ScreenHarness &h, int count)
     for (const QString &name : std::as_const(names))
         h.store.write(name, words);
     h.store.write(StoreKey::ownCategoryNames, makeTextList(std::move(names)));
-    h.open(ScreenName::home);
+    h.open(ScreenName::quibbet_esHomeView);
 }
 
 // Opening a list screen with that many own categories: the screen built, its rows read
@@ -248,7 +248,7 @@ BENCHMARK(openTheChooserWithOwnCategories)->Arg(1000)->Arg(100000)->Unit(benchma
 
 void openTheCategoryEditorWithOwnCategories(benchmark::State &state)
 {
-    openListScreen(state, ScreenName::categoryEditor);
+    openListScreen(state, ScreenName::editKategorien);
 }
 BENCHMARK(openTheCategoryEditorWithOwnCategories)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
 

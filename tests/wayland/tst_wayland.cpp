@@ -1,7 +1,7 @@
 #include "PlayerSteps.h"
 #include "TestGame.h"
 #include "app/platform/WindowEnd.h"
-#include "framework/ScreenNames.h"
+#include "views/ScreenNames.h"
 #include "views/board/GameBoard.h"
 #include "views/home/quibbet_esHomeView.h"
 #include "views/play/ListGameScreen.h"

@@ -104,8 +104,6 @@ public:
     Q_INVOKABLE void backHanlder();
     void view1_backKeyPressedHandler();
     bool backKeyPressed() override;
-
-    QString title() const override = 0;
     QString backTarget() const override { return returnScreen(); }
     bool backKeyFollowsBackButton() const override { return true; }
     virtual QString inputName() const = 0;

@@ -1,9 +1,9 @@
 #include "views/editor/WordInputScreen.h"
 
-#include "framework/ScreenNames.h"
 #include "models/GameKeys.h"
 #include "models/Models.h"
 #include "rules/WordRules.h"
+#include "views/ScreenNames.h"
 
 WordInputScreen::WordInputScreen(Services &services, const QVariant &dataValue)
     : InputScreen(services, dataValue, allowedCharacters)

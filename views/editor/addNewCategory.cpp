@@ -1,18 +1,12 @@
 #include "views/editor/addNewCategory.h"
 
-#include "framework/ScreenNames.h"
-#include "framework/ScreenTitles.h"
 #include "models/Models.h"
 #include "rules/WordRules.h"
+#include "views/ScreenNames.h"
 
 addNewCategory::addNewCategory(Services &services, const QVariant &dataValue)
     : InputScreen(services, dataValue, allowedCharacters)
 {
-}
-
-QString addNewCategory::title() const
-{
-    return ScreenTitle::of(ScreenName::addNewCategory);
 }
 
 QString addNewCategory::inputName() const
@@ -55,7 +49,7 @@ QString addNewCategory::reservedNameNotice()
 
 QString addNewCategory::returnScreen() const
 {
-    return ScreenName::categoryEditor;
+    return ScreenName::editKategorien;
 }
 
 QString addNewCategory::noticeTextFor(Notice notice) const

@@ -10,6 +10,7 @@ class addNewCategory : public InputScreen
     Q_OBJECT
     QML_NAMED_ELEMENT(AddNewCategory)
     QML_UNCREATABLE("Built by the navigator")
+    Q_CLASSINFO("title", "Ny kategori")
 public:
     // Letters, the space and the Norwegian letters.
     // The keyboard's letters and the space between a name's words.
@@ -19,7 +20,6 @@ public:
 
     addNewCategory(Services &services, const QVariant &dataValue);
 
-    QString title() const override;
     QString inputName() const override;
 
     // The save action: the typed name, as typed, becomes a category.

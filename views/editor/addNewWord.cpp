@@ -1,13 +1,7 @@
 #include "views/editor/addNewWord.h"
-#include "framework/ScreenNames.h"
-#include "framework/ScreenTitles.h"
+#include "views/ScreenNames.h"
 
 addNewWord::addNewWord(Services &services, const QVariant &dataValue) : WordInputScreen(services, dataValue) {}
-
-QString addNewWord::title() const
-{
-    return ScreenTitle::of(ScreenName::addNewWord);
-}
 
 void addNewWord::addWord()
 {

@@ -9,10 +9,9 @@ class addNewWord : public WordInputScreen
     Q_OBJECT
     QML_NAMED_ELEMENT(AddNewWord)
     QML_UNCREATABLE("Built by the navigator")
+    Q_CLASSINFO("title", "Legg ord")
 public:
     addNewWord(Services &services, const QVariant &dataValue);
-
-    QString title() const override;
 
     // The save action: the typed word, as typed, at the end of the selected list.
     Q_INVOKABLE void addWord();

@@ -1,14 +1,13 @@
 #include "views/editor/editKategorien.h"
 
-#include "framework/ScreenNames.h"
-#include "framework/ScreenTitles.h"
 #include "models/Models.h"
 #include "store/Categories.h"
 #include "store/PropertyStore.h"
 #include "store/StoreKeys.h"
+#include "views/ScreenNames.h"
 
 editKategorien::editKategorien(Services &services, const QVariant &dataValue)
-    : ListScreen(services, dataValue, ScreenName::home)
+    : ListScreen(services, dataValue, ScreenName::quibbet_esHomeView)
 {
 }
 
@@ -62,11 +61,6 @@ QString editKategorien::reservedNameNotice(const QString &category)
     return QStringLiteral("«%1» kan ikke redigeres, fordi spillet bruker dette navnet selv. "
                           "Lag en kategori med et annet navn.")
         .arg(category);
-}
-
-QString editKategorien::title() const
-{
-    return ScreenTitle::of(ScreenName::categoryEditor);
 }
 
 int editKategorien::rowOfSaved(const QString &title) const

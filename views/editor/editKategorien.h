@@ -11,12 +11,12 @@ class editKategorien : public ListScreen
     Q_OBJECT
     QML_NAMED_ELEMENT(EditKategorien)
     QML_UNCREATABLE("Built by the navigator")
+    Q_CLASSINFO("title", "Kategorier")
     Q_PROPERTY(CategoryListModel *myList READ myList CONSTANT)
 public:
     editKategorien(Services &services, const QVariant &dataValue);
 
     void controllHomeButton_creationCompleteHandler() override;
-    QString title() const override;
 
     Q_INVOKABLE void myList_changeHandler(int row);
     // The action bar's import: a word list from a file becomes a category.

@@ -1,10 +1,9 @@
 #include "views/editor/editTheWord.h"
 
-#include "framework/ScreenNames.h"
-#include "framework/ScreenTitles.h"
 #include "models/GameKeys.h"
 #include "models/Models.h"
 #include "store/Categories.h"
+#include "views/ScreenNames.h"
 
 #include <QMetaProperty>
 #include <QVariantMap>
@@ -33,11 +32,6 @@ bool editTheWord::isGoneFromTheList() const
         return false;
     const TextList stored = models().wordLists.words(selectedListKey());
     return stored && !stored->contains(m_oldGermanWord);
-}
-
-QString editTheWord::title() const
-{
-    return ScreenTitle::of(ScreenName::editTheWord);
 }
 
 void editTheWord::editWord()

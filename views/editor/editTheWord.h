@@ -9,11 +9,11 @@ class editTheWord : public WordInputScreen
     Q_OBJECT
     QML_NAMED_ELEMENT(EditTheWord)
     QML_UNCREATABLE("Built by the navigator")
+    Q_CLASSINFO("title", "Redigere ord")
 public:
     editTheWord(Services &services, const QVariant &dataValue);
 
     void setUp() override;
-    QString title() const override;
 
     // The save action: the new word in the old word's place.
     Q_INVOKABLE void editWord();

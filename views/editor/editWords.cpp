@@ -1,7 +1,5 @@
 #include "views/editor/editWords.h"
 
-#include "framework/ScreenNames.h"
-#include "framework/ScreenTitles.h"
 #include "models/Models.h"
 #include "rules/WordFile.h"
 #include "store/Categories.h"
@@ -9,13 +7,14 @@
 #include "store/SharedFiles.h"
 #include "store/StoreKeys.h"
 #include "store/StoreLog.h"
+#include "views/ScreenNames.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
 
 editWords::editWords(Services &services, const QVariant &dataValue)
-    : ListScreen(services, dataValue, ScreenName::categoryEditor, ListScreenLayout::oneLineRow)
+    : ListScreen(services, dataValue, ScreenName::editKategorien, ListScreenLayout::oneLineRow)
 {
     WordListEntry::registerConversions();
 }
@@ -102,11 +101,6 @@ QUrl editWords::exportFile() const
     if (folder.isEmpty() || !QFileInfo(folder).isDir())
         folder = QDir::homePath();
     return QUrl::fromLocalFile(folder + u'/' + WordFile::fileNameFor(categoryName()));
-}
-
-QString editWords::title() const
-{
-    return ScreenTitle::of(ScreenName::editWords);
 }
 
 QString editWords::listName() const

@@ -12,6 +12,7 @@ class editWords : public ListScreen
     Q_OBJECT
     QML_NAMED_ELEMENT(EditWords)
     QML_UNCREATABLE("Built by the navigator")
+    Q_CLASSINFO("title", "Ord")
     Q_PROPERTY(WordListModel *myList READ myList CONSTANT)
     // The list as a screen reader names it: by its category, "Ord i Dyr".
     Q_PROPERTY(QString listName READ listName CONSTANT)
@@ -40,7 +41,6 @@ public:
     // The category's name as the lists show it ("Dyr"); empty without a list.
     QString categoryName() const;
     QUrl exportFile() const;
-    QString title() const override;
 
 signals:
     void exportWanted();

@@ -1,9 +1,8 @@
 #include "views/editor/importCategory.h"
 
-#include "framework/ScreenNames.h"
 #include "framework/ScreenNavigator.h"
-#include "framework/ScreenTitles.h"
 #include "store/SharedFiles.h"
+#include "views/ScreenNames.h"
 #include "views/editor/InputScreen.h"
 #include "views/editor/addNewCategory.h"
 
@@ -121,7 +120,7 @@ void importCategory::cancelButton_clickHandler()
 void importCategory::backHanlder()
 {
     if (acceptsInput())
-        replaceWith(ScreenName::categoryEditor, {}, Slide::Back);
+        replaceWith(ScreenName::editKategorien, {}, Slide::Back);
 }
 
 bool importCategory::backKeyPressed()
@@ -136,9 +135,9 @@ void importCategory::moveOn(bool stored)
     if (!m_pending.isEmpty())
         replaceWith(ScreenName::importCategory, m_pending);
     else if (stored)
-        pushOnTop(ScreenName::categoryEditor);
+        pushOnTop(ScreenName::editKategorien);
     else
-        replaceWith(ScreenName::categoryEditor, {}, Slide::Back);
+        replaceWith(ScreenName::editKategorien, {}, Slide::Back);
 }
 
 void importCategory::sortForName()
@@ -159,14 +158,9 @@ void importCategory::setNotice(const QString &notice)
     emit changed();
 }
 
-QString importCategory::title() const
-{
-    return ScreenTitle::of(ScreenName::importCategory);
-}
-
 QString importCategory::backTarget() const
 {
-    return ScreenName::categoryEditor;
+    return ScreenName::editKategorien;
 }
 
 QString importCategory::fileLine() const

@@ -18,6 +18,7 @@ class importCategory : public Screen
     Q_OBJECT
     QML_NAMED_ELEMENT(ImportCategory)
     QML_UNCREATABLE("Built by the navigator")
+    Q_CLASSINFO("title", "Importer liste")
     Q_PROPERTY(ImportLayout layout READ layout NOTIFY layoutChanged)
     Q_PROPERTY(Phase phase READ phase NOTIFY changed)
     // "Fra filen Fugler.txt"; empty before a file is chosen.
@@ -47,7 +48,6 @@ public:
 
     void setUp() override;
     bool backKeyPressed() override;
-    QString title() const override;
     QString backTarget() const override;
     bool backKeyFollowsBackButton() const override { return true; }
     // The file dialog is open: it holds the keys.

@@ -2,12 +2,12 @@
 
 #include "framework/Platform.h"
 #include "framework/ScreenMetrics.h"
-#include "framework/ScreenNames.h"
 #include "framework/ScreenNavigator.h"
 #include "framework/ScreenTitles.h"
 #include "models/GameKeys.h"
 #include "models/Models.h"
 #include "skins/Pictures.h"
+#include "views/ScreenNames.h"
 
 #include <algorithm>
 
@@ -139,24 +139,24 @@ void quibbet_esHomeView::button6_clickHandler()
 {
     // A screen already on its way elsewhere (a quick tap on another button) writes nothing.
     // The change is carried out after this handler, so the reset still comes first.
-    if (!replaceWith(ScreenName::twoPlayerEntry))
+    if (!replaceWith(ScreenName::zweispielerView))
         return;
     models().match.startNew();
 }
 
 void quibbet_esHomeView::button5_clickHandler()
 {
-    go(ScreenName::statistics);
+    go(ScreenName::StatistikView);
 }
 
 void quibbet_esHomeView::button7_clickHandler()
 {
-    go(ScreenName::categoryEditor);
+    go(ScreenName::editKategorien);
 }
 
 void quibbet_esHomeView::goEinstellungen_clickHandler()
 {
-    go(ScreenName::settings);
+    go(ScreenName::Einstellungen);
 }
 
 void quibbet_esHomeView::fbClickHandler()
@@ -196,11 +196,6 @@ bool quibbet_esHomeView::backKeyPressed()
         return Screen::backKeyPressed();
     noticeAccepted();
     return true;
-}
-
-QString quibbet_esHomeView::title() const
-{
-    return ScreenTitle::of(ScreenName::home);
 }
 
 QString quibbet_esHomeView::windowTitle() const

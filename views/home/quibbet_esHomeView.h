@@ -52,6 +52,9 @@ class quibbet_esHomeView : public Screen
     Q_OBJECT
     QML_NAMED_ELEMENT(QuibbetEsHomeView)
     QML_UNCREATABLE("Built by the navigator")
+    Q_CLASSINFO("title", "Startsiden")
+    // A way back here leads "til startsiden".
+    Q_CLASSINFO("place", "startsiden")
     Q_PROPERTY(HomeLayout layout READ layout NOTIFY layoutChanged)
     // What the player must know of the store: a damaged file kept aside, or saves that
     // fail; empty while there is nothing to tell.
@@ -79,7 +82,6 @@ public:
     // The back key closes an open notice first.
     bool backKeyPressed() override;
     bool showsDialog() const override { return !noticeText().isEmpty(); }
-    QString title() const override;
     // The game's name alone: the window is the game's home.
     QString windowTitle() const override;
 

@@ -1,10 +1,10 @@
 #include "views/play/ListGameScreen.h"
 
-#include "framework/ScreenNames.h"
 #include "framework/ScreenTitles.h"
 #include "models/Models.h"
 #include "rules/WordRules.h"
 #include "store/StoreKeys.h"
+#include "views/ScreenNames.h"
 
 ListGameScreen::ListGameScreen(Services &services, const QVariant &dataValue)
     : GameScreenBase(services, dataValue), m_deck(services.store, services.random)
@@ -125,7 +125,7 @@ void ListGameScreen::onRoundLost()
 GameScreenBase::Exit ListGameScreen::loadVerlorenView()
 {
     setResultElement(2, uebersetzungGlobals2);
-    return {ScreenName::lost, arr3};
+    return {ScreenName::VerlorenView, arr3};
 }
 
 QString ListGameScreen::onLeaveGame()

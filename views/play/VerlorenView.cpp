@@ -1,8 +1,7 @@
 #include "views/play/VerlorenView.h"
 
-#include "framework/ScreenNames.h"
-#include "framework/ScreenTitles.h"
 #include "models/Models.h"
+#include "views/ScreenNames.h"
 
 #include <QVariantList>
 
@@ -51,7 +50,7 @@ void VerlorenView::checkCorrect2()
 
 void VerlorenView::checkCorrect3()
 {
-    replaceWith(ScreenName::home);
+    replaceWith(ScreenName::quibbet_esHomeView);
 }
 
 void VerlorenView::layOut()
@@ -72,9 +71,4 @@ void VerlorenView::setTexts()
     m_lbl2 = QStringLiteral("Tiden som kreves: \n%1 sekunder").arg(seconds);
     m_lbl3 = QStringLiteral("Spill vunnet: \n%1").arg(wordsSolved);
     m_lbl4 = QStringLiteral("Record: \n%1").arg(stored > 0 ? stored : rekord);
-}
-
-QString VerlorenView::title() const
-{
-    return ScreenTitle::of(ScreenName::lost);
 }

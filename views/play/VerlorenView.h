@@ -10,6 +10,7 @@ class VerlorenView : public Screen
     Q_OBJECT
     QML_NAMED_ELEMENT(VerlorenView)
     QML_UNCREATABLE("Built by the navigator")
+    Q_CLASSINFO("title", "Ergebnis")
     Q_PROPERTY(QString lbl2 READ lbl2 CONSTANT)
     Q_PROPERTY(QString lbl3 READ lbl3 CONSTANT)
     Q_PROPERTY(QString lbl4 READ lbl4 CONSTANT)
@@ -23,7 +24,6 @@ public:
     VerlorenView(Services &services, const QVariant &dataValue);
 
     void setUp() override;
-    QString title() const override;
 
     // "Ny runde": the chooser, for another category.
     Q_INVOKABLE void checkCorrect2();

@@ -2,15 +2,14 @@
 
 #include "framework/RatingPrompt.h"
 #include "framework/ScreenMetrics.h"
-#include "framework/ScreenNames.h"
 #include "framework/ScreenNavigator.h"
-#include "framework/ScreenTitles.h"
 #include "models/GameKeys.h"
 #include "models/Models.h"
 #include "rules/WordRules.h"
 #include "store/Categories.h"
 #include "store/PropertyStore.h"
 #include "store/StoreKeys.h"
+#include "views/ScreenNames.h"
 
 chooseGame::chooseGame(Services &services, const QVariant &dataValue) : Screen(services, dataValue) {}
 
@@ -71,7 +70,7 @@ void chooseGame::myList_changeHandler(int row)
 
 void chooseGame::backButton_clickHandler()
 {
-    replaceWith(ScreenName::home, {}, Slide::Back);
+    replaceWith(ScreenName::quibbet_esHomeView, {}, Slide::Back);
 }
 
 void chooseGame::dismissNotice()
@@ -112,12 +111,7 @@ bool chooseGame::canBeDealt(const CategoryListEntry &entry) const
     return words && WordRules::hasDealableWord(*words);
 }
 
-QString chooseGame::title() const
-{
-    return ScreenTitle::of(ScreenName::chooseGame);
-}
-
 QString chooseGame::backTarget() const
 {
-    return ScreenName::home;
+    return ScreenName::quibbet_esHomeView;
 }

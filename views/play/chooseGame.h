@@ -11,6 +11,7 @@ class chooseGame : public Screen
     Q_OBJECT
     QML_NAMED_ELEMENT(ChooseGame)
     QML_UNCREATABLE("Built by the navigator")
+    Q_CLASSINFO("title", "Selecteer een categorie")
     Q_PROPERTY(CategoryListModel *myList READ myList CONSTANT)
     // Laid out as the editor's lists are, by the same row rule.
     Q_PROPERTY(ListScreenLayout layout READ layout NOTIFY layoutChanged)
@@ -22,7 +23,6 @@ public:
     void setUp() override;
     bool backKeyPressed() override;
     bool showsDialog() const override { return !m_notice.isEmpty(); }
-    QString title() const override;
     QString backTarget() const override;
 
     void addOwnCategories();

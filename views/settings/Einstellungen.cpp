@@ -1,10 +1,9 @@
 #include "views/settings/Einstellungen.h"
 
 #include "framework/ScreenMetrics.h"
-#include "framework/ScreenNames.h"
-#include "framework/ScreenTitles.h"
 #include "framework/Services.h"
 #include "models/Models.h"
+#include "views/ScreenNames.h"
 
 #include <algorithm>
 
@@ -62,12 +61,7 @@ void Einstellungen::soundAnAus_clickHandler()
 
 void Einstellungen::backButton_clickHandler()
 {
-    replaceWith(ScreenName::home, {}, Slide::Back);
-}
-
-QString Einstellungen::title() const
-{
-    return ScreenTitle::of(ScreenName::settings);
+    replaceWith(ScreenName::quibbet_esHomeView, {}, Slide::Back);
 }
 
 QString Einstellungen::soundState() const
@@ -97,5 +91,5 @@ bool Einstellungen::soundOn() const
 
 QString Einstellungen::backTarget() const
 {
-    return ScreenName::home;
+    return ScreenName::quibbet_esHomeView;
 }

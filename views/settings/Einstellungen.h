@@ -35,6 +35,7 @@ class Einstellungen : public Screen
     // The look is views/settings/Einstellungen.qml; the type has its own name beside it.
     QML_NAMED_ELEMENT(EinstellungenScreen)
     QML_UNCREATABLE("Built by the navigator")
+    Q_CLASSINFO("title", "Innstillinger")
     Q_PROPERTY(bool soundOn READ soundOn NOTIFY soundOnChanged)
     // The settings themselves, which the switch shows.
     Q_PROPERTY(Settings *settings READ settings CONSTANT)
@@ -56,7 +57,6 @@ public:
     // The action bar's back button: home.
     Q_INVOKABLE void backButton_clickHandler();
 
-    QString title() const override;
     QString backTarget() const override;
     bool soundOn() const;
     Settings *settings() const { return &models().settings; }

@@ -1,9 +1,8 @@
 #include "views/statistics/StatistikView.h"
 
 #include "framework/ScreenMetrics.h"
-#include "framework/ScreenNames.h"
-#include "framework/ScreenTitles.h"
 #include "models/Models.h"
+#include "views/ScreenNames.h"
 
 #include <QVariantMap>
 
@@ -154,12 +153,7 @@ void StatistikView::view1_initializeHandler()
 
 void StatistikView::backButton_clickHandler()
 {
-    replaceWith(ScreenName::home, {}, Slide::Back);
-}
-
-QString StatistikView::title() const
-{
-    return ScreenTitle::of(ScreenName::statistics);
+    replaceWith(ScreenName::quibbet_esHomeView, {}, Slide::Back);
 }
 
 QVariantList StatistikView::medalsACForLook() const
@@ -196,7 +190,7 @@ void StatistikView::layOut()
 
 QString StatistikView::backTarget() const
 {
-    return ScreenName::home;
+    return ScreenName::quibbet_esHomeView;
 }
 
 QString StatistikView::backDescription() const

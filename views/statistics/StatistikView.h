@@ -67,6 +67,7 @@ class StatistikView : public Screen
     // The look is views/statistics/StatistikView.qml; the type has its own name beside it.
     QML_NAMED_ELEMENT(StatistikScreen)
     QML_UNCREATABLE("Built by the navigator")
+    Q_CLASSINFO("title", "Statistikk")
     // The chart's records for the look: winLostName, winRounds, valueText, spoken.
     Q_PROPERTY(QVariantList medalsAC READ medalsACForLook NOTIFY medalsACChanged)
     Q_PROPERTY(QStringList axisTexts READ axisTexts NOTIFY medalsACChanged)
@@ -89,7 +90,6 @@ public:
     // The action bar's back button: home, writing nothing.
     Q_INVOKABLE void backButton_clickHandler();
 
-    QString title() const override;
     QString backTarget() const override;
     QList<MedalRecord> medalsAC() const { return m_columnchart1.columns(); }
     const ColumnChart &columnchart1() const { return m_columnchart1; }

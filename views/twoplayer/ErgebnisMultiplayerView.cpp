@@ -1,9 +1,8 @@
 #include "views/twoplayer/ErgebnisMultiplayerView.h"
 
-#include "framework/ScreenNames.h"
 #include "framework/ScreenNavigator.h"
-#include "framework/ScreenTitles.h"
 #include "models/Models.h"
+#include "views/ScreenNames.h"
 
 namespace {
 QString scoreText(const QString &caption, qint64 count)
@@ -44,12 +43,12 @@ QString ErgebnisMultiplayerView::spokenSummary() const
 void ErgebnisMultiplayerView::checkCorrect2()
 {
     // The turn value stays: the entry asks the other player this time.
-    leaveFor(ScreenName::twoPlayerEntry);
+    leaveFor(ScreenName::zweispielerView);
 }
 
 void ErgebnisMultiplayerView::checkCorrect3()
 {
-    leaveFor(ScreenName::home);
+    leaveFor(ScreenName::quibbet_esHomeView);
 }
 
 void ErgebnisMultiplayerView::leaveFor(const QString &screen)
@@ -60,9 +59,4 @@ void ErgebnisMultiplayerView::leaveFor(const QString &screen)
 void ErgebnisMultiplayerView::layOut()
 {
     setLayout(m_layout, ResultLayout::forScreen(*metrics()));
-}
-
-QString ErgebnisMultiplayerView::title() const
-{
-    return ScreenTitle::of(ScreenName::twoPlayerResult);
 }

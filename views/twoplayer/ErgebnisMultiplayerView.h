@@ -10,6 +10,7 @@ class ErgebnisMultiplayerView : public Screen
     Q_OBJECT
     QML_NAMED_ELEMENT(ErgebnisMultiplayerView)
     QML_UNCREATABLE("Built by the navigator")
+    Q_CLASSINFO("title", "Resultat")
     Q_PROPERTY(QString lbl2Text READ lbl2Text NOTIFY textsChanged)
     Q_PROPERTY(QString lbl3Text READ lbl3Text NOTIFY textsChanged)
     Q_PROPERTY(QString lbl4Text READ lbl4Text NOTIFY textsChanged)
@@ -21,7 +22,6 @@ public:
     ErgebnisMultiplayerView(Services &services, const QVariant &dataValue);
 
     void setUp() override;
-    QString title() const override;
 
     // The new-round button: the next turn's word entry.
     Q_INVOKABLE void checkCorrect2();

@@ -1,10 +1,9 @@
 #include "views/twoplayer/MultiplayerView.h"
 
-#include "framework/ScreenNames.h"
 #include "framework/ScreenNavigator.h"
-#include "framework/ScreenTitles.h"
 #include "models/Models.h"
 #include "rules/WordRules.h"
+#include "views/ScreenNames.h"
 #include "views/board/GameBoard.h"
 
 MultiplayerView::MultiplayerView(Services &services, const QVariant &dataValue) : GameScreenBase(services, dataValue) {}
@@ -55,7 +54,7 @@ std::optional<GameScreenBase::Exit> MultiplayerView::onWordSolved()
     // The result screen comes at once and takes the focus, which would cut the board's news
     // short: the solve is said there, before the score.
     services().navigator.handOver(QStringLiteral("Løst: %1").arg(word().toUpper()));
-    return Exit{ScreenName::twoPlayerResult};
+    return Exit{ScreenName::ErgebnisMultiplayerView};
 }
 
 void MultiplayerView::onRoundLost()
@@ -65,20 +64,15 @@ void MultiplayerView::onRoundLost()
 
 GameScreenBase::Exit MultiplayerView::loadVerlorenView()
 {
-    return {ScreenName::twoPlayerResult};
+    return {ScreenName::ErgebnisMultiplayerView};
 }
 
 QString MultiplayerView::onLeaveGame()
 {
-    return ScreenName::home;
-}
-
-QString MultiplayerView::title() const
-{
-    return ScreenTitle::of(ScreenName::twoPlayerRound);
+    return ScreenName::quibbet_esHomeView;
 }
 
 QString MultiplayerView::backTarget() const
 {
-    return ScreenName::home;
+    return ScreenName::quibbet_esHomeView;
 }

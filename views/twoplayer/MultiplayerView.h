@@ -11,6 +11,7 @@ class MultiplayerView : public GameScreenBase
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Built by the navigator")
+    Q_CLASSINFO("title", "To spillere")
 public:
     MultiplayerView(Services &services, const QVariant &dataValue);
 
@@ -21,7 +22,6 @@ public:
     static bool isPlayableWord(const QVariant &dataValue);
 
     void setUp() override;
-    QString title() const override;
     QString backTarget() const override;
     QString noWordNotice() const override;
 

@@ -1,10 +1,9 @@
 #include "views/twoplayer/zweispielerView.h"
 
 #include "framework/ScreenMetrics.h"
-#include "framework/ScreenNames.h"
 #include "framework/ScreenNavigator.h"
-#include "framework/ScreenTitles.h"
 #include "models/Models.h"
+#include "views/ScreenNames.h"
 #include "views/shared/InputScale.h"
 #include "views/shared/LetterCount.h"
 
@@ -99,7 +98,7 @@ void zweispielerView::button1_clickHandler()
         }
         return;
     }
-    if (!replaceWith(ScreenName::twoPlayerRound, m_word))
+    if (!replaceWith(ScreenName::MultiplayerView, m_word))
         return;
     // The player asked to type is the typist of this round from now on. The
     // round screen is built after this handler returns, so it reads the new value.
@@ -109,7 +108,7 @@ void zweispielerView::button1_clickHandler()
 
 void zweispielerView::backButton_clickHandler()
 {
-    replaceWith(ScreenName::home, {}, Slide::Back);
+    replaceWith(ScreenName::quibbet_esHomeView, {}, Slide::Back);
 }
 
 void zweispielerView::showButton_clickHandler()
@@ -128,11 +127,6 @@ QString zweispielerView::lbl2Text() const
 QString zweispielerView::lbl3Text() const
 {
     return LetterCount::limitText(maximumLength);
-}
-
-QString zweispielerView::title() const
-{
-    return ScreenTitle::of(ScreenName::twoPlayerEntry);
 }
 
 QString zweispielerView::fillText() const
@@ -162,5 +156,5 @@ void zweispielerView::layOut()
 
 QString zweispielerView::backTarget() const
 {
-    return ScreenName::home;
+    return ScreenName::quibbet_esHomeView;
 }

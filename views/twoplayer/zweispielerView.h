@@ -46,6 +46,7 @@ class zweispielerView : public Screen
     Q_OBJECT
     QML_NAMED_ELEMENT(ZweispielerView)
     QML_UNCREATABLE("Built by the navigator")
+    Q_CLASSINFO("title", "Ordet skrive")
     Q_PROPERTY(QString lbl1Text READ lbl1Text NOTIFY lbl1TextChanged)
     Q_PROPERTY(QString lbl2Text READ lbl2Text CONSTANT)
     Q_PROPERTY(QString lbl3Text READ lbl3Text CONSTANT)
@@ -90,7 +91,6 @@ public:
     QString lbl1Text() const { return m_lbl1Text; }
     QString lbl2Text() const;
     QString lbl3Text() const;
-    QString title() const override;
     QString backTarget() const override;
     QString word() const { return m_word; }
     QString fillText() const;
