@@ -71,6 +71,20 @@ QString Screen::backDescription() const
     return leads;
 }
 
+bool Screen::view1_backKeyPressedHandler()
+{
+    if (!backKeyFollowsBackButton())
+        return false;
+    backHanlder();
+    // Once the way back is taken the key must not pop a second screen.
+    return changingScreens();
+}
+
+void Screen::backHanlder()
+{
+    replaceWith(backTarget(), {}, Slide::Back);
+}
+
 ScreenMetrics *Screen::metrics() const
 {
     return &m_services.metrics;

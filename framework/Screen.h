@@ -51,8 +51,14 @@ public:
     void start();
     // The screen's initialize handler: reads the store and its data value.
     virtual void setUp() {}
-    // True when the screen handles the device's back key itself.
-    virtual bool backKeyPressed() { return false; }
+    // The device's back key while the screen is on top; true when the screen handled it,
+    // else the navigator shows the screen beneath. Where the key does what the back button
+    // does (backKeyFollowsBackButton) it runs backHanlder(); a screen with a notice to close
+    // first overrides it.
+    virtual bool view1_backKeyPressedHandler();
+    // The back button: replaces the screen by backTarget(), writing nothing; a game screen
+    // leaves its round. Nothing on a screen without one.
+    Q_INVOKABLE virtual void backHanlder();
     // The screen shows a dialog of its own (a notice), which holds the keys until it
     // closes; a screen emits showsDialogChanged() when that changes.
     virtual bool showsDialog() const { return false; }

@@ -391,7 +391,7 @@ private slots:
     void backButtonReplacesTheChooserByHome()
     {
         chooseGame *chooser = openChooser();
-        chooser->backButton_clickHandler();
+        chooser->backHanlder();
         h->settle();
         QCOMPARE(h->stack(), QStringList({ScreenName::quibbet_esHomeView}));
         QVERIFY(h->navigator.slidingBack());

@@ -415,7 +415,7 @@ private slots:
         editKategorien *editor = openEditor();
         const auto before = storeContents(h->store);
         if (byKey)
-            QVERIFY(editor->backKeyPressed());
+            QVERIFY(editor->view1_backKeyPressedHandler());
         else
             editor->backHanlder();
         h->settle();

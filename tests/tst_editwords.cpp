@@ -429,7 +429,7 @@ private slots:
         screen->exportDialog_acceptedHandler(QUrl::fromLocalFile(file));
         QCOMPARE(screen->notice(), u"Listen er lagret i delt.txt."_s);
         QVERIFY(screen->showsDialog());
-        QVERIFY(screen->backKeyPressed());
+        QVERIFY(screen->view1_backKeyPressedHandler());
         QCOMPARE(screen->notice(), QString());
         QVERIFY(!screen->showsDialog());
 

@@ -187,8 +187,8 @@ private slots:
         Einstellungen *view = openSettings("ja");
         QVERIFY(view);
         view->soundAnAus_clickHandler();
-        view->backButton_clickHandler();
-        view->backButton_clickHandler();
+        view->backHanlder();
+        view->backHanlder();
         h->settle();
         QCOMPARE(h->stack(), QStringList({ScreenName::quibbet_esHomeView}));
         QCOMPARE(h->scheduler.activeCount(), 0);

@@ -211,7 +211,7 @@ private slots:
         QVERIFY(screen);
         const auto before = storeContents(h->store);
         if (backKey)
-            QVERIFY(screen->backKeyPressed());
+            QVERIFY(screen->view1_backKeyPressedHandler());
         else
             screen->cancelButton_clickHandler();
         h->settle();

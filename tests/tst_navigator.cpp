@@ -22,7 +22,7 @@ public:
         setUpSeen = store().read(QStringLiteral("written after push")).text();
         ++setUps;
     }
-    bool backKeyPressed() override { return false; }
+    bool view1_backKeyPressedHandler() override { return false; }
 
     void replace(const QString &next, const QVariant &data = {}) { replaceWith(next, data); }
     void pushNext(const QString &next, const QVariant &data = {}) { pushOnTop(next, data); }
@@ -36,7 +36,7 @@ class BackHandlingScreen : public ProbeScreen
 {
 public:
     using ProbeScreen::ProbeScreen;
-    bool backKeyPressed() override
+    bool view1_backKeyPressedHandler() override
     {
         replace(QStringLiteral("home"));
         return true;

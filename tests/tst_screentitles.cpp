@@ -96,42 +96,40 @@ private slots:
     {
         QTest::addColumn<QStringList>("stack");
         QTest::addColumn<QVariant>("data");
-        QTest::addColumn<QString>("handler");
         QTest::addColumn<QString>("description");
         QTest::addColumn<QString>("buttonLeadsTo");
         QTest::addColumn<QString>("keyLeadsTo");
-        const QString back = u"backHanlder"_s, button = u"backButton_clickHandler"_s, quits;
+        const QString quits;
         QTest::newRow("the chooser alone")
-            << QStringList{ScreenName::chooseGame} << QVariant() << button
-            << u"Til startsiden. Tilbaketasten lukker spillet"_s << ScreenName::quibbet_esHomeView << quits;
+            << QStringList{ScreenName::chooseGame} << QVariant() << u"Til startsiden. Tilbaketasten lukker spillet"_s
+            << ScreenName::quibbet_esHomeView << quits;
         QTest::newRow("the chooser over the chooser a game left")
-            << QStringList{ScreenName::chooseGame, ScreenName::chooseGame} << QVariant() << button
+            << QStringList{ScreenName::chooseGame, ScreenName::chooseGame} << QVariant()
             << u"Til startsiden. Tilbaketasten går til Selecteer een categorie"_s << ScreenName::quibbet_esHomeView
             << ScreenName::chooseGame;
         QTest::newRow("the settings over home")
-            << QStringList{ScreenName::quibbet_esHomeView, ScreenName::Einstellungen} << QVariant() << button
+            << QStringList{ScreenName::quibbet_esHomeView, ScreenName::Einstellungen} << QVariant()
             << u"Til startsiden"_s << ScreenName::quibbet_esHomeView << ScreenName::quibbet_esHomeView;
         QTest::newRow("the word entry alone")
-            << QStringList{ScreenName::zweispielerView} << QVariant() << button
+            << QStringList{ScreenName::zweispielerView} << QVariant()
             << u"Til startsiden. Tilbaketasten lukker spillet"_s << ScreenName::quibbet_esHomeView << quits;
         QTest::newRow("a game over the chooser")
-            << QStringList{ScreenName::chooseGame, ScreenName::gameView} << QVariant(u"Tiere"_s) << back
+            << QStringList{ScreenName::chooseGame, ScreenName::gameView} << QVariant(u"Tiere"_s)
             << u"Til Selecteer een categorie"_s << ScreenName::chooseGame << ScreenName::chooseGame;
         QTest::newRow("the word list over its editor")
             << QStringList{ScreenName::quibbet_esHomeView, ScreenName::editKategorien, ScreenName::editWords}
-            << QVariant() << back << u"Til Kategorier"_s << ScreenName::editKategorien << ScreenName::editKategorien;
+            << QVariant() << u"Til Kategorier"_s << ScreenName::editKategorien << ScreenName::editKategorien;
         QTest::newRow("the change of a word")
             << QStringList{ScreenName::editKategorien, ScreenName::editWords, ScreenName::editTheWord}
-            << QVariant(u"volvo"_s) << back << u"Til Ord"_s << ScreenName::editWords << ScreenName::editWords;
+            << QVariant(u"volvo"_s) << u"Til Ord"_s << ScreenName::editWords << ScreenName::editWords;
         QTest::newRow("a new category") << QStringList{ScreenName::editKategorien, ScreenName::addNewCategory}
-                                        << QVariant() << back << u"Til Kategorier"_s << ScreenName::editKategorien
+                                        << QVariant() << u"Til Kategorier"_s << ScreenName::editKategorien
                                         << ScreenName::editKategorien;
     }
     void theBackButtonSaysWhereItLeads()
     {
         QFETCH(QStringList, stack);
         QFETCH(QVariant, data);
-        QFETCH(QString, handler);
         QFETCH(QString, description);
         QFETCH(QString, buttonLeadsTo);
         QFETCH(QString, keyLeadsTo);
@@ -139,7 +137,8 @@ private slots:
             Game game;
             Screen *shown = game.stacked(stack, data);
             QCOMPARE(shown->backDescription(), description);
-            QVERIFY(QMetaObject::invokeMethod(shown, handler.toLatin1().constData()));
+            // As the look calls it.
+            QVERIFY(QMetaObject::invokeMethod(shown, "backHanlder"));
             game.navigator.processPending();
             QCOMPARE(game.navigator.stackNames().last(), buttonLeadsTo);
         }

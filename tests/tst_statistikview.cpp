@@ -379,8 +379,8 @@ private slots:
         auto *view = h.openAs<StatistikView>(ScreenName::StatistikView);
         QVERIFY(view);
         const auto before = storeContents(h.store);
-        view->backButton_clickHandler();
-        view->backButton_clickHandler();
+        view->backHanlder();
+        view->backHanlder();
         h.settle();
         QCOMPARE(h.stack(), QStringList({ScreenName::quibbet_esHomeView}));
         QCOMPARE(storeContents(h.store), before);

@@ -129,7 +129,7 @@ class StoreFormTest : public QObject
             return false;
         for (int tap = 0; tap < 3; ++tap)
             settings->soundAnAus_clickHandler();
-        settings->backButton_clickHandler();
+        settings->backHanlder();
         h.settle();
 
         // A new match: player 1 types, player 2 solves, then player 2 types and player 1 loses.

@@ -150,7 +150,7 @@ private slots:
         QFETCH(QString, screen);
         h->open(ScreenName::chooseGame);
         auto *lost = h->openAs<VerlorenView>(ScreenName::VerlorenView, QVariantList{12, 3, recordKey});
-        QVERIFY(!lost->backKeyPressed()); // the back key is the navigator's
+        QVERIFY(!lost->view1_backKeyPressedHandler()); // the back key is the navigator's
         newRound ? lost->checkCorrect2() : lost->checkCorrect3();
         h->settle();
         QCOMPARE(h->stack(), QStringList({ScreenName::chooseGame, screen}));

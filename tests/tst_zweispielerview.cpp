@@ -161,7 +161,7 @@ private slots:
         entry->txti1_changeHandler(QStringLiteral("Elg"));
         entry->button1_clickHandler();
         entry->button1_clickHandler(); // a double tap, or Enter and a tap
-        entry->backButton_clickHandler();
+        entry->backHanlder();
         game->navigator().processPending();
         QCOMPARE(game->navigator().stackNames(),
                  QStringList({ScreenName::quibbet_esHomeView, ScreenName::MultiplayerView}));

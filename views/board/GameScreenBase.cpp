@@ -189,18 +189,6 @@ void GameScreenBase::backHanlder()
     leaveGame(Slide::Back);
 }
 
-void GameScreenBase::view1_backKeyPressedHandler()
-{
-    leaveGame(Slide::Back);
-}
-
-bool GameScreenBase::backKeyPressed()
-{
-    view1_backKeyPressedHandler();
-    // Once a way out is taken the key must not pop a second screen.
-    return changingScreens();
-}
-
 void GameScreenBase::leaveGame(Slide slide)
 {
     // Whichever way out comes first is the only one: a second tap or key during

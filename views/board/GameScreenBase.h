@@ -54,10 +54,7 @@ public:
     // pressed before for this word is answered as tried.
     Q_INVOKABLE void pressKey(const QString &letter);
     // The board's back button.
-    Q_INVOKABLE void backHanlder();
-    // The device's back key.
-    void view1_backKeyPressedHandler();
-    bool backKeyPressed() override;
+    void backHanlder() override;
     bool backKeyFollowsBackButton() const override { return true; }
 
     bool noWordToDeal() const { return nothingToDeal; }

@@ -86,23 +86,6 @@ void InputScreen::saveButton_clickHandler()
     save();
 }
 
-void InputScreen::backHanlder()
-{
-    replaceWith(returnScreen(), {}, Slide::Back);
-}
-
-void InputScreen::view1_backKeyPressedHandler()
-{
-    backHanlder();
-}
-
-bool InputScreen::backKeyPressed()
-{
-    view1_backKeyPressedHandler();
-    // Once the way back is taken the key must not pop a second screen.
-    return changingScreens();
-}
-
 QString InputScreen::limitText() const
 {
     return LetterCount::limitText(WordRules::maxLetters);

@@ -100,10 +100,6 @@ public:
     Q_INVOKABLE void input_changeHandler(const QString &text);
     // The save picture, or the keyboard's enter key.
     Q_INVOKABLE void saveButton_clickHandler();
-    // The action bar's back button and the device's back key: back, writing nothing.
-    Q_INVOKABLE void backHanlder();
-    void view1_backKeyPressedHandler();
-    bool backKeyPressed() override;
     QString backTarget() const override { return returnScreen(); }
     bool backKeyFollowsBackButton() const override { return true; }
     virtual QString inputName() const = 0;

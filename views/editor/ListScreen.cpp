@@ -19,18 +19,12 @@ QString ListScreen::savedNotice() const
     return m_savedRow < 0 ? QString() : QStringLiteral("Lagret: %1").arg(m_saved);
 }
 
-bool ListScreen::backKeyPressed()
-{
-    return view1_backKeyPressedHandler();
-}
-
 bool ListScreen::view1_backKeyPressedHandler()
 {
     // The back key closes an open notice first, as it would any dialog.
-    if (!m_notice.isEmpty())
-        dismissNotice();
-    else
-        backHanlder();
+    if (m_notice.isEmpty())
+        return Screen::view1_backKeyPressedHandler();
+    dismissNotice();
     return true;
 }
 
@@ -46,11 +40,6 @@ void ListScreen::setNotice(const QString &notice)
     m_notice = notice;
     emit noticeChanged();
     emit showsDialogChanged();
-}
-
-void ListScreen::backHanlder()
-{
-    replaceWith(m_backTo, {}, Slide::Back);
 }
 
 void ListScreen::layOut()

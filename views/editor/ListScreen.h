@@ -22,17 +22,13 @@ class ListScreen : public Screen
     Q_PROPERTY(QString notice READ notice NOTIFY noticeChanged)
 public:
     void setUp() override;
-    bool backKeyPressed() override;
 
     // Builds the rows from the store.
     virtual void controllHomeButton_creationCompleteHandler() = 0;
-    // The device's back key: closes an open notice, else does what the back button does;
-    // true: the screen has handled it.
-    virtual bool view1_backKeyPressedHandler();
+    // The device's back key: closes an open notice, else does what the back button does.
+    bool view1_backKeyPressedHandler() override;
     bool showsDialog() const override { return !m_notice.isEmpty(); }
 
-    // The action bar's back button: back, writing nothing.
-    Q_INVOKABLE void backHanlder();
     // The notice's OK.
     Q_INVOKABLE void dismissNotice();
 

@@ -117,18 +117,6 @@ void importCategory::cancelButton_clickHandler()
         moveOn(false);
 }
 
-void importCategory::backHanlder()
-{
-    if (acceptsInput())
-        replaceWith(ScreenName::editKategorien, {}, Slide::Back);
-}
-
-bool importCategory::backKeyPressed()
-{
-    backHanlder();
-    return true;
-}
-
 void importCategory::moveOn(bool stored)
 {
     // The files given after this one each come in turn.

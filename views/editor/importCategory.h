@@ -47,7 +47,6 @@ public:
     importCategory(Services &services, const QVariant &dataValue);
 
     void setUp() override;
-    bool backKeyPressed() override;
     QString backTarget() const override;
     bool backKeyFollowsBackButton() const override { return true; }
     // The file dialog is open: it holds the keys.
@@ -61,7 +60,6 @@ public:
     Q_INVOKABLE void mainButton_clickHandler();
     // Leaves this file: the next one given, or back to the editor, storing nothing.
     Q_INVOKABLE void cancelButton_clickHandler();
-    Q_INVOKABLE void backHanlder();
 
     ImportLayout layout() const { return m_layout; }
     Phase phase() const { return m_phase; }

@@ -190,10 +190,10 @@ void quibbet_esHomeView::noticeAccepted()
     models().notices.accept();
 }
 
-bool quibbet_esHomeView::backKeyPressed()
+bool quibbet_esHomeView::view1_backKeyPressedHandler()
 {
     if (noticeText().isEmpty())
-        return Screen::backKeyPressed();
+        return Screen::view1_backKeyPressedHandler();
     noticeAccepted();
     return true;
 }

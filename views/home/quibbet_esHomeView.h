@@ -80,7 +80,7 @@ public:
     // The notice's OK: it has been told, and the next one, if any, shows.
     Q_INVOKABLE void noticeAccepted();
     // The back key closes an open notice first.
-    bool backKeyPressed() override;
+    bool view1_backKeyPressedHandler() override;
     bool showsDialog() const override { return !noticeText().isEmpty(); }
     // The game's name alone: the window is the game's home.
     QString windowTitle() const override;

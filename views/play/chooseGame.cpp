@@ -19,7 +19,7 @@ void chooseGame::setUp()
     checkRate();
 }
 
-bool chooseGame::backKeyPressed()
+bool chooseGame::view1_backKeyPressedHandler()
 {
     // The back key closes an open notice first, as it would any dialog.
     if (m_notice.isEmpty())
@@ -66,11 +66,6 @@ void chooseGame::myList_changeHandler(int row)
     if (rating.isSupported())
         rating.reportSignificantEvent(RatingPrompt::AutoPrompt::Later);
     pushOnTop(screen, entry->category);
-}
-
-void chooseGame::backButton_clickHandler()
-{
-    replaceWith(ScreenName::quibbet_esHomeView, {}, Slide::Back);
 }
 
 void chooseGame::dismissNotice()

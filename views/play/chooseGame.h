@@ -21,7 +21,7 @@ public:
     chooseGame(Services &services, const QVariant &dataValue);
 
     void setUp() override;
-    bool backKeyPressed() override;
+    bool view1_backKeyPressedHandler() override;
     bool showsDialog() const override { return !m_notice.isEmpty(); }
     QString backTarget() const override;
 
@@ -29,7 +29,6 @@ public:
     void checkRate();
 
     Q_INVOKABLE void myList_changeHandler(int row);
-    Q_INVOKABLE void backButton_clickHandler();
     Q_INVOKABLE void dismissNotice();
 
     CategoryListModel *myList() { return &m_list; }

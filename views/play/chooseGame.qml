@@ -25,7 +25,7 @@ Page {
         height: root.view.metrics.actionBarHeight
         densityClass: root.view.metrics.densityClass
         hairline: root.view.metrics.hairline
-        onBackClicked: root.view.backButton_clickHandler()
+        onBackClicked: root.view.backHanlder()
     }
 
     Placed {

@@ -59,11 +59,6 @@ void Einstellungen::soundAnAus_clickHandler()
     m_soundAnAus.playTo(on ? SoundSwitchClip::onFrame : SoundSwitchClip::offFrame);
 }
 
-void Einstellungen::backButton_clickHandler()
-{
-    replaceWith(ScreenName::quibbet_esHomeView, {}, Slide::Back);
-}
-
 QString Einstellungen::soundState() const
 {
     return soundOn() ? QStringLiteral("på") : QStringLiteral("av");

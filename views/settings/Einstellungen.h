@@ -54,9 +54,6 @@ public:
 
     // A tap on the switch: "ja" becomes "nein", anything else becomes "ja".
     Q_INVOKABLE void soundAnAus_clickHandler();
-    // The action bar's back button: home.
-    Q_INVOKABLE void backButton_clickHandler();
-
     QString backTarget() const override;
     bool soundOn() const;
     Settings *settings() const { return &models().settings; }

@@ -25,7 +25,7 @@ Page {
         height: root.view.metrics.actionBarHeight
         densityClass: root.view.metrics.densityClass
         hairline: root.view.metrics.hairline
-        onBackClicked: root.view.backButton_clickHandler()
+        onBackClicked: root.view.backHanlder()
     }
 
     // The one control not inside a Placed: it stands in the body itself, at the layout's

@@ -151,11 +151,6 @@ void StatistikView::view1_initializeHandler()
     layOut();
 }
 
-void StatistikView::backButton_clickHandler()
-{
-    replaceWith(ScreenName::quibbet_esHomeView, {}, Slide::Back);
-}
-
 QVariantList StatistikView::medalsACForLook() const
 {
     QVariantList list;

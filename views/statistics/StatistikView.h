@@ -87,9 +87,6 @@ public:
     // Reads the three counts and hands them to the chart.
     void view1_initializeHandler();
 
-    // The action bar's back button: home, writing nothing.
-    Q_INVOKABLE void backButton_clickHandler();
-
     QString backTarget() const override;
     QList<MedalRecord> medalsAC() const { return m_columnchart1.columns(); }
     const ColumnChart &columnchart1() const { return m_columnchart1; }

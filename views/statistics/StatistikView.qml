@@ -31,7 +31,7 @@ Page {
         height: root.view.metrics.actionBarHeight
         densityClass: root.view.metrics.densityClass
         hairline: root.view.metrics.hairline
-        onBackClicked: root.view.backButton_clickHandler()
+        onBackClicked: root.view.backHanlder()
     }
 
     Connections {

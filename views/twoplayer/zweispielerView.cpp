@@ -106,11 +106,6 @@ void zweispielerView::button1_clickHandler()
     models().match.setTypist(m_reiheSpieler);
 }
 
-void zweispielerView::backButton_clickHandler()
-{
-    replaceWith(ScreenName::quibbet_esHomeView, {}, Slide::Back);
-}
-
 void zweispielerView::showButton_clickHandler()
 {
     if (!acceptsInput())

@@ -83,8 +83,6 @@ public:
     Q_INVOKABLE void txti1_changeHandler(const QString &text);
     // The play button: hands a word of 2 to 10 letters to the round screen.
     Q_INVOKABLE void button1_clickHandler();
-    // The action bar's back button: home, writing nothing.
-    Q_INVOKABLE void backButton_clickHandler();
     // The eye beside the input: shows or hides the typed word.
     Q_INVOKABLE void showButton_clickHandler();
 

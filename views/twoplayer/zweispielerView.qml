@@ -26,7 +26,7 @@ FocusScope {
         hairline: root.view.metrics.hairline
         title: root.view.title
         backDescription: root.view.backDescription
-        onBackClicked: root.view.backButton_clickHandler()
+        onBackClicked: root.view.backHanlder()
     }
 
     Item {
