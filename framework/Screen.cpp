@@ -14,6 +14,12 @@ Screen::Screen(Services &services, QVariant dataValue, QObject *parent)
         if (!m_left)
             layOut();
     });
+    connect(&m_notice, &ScreenNotice::textChanged, this, &Screen::showsDialogChanged);
+}
+
+bool Screen::backKey()
+{
+    return m_notice.accept() || view1_backKeyPressedHandler();
 }
 
 void Screen::start()

@@ -2,6 +2,7 @@
 
 #include "framework/Scheduler.h"
 #include "framework/ScreenMetrics.h"
+#include "framework/ScreenNotice.h"
 #include "framework/Services.h"
 
 #include <QObject>
@@ -43,6 +44,8 @@ class Screen : public QObject
     // What a screen reader says beside the back button's name: where it leads, and where
     // the back key goes when that is elsewhere ("Til Kategorier").
     Q_PROPERTY(QString backDescription READ backDescription CONSTANT)
+    // The notice shown in a dialog over the look, while it has a text.
+    Q_PROPERTY(ScreenNotice *noticeDialog READ noticeDialog CONSTANT)
 public:
     Screen(Services &services, QVariant dataValue, QObject *parent = nullptr);
     ~Screen() override;
@@ -51,17 +54,23 @@ public:
     void start();
     // The screen's initialize handler: reads the store and its data value.
     virtual void setUp() {}
+    // The device's back key, as the navigator hands it on: it answers an open notice as its
+    // OK does, else the screen has it (view1_backKeyPressedHandler). True when either did.
+    bool backKey();
     // The device's back key while the screen is on top; true when the screen handled it,
     // else the navigator shows the screen beneath. Where the key does what the back button
-    // does (backKeyFollowsBackButton) it runs backHanlder(); a screen with a notice to close
-    // first overrides it.
+    // does (backKeyFollowsBackButton) it runs backHanlder(); an open notice has taken the
+    // key before.
     virtual bool view1_backKeyPressedHandler();
     // The back button: replaces the screen by backTarget(), writing nothing; a game screen
     // leaves its round. Nothing on a screen without one.
     Q_INVOKABLE virtual void backHanlder();
-    // The screen shows a dialog of its own (a notice), which holds the keys until it
-    // closes; a screen emits showsDialogChanged() when that changes.
-    virtual bool showsDialog() const { return false; }
+    // The screen shows a dialog of its own (its notice, or one of its look's), which holds
+    // the keys until it closes; a screen emits showsDialogChanged() when that changes.
+    virtual bool showsDialog() const { return m_notice.isShowing(); }
+    // The screen's notice: a screen show()s a text in it, and the player's OK closes it.
+    ScreenNotice *noticeDialog() { return &m_notice; }
+    bool showsNotice() const { return m_notice.isShowing(); }
 
     virtual QString title() const;
     virtual QString windowTitle() const;
@@ -141,4 +150,5 @@ private:
     bool m_arrived = false;
     bool m_wayOutTaken = false;
     std::vector<std::unique_ptr<ScheduledTask>> m_tasks;
+    ScreenNotice m_notice;
 };

@@ -57,7 +57,7 @@ void ScreenNavigator::backKey()
     // A screen change is already on its way: the key must not pop another screen.
     if (!m_pending.empty())
         return;
-    if (m_current && !m_current->isLeft() && m_current->view1_backKeyPressedHandler())
+    if (m_current && !m_current->isLeft() && m_current->backKey())
         return;
     if (m_stack.size() > 1)
         pop(Slide::Back);

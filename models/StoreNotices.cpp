@@ -7,6 +7,8 @@ StoreNotices::StoreNotices(PropertyStore &store, QObject *parent) : QObject(pare
     connect(&store, &PropertyStore::saved, this, [this](bool succeeded) {
         if (succeeded)
             m_toldOfSaveFailure = false; // a later failure is news again
+        // A save may have kept the file as found aside, or found the folder taken: news too.
+        emit textChanged();
     });
     connect(&store, &PropertyStore::lastSaveFailedChanged, this, &StoreNotices::textChanged);
 }

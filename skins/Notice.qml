@@ -2,9 +2,10 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 
-// A NoticeDialog made only while it has a text. The dialog is built on the controls
-// library; a screen that otherwise does without it (the home screen, the first thing
-// the game draws) thus does not load that library before it is needed.
+// A screen's notice as every look draws it: a NoticeDialog made only while it has a text.
+// The dialog is built on the controls library; a screen that otherwise does without it
+// (the home screen, the first thing the game draws) thus does not load that library
+// before it is needed.
 Loader {
     id: notice
 

@@ -299,17 +299,17 @@ private slots:
         chooseGame *chooser = openChooser({u"Biler"_s, u"Tom"_s});
         h->store.write(listKey, words);
         const QStringList keysBefore = h->store.keys();
-        QSignalSpy noticeChanged(chooser, &chooseGame::noticeChanged);
+        QSignalSpy noticeChanged(chooser->noticeDialog(), &ScreenNotice::textChanged);
 
         const bool own = category == QLatin1String("Tom");
         chooser->myList_changeHandler(rowTitled(*chooser->myList(), category, own));
         h->settle();
         if (opens) {
             QCOMPARE(h->stack().size(), 2);
-            QCOMPARE(chooser->notice(), QString());
+            QCOMPARE(chooser->noticeDialog()->text(), QString());
             return;
         }
-        QCOMPARE(chooser->notice(),
+        QCOMPARE(chooser->noticeDialog()->text(),
                  QStringLiteral("«%1» har ingen ord å spille ennå. Legg til ord under Egne kategorier.").arg(category));
         QCOMPARE(noticeChanged.count(), 1);
         QCOMPARE(h->stack(), QStringList({ScreenName::chooseGame}));
@@ -321,8 +321,8 @@ private slots:
         chooser->myList_changeHandler(rowTitled(*chooser->myList(), QStringLiteral("Biler"), true));
         h->settle();
         QCOMPARE(h->stack(), QStringList({ScreenName::chooseGame}));
-        chooser->dismissNotice();
-        QCOMPARE(chooser->notice(), QString());
+        chooser->noticeDialog()->accept();
+        QCOMPARE(chooser->noticeDialog()->text(), QString());
         chooser->myList_changeHandler(rowTitled(*chooser->myList(), QStringLiteral("Biler"), true));
         h->settle();
         QCOMPARE(h->stack(), QStringList({ScreenName::chooseGame, ScreenName::ownCategoryView}));
@@ -335,7 +335,7 @@ private slots:
         chooseGame *chooser = openChooser({u"soundAn"_s, u"Biler"_s});
         chooser->myList_changeHandler(rowTitled(*chooser->myList(), QStringLiteral("soundAn"), true));
         h->settle();
-        QCOMPARE(chooser->notice(), chooseGame::reservedNameNotice(QStringLiteral("soundAn")));
+        QCOMPARE(chooser->noticeDialog()->text(), chooseGame::reservedNameNotice(QStringLiteral("soundAn")));
         QCOMPARE(h->stack(), QStringList({ScreenName::chooseGame}));
         QCOMPARE(h->store.read(QStringLiteral("soundAn")).text(), QStringLiteral("ja"));
     }
@@ -347,10 +347,10 @@ private slots:
         h->store.write(StoreKey::wordList(QStringLiteral("Tiere")), makeTextList());
         auto *chooser = h->openAs<chooseGame>(ScreenName::chooseGame);
         chooser->myList_changeHandler(1);
-        QVERIFY(!chooser->notice().isEmpty());
+        QVERIFY(!chooser->noticeDialog()->text().isEmpty());
         h->navigator.backKey();
         h->settle();
-        QCOMPARE(chooser->notice(), QString());
+        QCOMPARE(chooser->noticeDialog()->text(), QString());
         QCOMPARE(h->stack(), QStringList({ScreenName::quibbet_esHomeView, ScreenName::chooseGame}));
         h->navigator.backKey();
         h->settle();

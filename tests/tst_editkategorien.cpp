@@ -298,11 +298,11 @@ private slots:
         h->store.write(QStringLiteral("Biler"), makeTextList({QStringLiteral("Volvo")}));
         auto *editor = h->openAs<editKategorien>(ScreenName::editKategorien);
         const auto before = storeContents(h->store);
-        QSignalSpy noticeChanged(editor, &editKategorien::noticeChanged);
+        QSignalSpy noticeChanged(editor->noticeDialog(), &ScreenNotice::textChanged);
 
         tap(editor, name, CategoryListEntry::Kind::Own);
-        QCOMPARE(editor->notice(), editKategorien::reservedNameNotice(name));
-        QCOMPARE(editor->notice(), QStringLiteral("«%1» kan ikke redigeres, fordi spillet bruker dette navnet selv. "
+        QCOMPARE(editor->noticeDialog()->text(), editKategorien::reservedNameNotice(name));
+        QCOMPARE(editor->noticeDialog()->text(), QStringLiteral("«%1» kan ikke redigeres, fordi spillet bruker dette navnet selv. "
                                                   "Lag en kategori med et annet navn.")
                                        .arg(name));
         QCOMPARE(noticeChanged.count(), 1);
@@ -312,8 +312,8 @@ private slots:
         // No row is taken while the notice is up; once it is closed they are.
         tap(editor, QStringLiteral("Biler"), CategoryListEntry::Kind::Own);
         QCOMPARE(h->stack(), QStringList({ScreenName::editKategorien}));
-        editor->dismissNotice();
-        QCOMPARE(editor->notice(), QString());
+        editor->noticeDialog()->accept();
+        QCOMPARE(editor->noticeDialog()->text(), QString());
         tap(editor, QStringLiteral("Biler"), CategoryListEntry::Kind::Own);
         QCOMPARE(h->stack(), QStringList({ScreenName::editKategorien, ScreenName::editWords}));
         QCOMPARE(h->store.read(StoreKey::editSelectedListKey), StoreValue("Biler"));
@@ -325,10 +325,10 @@ private slots:
         h->store.write(StoreKey::ownCategoryNames, makeTextList({QStringLiteral("soundAn")}));
         auto *editor = h->openAs<editKategorien>(ScreenName::editKategorien);
         tap(editor, QStringLiteral("soundAn"), CategoryListEntry::Kind::Own);
-        QVERIFY(!editor->notice().isEmpty());
+        QVERIFY(!editor->noticeDialog()->text().isEmpty());
         h->navigator.backKey();
         h->settle();
-        QCOMPARE(editor->notice(), QString());
+        QCOMPARE(editor->noticeDialog()->text(), QString());
         QCOMPARE(h->stack(), QStringList({ScreenName::editKategorien}));
         h->navigator.backKey();
         h->settle();

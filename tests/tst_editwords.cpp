@@ -427,10 +427,10 @@ private slots:
         QVERIFY(screen->showsDialog());
         const QString file = h->dir.filePath(u"delt.txt"_s);
         screen->exportDialog_acceptedHandler(QUrl::fromLocalFile(file));
-        QCOMPARE(screen->notice(), u"Listen er lagret i delt.txt."_s);
+        QCOMPARE(screen->noticeDialog()->text(), u"Listen er lagret i delt.txt."_s);
         QVERIFY(screen->showsDialog());
-        QVERIFY(screen->view1_backKeyPressedHandler());
-        QCOMPARE(screen->notice(), QString());
+        QVERIFY(screen->backKey());
+        QCOMPARE(screen->noticeDialog()->text(), QString());
         QVERIFY(!screen->showsDialog());
 
         QTemporaryDir elsewhere;
@@ -478,10 +478,10 @@ private slots:
         editWords *screen = openWords();
         QVERIFY(screen);
         screen->exportButton_clickHandler();
-        if (screen->notice().isEmpty())
+        if (screen->noticeDialog()->text().isEmpty())
             screen->exportDialog_acceptedHandler(target.isEmpty() ? QUrl(u"https://example.org/ord.txt"_s)
                                                                   : QUrl::fromLocalFile(h->dir.filePath(target)));
-        QCOMPARE(screen->notice(), notice);
+        QCOMPARE(screen->noticeDialog()->text(), notice);
     }
 
     void theLayoutIsTheListScreens()

@@ -381,43 +381,43 @@ private slots:
 
         auto *home = h.openAs<quibbet_esHomeView>(ScreenName::quibbet_esHomeView);
         QVERIFY(home);
-        QCOMPARE(home->noticeText(), StoreNotices::freshStartNotice());
-        QVERIFY(!home->noticeText().contains(QFileInfo(keptAt).fileName())); // the path is in the log
-        QSignalSpy changed(home, &quibbet_esHomeView::noticeTextChanged);
-        home->noticeAccepted();
+        QCOMPARE(home->noticeDialog()->text(), StoreNotices::freshStartNotice());
+        QVERIFY(!home->noticeDialog()->text().contains(QFileInfo(keptAt).fileName())); // the path is in the log
+        QSignalSpy changed(home->noticeDialog(), &ScreenNotice::textChanged);
+        home->noticeDialog()->accept();
         QCOMPARE(changed.count(), 1);
-        QCOMPARE(home->noticeText(), QString());
+        QCOMPARE(home->noticeDialog()->text(), QString());
 
         // A home screen built again in the same run does not tell it again.
         h.navigator.pop();
         home = h.openAs<quibbet_esHomeView>(ScreenName::quibbet_esHomeView);
-        QCOMPARE(home->noticeText(), QString());
+        QCOMPARE(home->noticeDialog()->text(), QString());
 
         // A folder in the file's place: the saves fail, and the player is told once.
         QVERIFY(QDir().mkpath(h.store.filePath()));
-        QSignalSpy changedAgain(home, &quibbet_esHomeView::noticeTextChanged);
+        QSignalSpy changedAgain(home->noticeDialog(), &ScreenNotice::textChanged);
         QVERIFY(!h.store.save());
         QCOMPARE(changedAgain.count(), 1);
-        QCOMPARE(home->noticeText(), StoreNotices::saveFailureNotice());
-        home->noticeAccepted();
-        QCOMPARE(home->noticeText(), QString());
+        QCOMPARE(home->noticeDialog()->text(), StoreNotices::saveFailureNotice());
+        home->noticeDialog()->accept();
+        QCOMPARE(home->noticeDialog()->text(), QString());
         QVERIFY(!h.store.save());
-        QCOMPARE(home->noticeText(), QString());
+        QCOMPARE(home->noticeDialog()->text(), QString());
 
         // Once a save succeeds, a later failure is told again.
         QVERIFY(QDir().rmdir(h.store.filePath()));
         QVERIFY(h.store.save());
-        QCOMPARE(home->noticeText(), QString());
+        QCOMPARE(home->noticeDialog()->text(), QString());
         QVERIFY(QFile::remove(h.store.filePath()));
         QVERIFY(QDir().mkpath(h.store.filePath()));
         QVERIFY(!h.store.save());
-        QCOMPARE(home->noticeText(), StoreNotices::saveFailureNotice());
+        QCOMPARE(home->noticeDialog()->text(), StoreNotices::saveFailureNotice());
 
         // The back key closes the notice first, and only then closes the game.
         QSignalSpy quit(&h.navigator, &ScreenNavigator::quitRequested);
         h.navigator.backKey();
         h.settle();
-        QCOMPARE(home->noticeText(), QString());
+        QCOMPARE(home->noticeDialog()->text(), QString());
         QCOMPARE(quit.count(), 0);
         h.navigator.backKey();
         h.settle();
@@ -465,11 +465,11 @@ private slots:
         // The copy is made by the save that replaces what could not be read.
         h.store.raiseCounter(StoreKey::roundsPlayed);
         h.store.save();
-        QCOMPARE(home->noticeText(), notice);
-        QVERIFY(!home->noticeText().contains(u'/'));
+        QCOMPARE(home->noticeDialog()->text(), notice);
+        QVERIFY(!home->noticeDialog()->text().contains(u'/'));
         QCOMPARE(h.store.read(QStringLiteral("aktuellerRekordTiere")).positiveOrZero(), played ? 7 : 0);
-        home->noticeAccepted();
-        QCOMPARE(home->noticeText(), QString());
+        home->noticeDialog()->accept();
+        QCOMPARE(home->noticeDialog()->text(), QString());
     }
 
     void aWholeStoreTellsNothing()
@@ -478,7 +478,7 @@ private slots:
         h.registerScreen<quibbet_esHomeView>(ScreenName::quibbet_esHomeView);
         auto *home = h.openAs<quibbet_esHomeView>(ScreenName::quibbet_esHomeView);
         QVERIFY(h.store.save());
-        QCOMPARE(home->noticeText(), QString());
+        QCOMPARE(home->noticeDialog()->text(), QString());
     }
 
     // In the window: the notice over the home screen, read as text, closed by its OK.

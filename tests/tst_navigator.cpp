@@ -43,21 +43,15 @@ public:
     }
 };
 
-// A screen with a notice of its own, open from its set-up when told; and one that asks for
-// the rating dialog as it sets up, as the chooser does.
-class NoticeScreen : public ProbeScreen
+// A screen with a notice, shown from its set-up when told, that also handles the back key
+// itself; and one that asks for the rating dialog as it sets up, as the chooser does.
+class NoticeScreen : public BackHandlingScreen
 {
 public:
-    using ProbeScreen::ProbeScreen;
+    using BackHandlingScreen::BackHandlingScreen;
     void setUp() override { setNoticeOpen(opensNotice); }
-    bool showsDialog() const override { return noticeOpen; }
-    void setNoticeOpen(bool open)
-    {
-        noticeOpen = open;
-        emit showsDialogChanged();
-    }
+    void setNoticeOpen(bool open) { noticeDialog()->show(open ? u"Listen er lagret."_s : QString()); }
     static inline bool opensNotice = false;
-    bool noticeOpen = false;
 };
 
 class AsksForRatingScreen : public ProbeScreen
@@ -155,6 +149,22 @@ private slots:
     {
         top()->pushNext(QStringLiteral("handlesBack"));
         h->navigator.processPending();
+        h->navigator.backKey();
+        h->navigator.processPending();
+        QCOMPARE(h->navigator.stackNames(), QStringList({u"home"_s, u"home"_s}));
+    }
+
+    void theBackKeyAnswersAScreensNoticeBeforeTheScreenHasIt()
+    {
+        NoticeScreen::opensNotice = true;
+        top()->pushNext(QStringLiteral("notice"));
+        h->navigator.processPending();
+        QVERIFY(h->navigator.dialogOpen());
+        h->navigator.backKey();
+        h->navigator.processPending();
+        QCOMPARE(top()->noticeDialog()->text(), QString());
+        QVERIFY(!h->navigator.dialogOpen());
+        QCOMPARE(h->navigator.stackNames(), QStringList({u"home"_s, u"notice"_s}));
         h->navigator.backKey();
         h->navigator.processPending();
         QCOMPARE(h->navigator.stackNames(), QStringList({u"home"_s, u"home"_s}));

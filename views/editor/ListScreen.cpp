@@ -19,29 +19,6 @@ QString ListScreen::savedNotice() const
     return m_savedRow < 0 ? QString() : QStringLiteral("Lagret: %1").arg(m_saved);
 }
 
-bool ListScreen::view1_backKeyPressedHandler()
-{
-    // The back key closes an open notice first, as it would any dialog.
-    if (m_notice.isEmpty())
-        return Screen::view1_backKeyPressedHandler();
-    dismissNotice();
-    return true;
-}
-
-void ListScreen::dismissNotice()
-{
-    setNotice({});
-}
-
-void ListScreen::setNotice(const QString &notice)
-{
-    if (notice == m_notice)
-        return;
-    m_notice = notice;
-    emit noticeChanged();
-    emit showsDialogChanged();
-}
-
 void ListScreen::layOut()
 {
     setLayout(m_layout, ListScreenLayout::forScreen(*metrics(), m_rowHeight));

@@ -18,29 +18,17 @@ class ListScreen : public Screen
     Q_PROPERTY(int savedRow READ savedRow CONSTANT)
     // The save confirmed to a screen reader: "Lagret: Ugle"; empty without one.
     Q_PROPERTY(QString savedNotice READ savedNotice CONSTANT)
-    // What the player is told in a notice over the list; empty when nothing.
-    Q_PROPERTY(QString notice READ notice NOTIFY noticeChanged)
 public:
     void setUp() override;
 
     // Builds the rows from the store.
     virtual void controllHomeButton_creationCompleteHandler() = 0;
-    // The device's back key: closes an open notice, else does what the back button does.
-    bool view1_backKeyPressedHandler() override;
-    bool showsDialog() const override { return !m_notice.isEmpty(); }
-
-    // The notice's OK.
-    Q_INVOKABLE void dismissNotice();
 
     ListScreenLayout layout() const { return m_layout; }
     int savedRow() const { return m_savedRow; }
-    QString notice() const { return m_notice; }
     QString savedNotice() const;
     QString backTarget() const override { return m_backTo; }
     bool backKeyFollowsBackButton() const override { return true; }
-
-signals:
-    void noticeChanged();
 
 protected:
     // backTo: the screen that back shows instead of this one; rowHeight: its rows'
@@ -51,12 +39,10 @@ protected:
     void layOut() override;
     // The last row of a stored entry that shows this title; -1 when none does.
     virtual int rowOfSaved(const QString &title) const = 0;
-    void setNotice(const QString &notice);
 
 private:
     QString m_backTo;
     QString m_saved;
-    QString m_notice;
     int m_savedRow = -1;
     qreal m_rowHeight;
     ListScreenLayout m_layout;

@@ -20,7 +20,7 @@ void editKategorien::controllHomeButton_creationCompleteHandler()
 
 void editKategorien::myList_changeHandler(int row)
 {
-    if (!acceptsInput() || changingScreens() || !notice().isEmpty())
+    if (!acceptsInput() || changingScreens() || showsNotice())
         return;
     const CategoryListEntry *entry = m_list.entryAt(row);
     if (!entry)
@@ -42,7 +42,7 @@ void editKategorien::myList_changeHandler(int row)
     // exactly that list; a name that is one of the game's keys has none.
     const QString listKey = entry->wordListKey();
     if (listKey.isEmpty()) {
-        setNotice(reservedNameNotice(entry->highscoreName));
+        noticeDialog()->show(reservedNameNotice(entry->highscoreName));
         return;
     }
     // The word list is built after this handler returns, so it reads the new selection.
@@ -52,7 +52,7 @@ void editKategorien::myList_changeHandler(int row)
 
 void editKategorien::importButton_clickHandler()
 {
-    if (acceptsInput() && notice().isEmpty())
+    if (acceptsInput() && !showsNotice())
         pushOnTop(ScreenName::importCategory);
 }
 

@@ -63,11 +63,11 @@ Page {
         }
     }
 
-    NoticeDialog {
+    Notice {
         unit: root.view.metrics.dialogUnit
         fingertip: root.view.metrics.fingertip
-        text: root.view.notice
-        onAccepted: root.view.dismissNotice()
+        text: root.view.noticeDialog.text
+        onAccepted: root.view.noticeDialog.accept()
     }
 
     // The save is confirmed once the screen is in place, after its focused row is heard.

@@ -48,7 +48,7 @@ void editWords::exportButton_clickHandler()
         return;
     const TextList words = models().wordLists.words(m_kategorieName);
     if (!words || words->isEmpty()) {
-        setNotice(QStringLiteral("Kategorien har ingen ord å lagre."));
+        noticeDialog()->show(QStringLiteral("Kategorien har ingen ord å lagre."));
         return;
     }
     setExporting(true);
@@ -66,10 +66,10 @@ void editWords::exportDialog_acceptedHandler(const QUrl &file)
     if (location.isEmpty() || !words || !SharedFiles::write(location, WordFile::write(categoryName(), *words), &why)) {
         qCWarning(lcStore, "the word list could not be written to %s: %s", qPrintable(file.toDisplayString()),
                   qPrintable(why));
-        setNotice(QStringLiteral("Listen kunne ikke lagres der. Velg et annet sted."));
+        noticeDialog()->show(QStringLiteral("Listen kunne ikke lagres der. Velg et annet sted."));
         return;
     }
-    setNotice(QStringLiteral("Listen er lagret i %1.").arg(SharedFiles::fileNameOf(location)));
+    noticeDialog()->show(QStringLiteral("Listen er lagret i %1.").arg(SharedFiles::fileNameOf(location)));
 }
 
 void editWords::exportDialog_rejectedHandler()

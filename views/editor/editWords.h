@@ -32,7 +32,7 @@ public:
     // The dialog's answer: the file to write, or none.
     Q_INVOKABLE void exportDialog_acceptedHandler(const QUrl &file);
     Q_INVOKABLE void exportDialog_rejectedHandler();
-    bool showsDialog() const override { return m_exporting || ListScreen::showsDialog(); }
+    bool showsDialog() const override { return m_exporting || showsNotice(); }
 
     WordListModel *myList() { return &m_list; }
     // The store key of the list shown; empty when the selection names no category's list.

@@ -116,8 +116,12 @@ const QUrl quibbet_esHomeView::socialPage(QStringLiteral("https://www.facebook.c
 
 quibbet_esHomeView::quibbet_esHomeView(Services &services, const QVariant &dataValue) : Screen(services, dataValue)
 {
-    connect(&services.models.notices, &StoreNotices::textChanged, this, &quibbet_esHomeView::noticeTextChanged);
-    connect(this, &quibbet_esHomeView::noticeTextChanged, this, &Screen::showsDialogChanged);
+    // The notice tells what the player must know of the store (a damaged file kept aside,
+    // saves that fail); its OK marks it told, and the next one, if any, shows.
+    StoreNotices &notices = services.models.notices;
+    noticeDialog()->show(notices.text());
+    noticeDialog()->setAcceptHandler([&notices] { notices.accept(); });
+    connect(&notices, &StoreNotices::textChanged, this, [this, &notices] { noticeDialog()->show(notices.text()); });
 }
 
 void quibbet_esHomeView::setUp()
@@ -178,24 +182,6 @@ void quibbet_esHomeView::layOut()
 void quibbet_esHomeView::go(const QString &screen)
 {
     replaceWith(screen);
-}
-
-QString quibbet_esHomeView::noticeText() const
-{
-    return models().notices.text();
-}
-
-void quibbet_esHomeView::noticeAccepted()
-{
-    models().notices.accept();
-}
-
-bool quibbet_esHomeView::view1_backKeyPressedHandler()
-{
-    if (noticeText().isEmpty())
-        return Screen::view1_backKeyPressedHandler();
-    noticeAccepted();
-    return true;
 }
 
 QString quibbet_esHomeView::windowTitle() const

@@ -56,9 +56,6 @@ class quibbet_esHomeView : public Screen
     // A way back here leads "til startsiden".
     Q_CLASSINFO("place", "startsiden")
     Q_PROPERTY(HomeLayout layout READ layout NOTIFY layoutChanged)
-    // What the player must know of the store: a damaged file kept aside, or saves that
-    // fail; empty while there is nothing to tell.
-    Q_PROPERTY(QString noticeText READ noticeText NOTIFY noticeTextChanged)
     // The title art's picture, drawn ahead at the size the layout gives it.
     Q_PROPERTY(QString titlePicture MEMBER titlePicture CONSTANT)
 public:
@@ -77,19 +74,10 @@ public:
     Q_INVOKABLE void button7_clickHandler();
     Q_INVOKABLE void goEinstellungen_clickHandler();
     Q_INVOKABLE void fbClickHandler();
-    // The notice's OK: it has been told, and the next one, if any, shows.
-    Q_INVOKABLE void noticeAccepted();
-    // The back key closes an open notice first.
-    bool view1_backKeyPressedHandler() override;
-    bool showsDialog() const override { return !noticeText().isEmpty(); }
     // The game's name alone: the window is the game's home.
     QString windowTitle() const override;
 
     HomeLayout layout() const { return m_layout; }
-    QString noticeText() const;
-
-signals:
-    void noticeTextChanged();
 
 protected:
     void layOut() override;

@@ -108,7 +108,7 @@ FocusScope {
     Notice {
         unit: root.view.metrics.dialogUnit
         fingertip: root.view.metrics.fingertip
-        text: root.view.noticeText
-        onAccepted: root.view.noticeAccepted()
+        text: root.view.noticeDialog.text
+        onAccepted: root.view.noticeDialog.accept()
     }
 }

@@ -19,15 +19,6 @@ void chooseGame::setUp()
     checkRate();
 }
 
-bool chooseGame::view1_backKeyPressedHandler()
-{
-    // The back key closes an open notice first, as it would any dialog.
-    if (m_notice.isEmpty())
-        return false;
-    dismissNotice();
-    return true;
-}
-
 void chooseGame::addOwnCategories()
 {
     m_list.setEntries(categoryListEntries(store()));
@@ -43,7 +34,7 @@ void chooseGame::checkRate()
 void chooseGame::myList_changeHandler(int row)
 {
     // Nothing behind an open dialog is pressed, not even by a screen reader's action.
-    if (!acceptsInput() || changingScreens() || !m_notice.isEmpty() || services().rating.dialogVisible())
+    if (!acceptsInput() || changingScreens() || showsNotice() || services().rating.dialogVisible())
         return;
     const CategoryListEntry *entry = m_list.entryAt(row);
     if (!entry)
@@ -56,8 +47,9 @@ void chooseGame::myList_changeHandler(int row)
         return;
     if (!canBeDealt(*entry)) {
         // A game without a word to deal could never start; nothing is counted for it.
-        setNotice(entry->isOwn() && GameKeys::isGameKey(entry->category) ? reservedNameNotice(entry->highscoreName)
-                                                                         : nothingToPlayNotice(entry->highscoreName));
+        noticeDialog()->show(entry->isOwn() && GameKeys::isGameKey(entry->category)
+                                 ? reservedNameNotice(entry->highscoreName)
+                                 : nothingToPlayNotice(entry->highscoreName));
         return;
     }
     // The prompt this event may bring waits for the chooser's next opening: over the
@@ -66,11 +58,6 @@ void chooseGame::myList_changeHandler(int row)
     if (rating.isSupported())
         rating.reportSignificantEvent(RatingPrompt::AutoPrompt::Later);
     pushOnTop(screen, entry->category);
-}
-
-void chooseGame::dismissNotice()
-{
-    setNotice({});
 }
 
 QString chooseGame::nothingToPlayNotice(const QString &category)
@@ -89,15 +76,6 @@ QString chooseGame::reservedNameNotice(const QString &category)
 void chooseGame::layOut()
 {
     setLayout(m_layout, ListScreenLayout::forScreen(*metrics()));
-}
-
-void chooseGame::setNotice(const QString &notice)
-{
-    if (notice == m_notice)
-        return;
-    m_notice = notice;
-    emit noticeChanged();
-    emit showsDialogChanged();
 }
 
 bool chooseGame::canBeDealt(const CategoryListEntry &entry) const

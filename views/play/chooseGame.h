@@ -15,43 +15,33 @@ class chooseGame : public Screen
     Q_PROPERTY(CategoryListModel *myList READ myList CONSTANT)
     // Laid out as the editor's lists are, by the same row rule.
     Q_PROPERTY(ListScreenLayout layout READ layout NOTIFY layoutChanged)
-    // What the player is told instead of a game that cannot start; empty when nothing.
-    Q_PROPERTY(QString notice READ notice NOTIFY noticeChanged)
 public:
     chooseGame(Services &services, const QVariant &dataValue);
 
     void setUp() override;
-    bool view1_backKeyPressedHandler() override;
-    bool showsDialog() const override { return !m_notice.isEmpty(); }
     QString backTarget() const override;
 
     void addOwnCategories();
     void checkRate();
 
     Q_INVOKABLE void myList_changeHandler(int row);
-    Q_INVOKABLE void dismissNotice();
 
     CategoryListModel *myList() { return &m_list; }
     ListScreenLayout layout() const { return m_layout; }
-    QString notice() const { return m_notice; }
 
+    // What the player is told in the notice instead of a game that cannot start.
     static QString nothingToPlayNotice(const QString &category);
 
     // The notice for an own category whose name is one of the game's keys.
 
     static QString reservedNameNotice(const QString &category);
 
-signals:
-    void noticeChanged();
-
 protected:
     void layOut() override;
 
 private:
-    void setNotice(const QString &notice);
     bool canBeDealt(const CategoryListEntry &entry) const;
 
     CategoryListModel m_list;
     ListScreenLayout m_layout;
-    QString m_notice;
 };

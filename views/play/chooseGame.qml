@@ -57,10 +57,10 @@ Page {
         }
     }
 
-    NoticeDialog {
+    Notice {
         unit: root.view.metrics.dialogUnit
         fingertip: root.view.metrics.fingertip
-        text: root.view.notice
-        onAccepted: root.view.dismissNotice()
+        text: root.view.noticeDialog.text
+        onAccepted: root.view.noticeDialog.accept()
     }
 }
