@@ -302,9 +302,10 @@ private slots:
 
         tap(editor, name, CategoryListEntry::Kind::Own);
         QCOMPARE(editor->noticeDialog()->text(), editKategorien::reservedNameNotice(name));
-        QCOMPARE(editor->noticeDialog()->text(), QStringLiteral("«%1» kan ikke redigeres, fordi spillet bruker dette navnet selv. "
-                                                  "Lag en kategori med et annet navn.")
-                                       .arg(name));
+        QCOMPARE(editor->noticeDialog()->text(),
+                 QStringLiteral("«%1» kan ikke redigeres, fordi spillet bruker dette navnet selv. "
+                                "Lag en kategori med et annet navn.")
+                     .arg(name));
         QCOMPARE(noticeChanged.count(), 1);
         QCOMPARE(h->stack(), QStringList({ScreenName::editKategorien}));
         QCOMPARE(storeContents(h->store), before);
