@@ -256,9 +256,7 @@ private slots:
         QVERIFY(dialog->setProperty("currentFolder", QUrl::fromLocalFile(files.path())));
         QVERIFY(game->settle());
         QVERIFY(QMetaObject::invokeMethod(name, "forceActiveFocus"));
-        for (const QChar c : u"Fugler.txt"_s)
-            QTest::sendKeyEvent(QTest::Click, name->window(), Qt::Key(c.toUpper().unicode()), QString(c),
-                                c.isUpper() ? Qt::ShiftModifier : Qt::NoModifier);
+        game->type(u"Fugler.txt"_s, name->window());
         // Qt 6.4's own dialog takes the name on Enter, and hands it over as a bare path.
         QTest::keyClick(name->window(), Qt::Key_Return);
         // Qt 6.4's own dialog names its buttons for no screen reader, and calls its answer

@@ -184,13 +184,14 @@ bool TestGame::scrollTo(const QString &accessibleName)
     return false;
 }
 
-void TestGame::type(const QString &text)
+void TestGame::type(const QString &text, QWindow *into)
 {
+    QWindow *window = into ? into : m_window;
     for (const QChar c : text) {
         // Qt's key codes for letters are their capitals' Latin-1 code points (Æ is Key_AE, Ø Key_Ooblique).
         const auto key = Qt::Key(c.toUpper().unicode());
         const Qt::KeyboardModifiers modifiers = c.isUpper() ? Qt::ShiftModifier : Qt::NoModifier;
-        QTest::sendKeyEvent(QTest::Click, m_window, key, QString(c), modifiers);
+        QTest::sendKeyEvent(QTest::Click, window, key, QString(c), modifiers);
     }
 }
 

@@ -51,7 +51,8 @@ public:
     // name lies wholly in view; false if the list holds no such row.
     bool scrollTo(const QString &accessibleName);
     // Types the text with key events, as a keyboard would (Æ, Ø, Å included).
-    void type(const QString &text);
+    // Into the game's window, or into another one of its windows (a dialog Qt shows apart).
+    void type(const QString &text, QWindow *into = nullptr);
 
     ManualScheduler scheduler;
     ScriptedRandom random;
